@@ -1,0 +1,20 @@
+// The plotter file reader: fills the line store from the PU and PD records of a file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "linije.h"
+#include "poruke.h"
+
+// Empties the store, reads the file record by record, warns once per limit hit,
+// shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and
+// shows the read-error box when a record was malformed. Input/output errors, the
+// range error and out of memory pass to the caller; the file is closed on every path.
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla);
+
+// Text to 32-bit integer as the reader takes it: leading blanks, an optional sign,
+// decimal digits or "$" and hexadecimal digits, nothing after them. An invalid text
+// gives `podrazumijevana`.
+std::int32_t TekstUCijeli(std::string_view tekst, std::int32_t podrazumijevana);

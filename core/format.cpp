@@ -1,0 +1,4 @@
+#include "format.h"
+
+std::string FormatirajRezultat(long double, char) { return {}; }
+std::string NajkraciZapis(double) { return {}; }

@@ -1,0 +1,56 @@
+// The line store: the lines of the plotter file read last and the few global values
+// the window works with.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "aritmetika.h"
+#include "real48.h"
+
+inline constexpr int MaksLinija = 1000;
+inline constexpr int MaksTjemena = 4096;
+inline constexpr int BrojTacakaSrednje = 20;
+
+// One polyline. Coordinates are held in 32 bits so that a drawing wider or taller
+// than 32767 units keeps its exact coordinates after the shift to 0.
+struct TLinija {
+  std::int16_t BrojTjemena = 0;
+  TNiz<std::int32_t, MaksTjemena> X;
+  TNiz<std::int32_t, MaksTjemena> Y;
+  TNiz<std::int32_t, BrojTacakaSrednje> SrX;  // mean-line points, closed lines only
+  TNiz<std::int32_t, BrojTacakaSrednje> SrY;
+  Real48 Duzina;
+  Real48 Povrsina;
+  Real48 DuzinaSrednje;
+};
+
+// The program's state. The window and the batch command use the one instance
+// `Skladiste`; tests make fresh ones.
+struct TSkladiste {
+  std::int16_t BrojLinija = 0;
+  std::int32_t MaxX = 0;
+  std::int32_t MaxY = 0;
+  std::int16_t IzabranaLinija = 0;
+  std::int16_t ReferentnaLinija = 0;
+  TNiz<std::unique_ptr<TLinija>, MaksLinija> Linije;
+  Real48 Razmjera;
+  Real48 RefDuzina;
+
+  // Line i of the store; an index outside 1..1000, or a line not loaded, is
+  // "Range check error".
+  TLinija& Linija(int i);
+  const TLinija& Linija(int i) const;
+
+  // Releases every line; BrojLinija becomes 0.
+  void OslobodiLinije();
+  // Creates line BrojLinija + 1 with its first vertex. Precondition: BrojLinija < 1000.
+  // No memory for it is "Out of memory".
+  void DodajLiniju(std::int32_t x, std::int32_t y);
+  // Appends a vertex to the last line. Precondition: it has fewer than 4096 vertices.
+  void DodajTjeme(std::int32_t x, std::int32_t y);
+  // Releases the last line. Precondition: BrojLinija >= 1.
+  void UkloniZadnjuLiniju();
+};
+
+extern TSkladiste Skladiste;

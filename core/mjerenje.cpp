@@ -1,0 +1,4 @@
+#include "mjerenje.h"
+
+void IzmjeriLinije(TSkladiste&) {}
+void IzmjeriLiniju(TLinija&) {}

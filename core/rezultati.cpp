@@ -1,0 +1,3 @@
+#include "rezultati.h"
+
+TTekstoviRezultata IzracunajTekstove(const TSkladiste&, char) { return {}; }

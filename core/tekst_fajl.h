@@ -1,0 +1,2 @@
+// Text-line input from a file, read in large blocks.
+#pragma once

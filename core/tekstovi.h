@@ -1,0 +1,32 @@
+// Every text the program shows or raises, word for word, in one place.
+#pragma once
+
+#include <string_view>
+
+namespace tekst {
+
+inline constexpr std::string_view NazivPrograma = "Plavora";
+
+// Texts of the errors that end a command; the error box adds the closing ".".
+inline constexpr std::string_view GreskaOpsega = "Range check error";
+inline constexpr std::string_view PreljevPokretnogZareza = "Floating point overflow";
+inline constexpr std::string_view DijeljenjeNulom = "Floating point division by zero";
+inline constexpr std::string_view NeispravnaOperacija = "Invalid floating point operation";
+inline constexpr std::string_view NemaMemorije = "Out of memory";
+inline constexpr std::string_view FajlNijePronadjen = "File not found";
+inline constexpr std::string_view PutanjaNijePronadjena = "Path not found";
+inline constexpr std::string_view PrevisOtvorenihFajlova = "Too many open files";
+inline constexpr std::string_view PristupFajluOdbijen = "File access denied";
+inline constexpr std::string_view GreskaCitanjaDiska = "Disk read error";
+// %s stands for the whole text that was converted.
+inline constexpr std::string_view NeispravanRealanBroj = "'%s' is not a valid floating point value";
+
+// Messages of the plotter file reader.
+inline constexpr std::string_view GreskaPltFajla = "Greska pri citanju PLT fajla!";
+inline constexpr std::string_view NaslovUcitavanja = "Ucitavanje";
+inline constexpr std::string_view MaksLinijaPocetak = "Maksimalan broj linija moze biti ";
+inline constexpr std::string_view MaksLinijaKraj = ". Ostatak linija je ignorisan.";
+inline constexpr std::string_view MaksTjemenaPocetak = "Maksimalan broj tjemena po liniji moze biti ";
+inline constexpr std::string_view MaksTjemenaKraj = ". Visak tjemena ce biti ignorisan.";
+
+}  // namespace tekst

@@ -1,0 +1,114 @@
+// The line store: its operations, its limits and its checked indices.
+#include <gtest/gtest.h>
+
+#include "greske.h"
+#include "linije.h"
+#include "tekstovi.h"
+
+namespace {
+
+void OcekujGreskuOpsega(auto&& radnja) {
+  try {
+    radnja();
+    FAIL() << "no error";
+  } catch (const TGreska& g) {
+    EXPECT_EQ(g.Vrsta(), TVrstaGreske::Opseg);
+    EXPECT_EQ(g.what(), std::string(tekst::GreskaOpsega));
+  }
+}
+
+TEST(Skladiste, PocinjePrazno) {
+  TSkladiste s;
+  EXPECT_EQ(s.BrojLinija, 0);
+  EXPECT_EQ(s.MaxX, 0);
+  EXPECT_EQ(s.MaxY, 0);
+  EXPECT_EQ(s.IzabranaLinija, 0);
+  EXPECT_EQ(s.ReferentnaLinija, 0);
+  EXPECT_EQ(UcitajReal48(s.Razmjera), 0.0L);
+  EXPECT_EQ(UcitajReal48(s.RefDuzina), 0.0L);
+}
+
+TEST(Skladiste, DodajeLinijeITjemena) {
+  TSkladiste s;
+  s.DodajLiniju(3, 4);
+  s.DodajTjeme(5, 6);
+  s.DodajLiniju(-7, 8);
+  ASSERT_EQ(s.BrojLinija, 2);
+  EXPECT_EQ(s.Linija(1).BrojTjemena, 2);
+  EXPECT_EQ(s.Linija(1).X[2], 5);
+  EXPECT_EQ(s.Linija(1).Y[2], 6);
+  EXPECT_EQ(s.Linija(2).BrojTjemena, 1);
+  EXPECT_EQ(s.Linija(2).X[1], -7);
+  s.UkloniZadnjuLiniju();
+  EXPECT_EQ(s.BrojLinija, 1);
+  OcekujGreskuOpsega([&] { s.Linija(2); });
+}
+
+TEST(Skladiste, PunaLinijaDrziTacno4096Tjemena) {
+  TSkladiste s;
+  s.DodajLiniju(0, 0);
+  for (int j = 2; j <= MaksTjemena; ++j) s.DodajTjeme(j, -j);
+  EXPECT_EQ(s.Linija(1).BrojTjemena, 4096);
+  EXPECT_EQ(s.Linija(1).X[4096], 4096);
+  EXPECT_EQ(s.Linija(1).Y[4096], -4096);
+  OcekujGreskuOpsega([&] { s.DodajTjeme(1, 1); });
+  EXPECT_EQ(s.Linija(1).BrojTjemena, 4096);
+}
+
+TEST(Skladiste, OslobadjaPunoSkladiste) {
+  TSkladiste s;
+  s.OslobodiLinije();  // empty: nothing changes
+  EXPECT_EQ(s.BrojLinija, 0);
+  for (int i = 1; i <= MaksLinija; ++i) s.DodajLiniju(i, i);
+  EXPECT_EQ(s.BrojLinija, 1000);
+  OcekujGreskuOpsega([&] { s.DodajLiniju(0, 0); });  // no slot 1001
+  EXPECT_EQ(s.BrojLinija, 1000);
+  s.OslobodiLinije();
+  EXPECT_EQ(s.BrojLinija, 0);
+  OcekujGreskuOpsega([&] { s.Linija(1); });
+}
+
+struct TPristup {
+  const char* ime;
+  void (*radnja)(TLinija&);
+};
+
+class ProvjeraIndeksa : public testing::TestWithParam<TPristup> {};
+
+TEST_P(ProvjeraIndeksa, IzvanGranicaJeGreskaOpsega) {
+  auto linija = std::make_unique<TLinija>();
+  OcekujGreskuOpsega([&] { GetParam().radnja(*linija); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nizovi, ProvjeraIndeksa,
+    testing::Values(TPristup{"X_0", [](TLinija& l) { l.X[0] = 1; }},
+                    TPristup{"Y_4097", [](TLinija& l) { l.Y[4097] = 1; }},
+                    TPristup{"SrX_21", [](TLinija& l) { l.SrX[21] = 1; }},
+                    TPristup{"SrY_minus1", [](TLinija& l) { l.SrY[-1] = 1; }}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST(Skladiste, IndeksLinijeIzvanTabeleJeGreskaOpsega) {
+  TSkladiste s;
+  OcekujGreskuOpsega([&] { s.Linija(0); });
+  OcekujGreskuOpsega([&] { s.Linija(1001); });
+  OcekujGreskuOpsega([&] { s.DodajTjeme(1, 1); });  // no line yet
+}
+
+TEST(Opseg, SesnaestBitnoSpremanje) {
+  EXPECT_EQ(U16(-32768), -32768);
+  EXPECT_EQ(U16(32767), 32767);
+  OcekujGreskuOpsega([] { U16(32768); });
+  OcekujGreskuOpsega([] { U16(-32769); });
+}
+
+TEST(Zaokruzivanje, PolovinaIdeParnom) {
+  EXPECT_EQ(Zaokruzi(2.5L), 2);
+  EXPECT_EQ(Zaokruzi(3.5L), 4);
+  EXPECT_EQ(Zaokruzi(-7.5L), -8);
+  EXPECT_EQ(Zaokruzi(-0.75L), -1);
+  EXPECT_EQ(Zaokruzi(10.5L), 10);
+  OcekujGreskuOpsega([] { Zaokruzi(3e9L); });
+}
+
+}  // namespace
