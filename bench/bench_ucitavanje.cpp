@@ -1,0 +1,75 @@
+// The load command's work on the largest drawing: reading the file, measuring the
+// lines, and both together as the window and the batch command run them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "citac.h"
+#include "mjerenje.h"
+#include "najveci_crtez.h"
+
+namespace {
+
+class TTihePoruke : public TPoruke {
+ public:
+  void MessageBeep(unsigned) override {}
+  void PrikaziPoruku(const std::string&) override {}
+  void PrikaziOkvir(const std::string&, const std::string&, unsigned) override {}
+};
+
+// Written once per run: 4,096,000 records, every line at both limits at once.
+struct TNajveciFajl {
+  std::filesystem::path ime = std::filesystem::temp_directory_path() /
+                              ("plavora-najveci-" + std::to_string(getpid()) + ".plt");
+  std::uintmax_t velicina = NapisiNajveciCrtez(ime);
+  ~TNajveciFajl() { std::filesystem::remove(ime); }
+};
+
+const TNajveciFajl& NajveciFajl() {
+  static const TNajveciFajl fajl;
+  return fajl;
+}
+
+void OznaciProtok(benchmark::State& stanje, bool bajtovi) {
+  const auto iteracije = static_cast<double>(stanje.iterations());
+  if (bajtovi)
+    stanje.SetBytesProcessed(static_cast<std::int64_t>(NajveciFajl().velicina) * stanje.iterations());
+  stanje.counters["tjemena/s"] =
+      benchmark::Counter(iteracije * MaksLinija * MaksTjemena, benchmark::Counter::kIsRate);
+}
+
+// The file comes from the page cache: this is the parser's own speed.
+void BM_Citanje(benchmark::State& stanje) {
+  TSkladiste s;
+  TTihePoruke poruke;
+  for (auto _ : stanje) ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+  OznaciProtok(stanje, true);
+}
+
+// Every line closed and full: the mean line's crossings dominate nothing only if
+// each edge is tested against the heights it spans.
+void BM_Mjerenje(benchmark::State& stanje) {
+  TSkladiste s;
+  TTihePoruke poruke;
+  ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+  for (auto _ : stanje) IzmjeriLinije(s);
+  OznaciProtok(stanje, false);
+}
+
+// What the user waits for after choosing the file.
+void BM_CijeloUcitavanje(benchmark::State& stanje) {
+  TSkladiste s;
+  TTihePoruke poruke;
+  for (auto _ : stanje) {
+    ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+    IzmjeriLinije(s);
+  }
+  OznaciProtok(stanje, true);
+}
+
+BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CijeloUcitavanje)->Name("citanje+mjerenje/1000x4096")->Unit(benchmark::kMillisecond);
+
+}  // namespace
