@@ -1,0 +1,20 @@
+// The --json output of plavora-mjere: one JSON document, written by hand.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "linije.h"
+#include "poruke_komande.h"
+#include "rezultati.h"
+
+// The store after the load, one record per line (the mean line only for closed lines,
+// the vertices only with `tjemena`), and the five box texts when a reference length
+// was given.
+void IspisiJson(std::ostream& izlaz, const TSkladiste& s, const TIshodCitanja& ishod, bool tjemena,
+                const std::optional<TTekstoviRezultata>& rezultati);
+
+// A JSON string literal: quotes, backslash and control characters escaped.
+std::string UJsonTekst(std::string_view tekst);

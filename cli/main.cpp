@@ -1,0 +1,12 @@
+// plavora-mjere: the batch command; all its work is in IzvrsiMjere.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "mjere.h"
+#include "regionalno.h"
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> argumenti(argv + 1, argv + argc);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), std::cout, std::cerr);
+}

@@ -1,0 +1,99 @@
+#include "mjere.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "argumenti.h"
+#include "citac.h"
+#include "greske.h"
+#include "json.h"
+#include "mjerenje.h"
+#include "poruke_komande.h"
+#include "ref_duzina.h"
+#include "rezultati.h"
+#include "tabela.h"
+#include "tekstovi.h"
+#include "tekstovi_mjere.h"
+
+namespace {
+
+int PrijaviPogresnuUpotrebu(std::ostream& greske, std::string_view razlog) {
+  greske << tekst_mjere::NazivKomande << ": " << razlog << '\n' << tekst_mjere::Upotreba << '\n';
+  return StatusPogresnaUpotreba;
+}
+
+// As the window's error box: the error's text followed by ".".
+int PrijaviNeuspjeh(std::ostream& greske, std::string_view tekstGreske) {
+  greske << tekst_mjere::NazivKomande << ": " << tekstGreske << ".\n";
+  return StatusNeuspjeh;
+}
+
+// The lines an index may name: 1..BrojLinija, or just 1 when the file gave no line, as
+// the load command sets both indices to 1 all the same.
+int NajveciIndeks(const TSkladiste& s) { return std::max<int>(s.BrojLinija, 1); }
+
+// The load command's steps that concern the store.
+void Ucitaj(TSkladiste& s, TPoruke& poruke, const std::string& fajl) {
+  ProcitajPltFajl(s, poruke, fajl);
+  IzmjeriLinije(s);
+  s.IzabranaLinija = 1;
+  s.ReferentnaLinija = 1;
+}
+
+int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
+  TSkladiste s;
+  TPorukeKomande poruke(greske);
+  Ucitaj(s, poruke, opcije.Fajl);
+
+  const int najveci = NajveciIndeks(s);
+  const std::string opseg = std::string(tekst_mjere::IzvanOpsega) + std::to_string(najveci);
+  if (opcije.Linija < 1 || opcije.Linija > najveci)
+    return PrijaviPogresnuUpotrebu(greske, "--linija " + std::to_string(opcije.Linija) + opseg);
+  if (opcije.Ref < 1 || opcije.Ref > najveci)
+    return PrijaviPogresnuUpotrebu(greske, "--ref " + std::to_string(opcije.Ref) + opseg);
+  s.IzabranaLinija = static_cast<std::int16_t>(opcije.Linija);
+  s.ReferentnaLinija = static_cast<std::int16_t>(opcije.Ref);
+
+  std::optional<TTekstoviRezultata> rezultati;
+  if (opcije.Duzina) {
+    PostaviRefDuzinu(s, *opcije.Duzina);
+    rezultati = IzracunajTekstove(s, decimalniZnak);
+  }
+
+  std::ostringstream ispis;
+  if (opcije.Json)
+    IspisiJson(ispis, s, poruke.Ishod(), opcije.Tjemena, rezultati);
+  else
+    IspisiTabelu(ispis, s, decimalniZnak);
+  izlaz << ispis.view();
+  return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
+}
+
+}  // namespace
+
+int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
+                std::ostream& greske) {
+  const TArgumenti a = RaspoznajArgumente(argumenti);
+  switch (a.Zahtjev) {
+    case TZahtjev::Pomoc:
+      izlaz << tekst_mjere::Upotreba << "\n\n" << tekst_mjere::Pomoc;
+      return StatusProcitan;
+    case TZahtjev::Verzija:
+      izlaz << tekst_mjere::NazivKomande << ' ' << PLAVORA_VERZIJA << '\n';
+      return StatusProcitan;
+    case TZahtjev::PogresnaUpotreba:
+      return PrijaviPogresnuUpotrebu(greske, a.Razlog);
+    case TZahtjev::Mjerenje:
+      break;
+  }
+  try {
+    return Mjeri(a.Opcije, decimalniZnak, izlaz, greske);
+  } catch (const TGreska& g) {
+    return PrijaviNeuspjeh(greske, g.what());
+  } catch (const std::bad_alloc&) {
+    return PrijaviNeuspjeh(greske, tekst::NemaMemorije);
+  }
+}

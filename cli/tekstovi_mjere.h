@@ -1,0 +1,35 @@
+// Every text of the batch command that the window does not share, word for word, in one place.
+#pragma once
+
+#include <string_view>
+
+namespace tekst_mjere {
+
+inline constexpr std::string_view NazivKomande = "plavora-mjere";
+inline constexpr std::string_view Upotreba =
+    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] FAJL";
+
+inline constexpr std::string_view Pomoc =
+    "Mjeri linije ploter fajla kao komanda ucitavanja prozora i ispisuje rezultate.\n"
+    "\n"
+    "  --linija N      izabrana linija (podrazumijevano 1)\n"
+    "  --ref N         referentna linija (podrazumijevano 1)\n"
+    "  --duzina TEKST  duzina referentne linije, kao da je upisana u prozoru\n"
+    "  --json          jedan JSON dokument umjesto tabele\n"
+    "  --tjemena       uz --json i tjemena svake linije\n"
+    "  --help          ovo uputstvo\n"
+    "  --version       verzija\n"
+    "\n"
+    "Izlazni status: 0 procitano, 1 procitano uz gresku citanja, 2 neuspjelo ucitavanje,\n"
+    "64 pogresna upotreba.\n";
+
+// Reasons for bad usage; the option or argument follows the text.
+inline constexpr std::string_view NepoznataOpcija = "nepoznata opcija ";
+inline constexpr std::string_view NedostajeVrijednost = "nedostaje vrijednost opcije ";
+inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
+inline constexpr std::string_view DrugiFajl = "zadan je drugi fajl: ";
+inline constexpr std::string_view NemaFajla = "nije zadan fajl";
+// "--linija 7 nije u opsegu 1..3"
+inline constexpr std::string_view IzvanOpsega = " nije u opsegu 1..";
+
+}  // namespace tekst_mjere

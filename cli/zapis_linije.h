@@ -1,0 +1,13 @@
+// What the table and the JSON document both write of a line.
+#pragma once
+
+#include <string>
+
+#include "linije.h"
+
+// The last vertex equals the first.
+bool JeZatvorena(const TLinija& linija);
+
+// A stored measurement as the shortest text that reads back to the same double; every
+// Real48 value is exactly a double.
+std::string ZapisiMjeru(Real48 mjera);
