@@ -1,0 +1,152 @@
+// The texts of the result boxes: positions, scaling by the reference length, and the
+// cases that give no results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "linije.h"
+#include "rezultati.h"
+
+namespace {
+
+// Three lines with measurements set by hand: an open line of length 100, a closed
+// 10 × 10 square, and a single vertex of length 0.
+class TekstoviRezultata : public testing::Test {
+ protected:
+  static constexpr int Otvorena = 1;
+  static constexpr int Kvadrat = 2;
+  static constexpr int Tacka = 3;
+
+  void SetUp() override {
+    s.DodajLiniju(0, 0);
+    s.DodajTjeme(100, 0);
+    Izmjeri(Otvorena, 100.0L, 0.0L, 0.0L);
+    s.DodajLiniju(0, 0);
+    for (const auto& [x, y] : {std::pair{10, 0}, {10, 10}, {0, 10}, {0, 0}}) s.DodajTjeme(x, y);
+    Izmjeri(Kvadrat, 40.0L, 100.0L, 10.0L);
+    s.DodajLiniju(5, 5);
+    Izmjeri(Tacka, 0.0L, 0.0L, 0.0L);
+  }
+
+  void Izmjeri(int i, long double duzina, long double povrsina, long double duzinaSrednje) {
+    TLinija& linija = s.Linija(i);
+    linija.Duzina = SpremiReal48(duzina);
+    linija.Povrsina = SpremiReal48(povrsina);
+    linija.DuzinaSrednje = SpremiReal48(duzinaSrednje);
+  }
+
+  TTekstoviRezultata Izracunaj(int izabrana, int referentna, long double refDuzina, char znak = '.') {
+    s.IzabranaLinija = static_cast<std::int16_t>(izabrana);
+    s.ReferentnaLinija = static_cast<std::int16_t>(referentna);
+    s.RefDuzina = SpremiReal48(refDuzina);
+    return IzracunajTekstove(s, znak);
+  }
+
+  TSkladiste s;
+};
+
+void OcekujBezRezultata(const TTekstoviRezultata& t) {
+  EXPECT_EQ(t.Edit4, "");
+  EXPECT_EQ(t.Edit5, "");
+  EXPECT_EQ(t.Edit6, "");
+}
+
+TEST(TekstoviPraznogSkladista, SviSuPrazniIPoredRefDuzine) {
+  TSkladiste s;
+  s.IzabranaLinija = 1;
+  s.ReferentnaLinija = 1;
+  s.RefDuzina = SpremiReal48(10.0L);
+  const TTekstoviRezultata t = IzracunajTekstove(s, '.');
+  EXPECT_EQ(t.Edit1, "");
+  EXPECT_EQ(t.Edit2, "");
+  OcekujBezRezultata(t);
+}
+
+TEST_F(TekstoviRezultata, BezRefDuzinePokazujeSamoPolozaje) {
+  const TTekstoviRezultata t = Izracunaj(Otvorena, Kvadrat, 0.0L);
+  EXPECT_EQ(t.Edit1, "1 / 3");
+  EXPECT_EQ(t.Edit2, "2 / 3");
+  OcekujBezRezultata(t);
+}
+
+TEST_F(TekstoviRezultata, OtvorenaLinijaImaSamoDuzinu) {
+  // k = 20 / 40: the open line of 100 units is 50 in the user's unit.
+  const TTekstoviRezultata t = Izracunaj(Otvorena, Kvadrat, 20.0L);
+  EXPECT_EQ(t.Edit4, "50.00000");
+  EXPECT_EQ(t.Edit5, "");
+  EXPECT_EQ(t.Edit6, "");
+}
+
+TEST_F(TekstoviRezultata, ZatvorenaLinijaImaPovrsinuSaKvadratomFaktora) {
+  // k = 300 / 100 = 3: length and mean line scale by 3, the area by 9.
+  const TTekstoviRezultata t = Izracunaj(Kvadrat, Otvorena, 300.0L);
+  EXPECT_EQ(t.Edit4, "120.00000");
+  EXPECT_EQ(t.Edit5, "900.00000");
+  EXPECT_EQ(t.Edit6, "30.00000");
+}
+
+TEST_F(TekstoviRezultata, IzabranaJeReferentnaPokazujeRefDuzinu) {
+  // A length with no short binary form, so that k is not exact.
+  Izmjeri(Otvorena, 3.0L * std::sqrt(2.0L), 0.0L, 0.0L);
+  EXPECT_EQ(Izracunaj(Otvorena, Otvorena, 10.0L).Edit4, "10.00000");
+}
+
+TEST_F(TekstoviRezultata, PiseRegionalniSeparator) {
+  const TTekstoviRezultata t = Izracunaj(Kvadrat, Kvadrat, 12.5L, ',');
+  EXPECT_EQ(t.Edit1, "2 / 3");
+  EXPECT_EQ(t.Edit4, "12,50000");
+  EXPECT_EQ(t.Edit5, "9,76563");  // 100 × (12.5 / 40)^2 = 9.765625
+  EXPECT_EQ(t.Edit6, "3,12500");
+}
+
+TEST_F(TekstoviRezultata, ReferentnaLinijaBezDuzineNeDajeRezultate) {
+  const TTekstoviRezultata t = Izracunaj(Kvadrat, Tacka, 10.0L);
+  EXPECT_EQ(t.Edit1, "2 / 3");
+  EXPECT_EQ(t.Edit2, "3 / 3");
+  OcekujBezRezultata(t);
+}
+
+struct TPrimjerIndeksa {
+  const char* ime;
+  int izabrana;
+  int referentna;
+  const char* edit1;
+  const char* edit2;
+};
+
+class IndeksVanUcitanih : public TekstoviRezultata, public testing::WithParamInterface<TPrimjerIndeksa> {};
+
+// After a failed load an index can point past the lines that exist; it shows no
+// position and gives no results, and no line beyond BrojLinija is read.
+TEST_P(IndeksVanUcitanih, NijeLinija) {
+  const auto& p = GetParam();
+  s.UkloniZadnjuLiniju();  // line 3 existed: its index is now past BrojLinija
+  const TTekstoviRezultata t = Izracunaj(p.izabrana, p.referentna, 10.0L);
+  EXPECT_EQ(t.Edit1, p.edit1);
+  EXPECT_EQ(t.Edit2, p.edit2);
+  OcekujBezRezultata(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, IndeksVanUcitanih,
+    testing::Values(TPrimjerIndeksa{"izabrana_iza_zadnje", 3, 1, "", "1 / 2"},
+                    TPrimjerIndeksa{"referentna_iza_zadnje", 2, 3, "2 / 2", ""},
+                    TPrimjerIndeksa{"izabrana_nula", 0, 1, "", "1 / 2"},
+                    TPrimjerIndeksa{"referentna_van_tabele", 1, 1001, "1 / 2", ""},
+                    TPrimjerIndeksa{"obje_negativne", -1, -1, "", ""}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST(TekstoviPunogSkladista, PolozajiPrveIZadnjeOdHiljadu) {
+  TSkladiste s;
+  for (int i = 0; i < MaksLinija; ++i) s.DodajLiniju(i, 0);
+  s.IzabranaLinija = 1;
+  s.ReferentnaLinija = 1000;
+  const TTekstoviRezultata t = IzracunajTekstove(s, '.');
+  EXPECT_EQ(t.Edit1, "1 / 1000");
+  EXPECT_EQ(t.Edit2, "1000 / 1000");
+}
+
+}  // namespace
