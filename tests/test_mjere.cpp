@@ -1,0 +1,530 @@
+// The batch command plavora-mjere: its table, its JSON document, its messages and exit
+// statuses, called directly and run as the real program.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "mjere.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A square run counter-clockwise, then the open line (0, 0), (30, 40), (60, 0).
+constexpr const char* KvadratIOtvorena =
+    "IN;\r\nSP1;\r\n"
+    "PU0 0;\r\nPD100 0;\r\nPD100 100;\r\nPD0 100;\r\nPD0 0;\r\n"
+    "PU0 0;\r\nPD30 40;\r\nPD60 0;\r\n";
+
+// The last record lacks its ";": the read-error box after the third vertex.
+constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\n";
+
+constexpr const char* Upotreba =
+    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] FAJL\n";
+
+constexpr const char* ZaglavljeTabele = "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
+
+struct TIshodKomande {
+  int Status = -1;
+  std::string Izlaz;
+  std::string Greske;
+};
+
+// The plotter files of one test live in a directory of their own.
+class MjereTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string ime = std::string(test->test_suite_name()) + "_" + test->name();
+    for (char& c : ime)
+      if (c == '/') c = '_';
+    dir_ = fs::path(::testing::TempDir()) / ("plavora_mjere_" + ime);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Zapisi(const std::string& ime, const std::string& sadrzaj) const {
+    const fs::path put = dir_ / ime;
+    std::ofstream(put, std::ios::binary) << sadrzaj;
+    return put.string();
+  }
+
+  // Writes `sadrzaj` as crtez.plt and runs the command with `argumenti` and the file.
+  TIshodKomande PokreniNa(const std::string& sadrzaj, std::vector<std::string> argumenti,
+                          char decimalniZnak = '.') const {
+    argumenti.push_back(Zapisi("crtez.plt", sadrzaj));
+    return Pokreni(argumenti, decimalniZnak);
+  }
+
+  static TIshodKomande Pokreni(const std::vector<std::string>& argumenti, char decimalniZnak = '.') {
+    std::ostringstream izlaz, greske;
+    TIshodKomande ishod;
+    ishod.Status = IzvrsiMjere(argumenti, decimalniZnak, izlaz, greske);
+    ishod.Izlaz = izlaz.str();
+    ishod.Greske = greske.str();
+    return ishod;
+  }
+
+  fs::path dir_;
+};
+
+// Names each row of a table of cases after its Ime.
+struct ImeReda {
+  template <typename T>
+  std::string operator()(const ::testing::TestParamInfo<T>& red) const {
+    return red.param.Ime;
+  }
+};
+
+// Failure messages show a row by its name.
+template <typename T>
+  requires requires(const T& slucaj) { slucaj.Ime; }
+void PrintTo(const T& slucaj, std::ostream* os) {
+  *os << slucaj.Ime;
+}
+
+// The records made by `zapis` for 1..puta, one after the other.
+std::string Ponovi(int puta, auto&& zapis) {
+  std::string rezultat;
+  for (int i = 1; i <= puta; ++i) rezultat += zapis(i);
+  return rezultat;
+}
+
+// ---------------------------------------------------------------------------------------
+// The table
+
+struct TSlucajTabele {
+  const char* Ime;
+  const char* Crtez;
+  std::vector<std::string> Argumenti;
+  char DecimalniZnak;
+  std::string Ocekivano;
+};
+
+class TabelaTest : public MjereTest, public ::testing::WithParamInterface<TSlucajTabele> {};
+
+TEST_P(TabelaTest, IspisujeRedPoLiniji) {
+  const TSlucajTabele& slucaj = GetParam();
+  const TIshodKomande ishod = PokreniNa(slucaj.Crtez, slucaj.Argumenti, slucaj.DecimalniZnak);
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Izlaz, slucaj.Ocekivano);
+  EXPECT_EQ(ishod.Greske, "");
+}
+
+const std::string BezJedinice = std::string(ZaglavljeTabele) +
+                                "\n"
+                                "1\t5\t1\t400\t10000\t98\n"
+                                "2\t3\t0\t100\t0\t0\n";
+const std::string SaJedinicom =
+    std::string(ZaglavljeTabele) + "\tduzina_k\tpovrsina_k\tduzina_srednje_k\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, TabelaTest,
+    ::testing::Values(
+        TSlucajTabele{"BezDuzineSamoPloterskeJedinice", KvadratIOtvorena, {}, '.', BezJedinice},
+        // k = 10 / 100: the open line shows only its length, as the window does.
+        TSlucajTabele{"DuzinaPoRefLinijiDva", KvadratIOtvorena, {"--duzina", "10", "--ref", "2"}, '.',
+                      SaJedinicom + "1\t5\t1\t400\t10000\t98\t40.00000\t100.00000\t9.80000\n"
+                                    "2\t3\t0\t100\t0\t0\t10.00000\t\t\n"},
+        TSlucajTabele{"RegionalniZarezURezultatima", KvadratIOtvorena,
+                      {"--duzina", "10", "--ref", "2"}, ',',
+                      SaJedinicom + "1\t5\t1\t400\t10000\t98\t40,00000\t100,00000\t9,80000\n"
+                                    "2\t3\t0\t100\t0\t0\t10,00000\t\t\n"},
+        TSlucajTabele{"ZarezPrihvacenPodTackom", KvadratIOtvorena, {"--duzina", "1,5", "--ref", "2"},
+                      '.',
+                      SaJedinicom + "1\t5\t1\t400\t10000\t98\t6.00000\t2.25000\t1.47000\n"
+                                    "2\t3\t0\t100\t0\t0\t1.50000\t\t\n"},
+        TSlucajTabele{"TackaPrihvacenaPodZarezom", KvadratIOtvorena, {"--duzina", "  8.0  "}, ',',
+                      SaJedinicom + "1\t5\t1\t400\t10000\t98\t8,00000\t4,00000\t1,96000\n"
+                                    "2\t3\t0\t100\t0\t0\t2,00000\t\t\n"},
+        // "-5" is the value of --duzina, not an option; the box rejects it.
+        TSlucajTabele{"NegativnaDuzinaOdbijenaBezKolona", KvadratIOtvorena, {"--duzina", "-5"}, '.',
+                      BezJedinice},
+        TSlucajTabele{"NultaDuzinaBezKolona", KvadratIOtvorena, {"--duzina", "0.000"}, '.',
+                      BezJedinice},
+        // The last line is a single vertex (a parked pen): as the reference line it has
+        // length 0, so every result cell stays empty.
+        TSlucajTabele{"RefLinijaNulteDuzinePrazneCelije",
+                      "PU0 0;\r\nPD100 0;\r\nPD100 100;\r\nPD0 100;\r\nPD0 0;\r\nPU50 50;\r\n",
+                      {"--duzina", "10", "--ref", "2"}, '.',
+                      SaJedinicom + "1\t5\t1\t400\t10000\t98\t\t\t\n"
+                                    "2\t1\t1\t0\t0\t2\t\t\t\n"},
+        TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.',
+                      SaJedinicom}),
+    ImeReda());
+
+// ---------------------------------------------------------------------------------------
+// The JSON document
+
+const std::string SrednjaKvadrata =
+    "\"SrX\": [50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50], "
+    "\"SrY\": [1, 6, 11, 16, 22, 27, 32, 37, 42, 47, 53, 58, 63, 68, 73, 78, 84, 89, 94, 99]";
+
+struct TSlucajJsona {
+  const char* Ime;
+  std::vector<std::string> Argumenti;
+  std::string Kvadrat;    // the record of line 1
+  std::string Otvorena;   // the record of line 2
+  std::string Rezultati;  // the text after the list of lines
+};
+
+class JsonTest : public MjereTest, public ::testing::WithParamInterface<TSlucajJsona> {};
+
+TEST_P(JsonTest, IspisujeCijeliDokument) {
+  const TSlucajJsona& slucaj = GetParam();
+  std::vector<std::string> argumenti = {"--json"};
+  argumenti.insert(argumenti.end(), slucaj.Argumenti.begin(), slucaj.Argumenti.end());
+  const TIshodKomande ishod = PokreniNa(KvadratIOtvorena, argumenti);
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Izlaz,
+            "{\n"
+            "  \"BrojLinija\": 2, \"MaxX\": 100, \"MaxY\": 100,\n"
+            "  \"Upozorenja\": [],\n"
+            "  \"GreskaCitanja\": false,\n"
+            "  \"Linije\": [\n"
+            "    {\"BrojTjemena\": 5, \"Zatvorena\": true, \"Duzina\": 400, \"Povrsina\": 10000, "
+            "\"DuzinaSrednje\": 98, " +
+                SrednjaKvadrata + slucaj.Kvadrat +
+                "},\n"
+                "    {\"BrojTjemena\": 3, \"Zatvorena\": false, \"Duzina\": 100, \"Povrsina\": 0, "
+                "\"DuzinaSrednje\": 0" +
+                slucaj.Otvorena +
+                "}\n"
+                "  ]" +
+                slucaj.Rezultati + "\n}\n");
+  EXPECT_EQ(ishod.Greske, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, JsonTest,
+    ::testing::Values(
+        TSlucajJsona{"BezTjemenaIBezRezultata", {}, "", "", ""},
+        TSlucajJsona{"SaTjemenimaPoslijePomaka",
+                     {"--tjemena"},
+                     ", \"X\": [0, 100, 100, 0, 0], \"Y\": [0, 0, 100, 100, 0]",
+                     ", \"X\": [0, 30, 60], \"Y\": [0, 40, 0]",
+                     ""},
+        // k = 10 / 400; the open line selected shows only its length.
+        TSlucajJsona{"RezultatiIzabraneLinije",
+                     {"--duzina", "10", "--linija", "2"},
+                     "",
+                     "",
+                     ",\n  \"Rezultati\": {\"Edit1\": \"2 / 2\", \"Edit2\": \"1 / 2\", \"Edit4\": "
+                     "\"2.50000\", \"Edit5\": \"\", \"Edit6\": \"\"}"},
+        TSlucajJsona{"OdbijenaDuzinaPrazniRezultati",
+                     {"--duzina", "12a"},
+                     "",
+                     "",
+                     ",\n  \"Rezultati\": {\"Edit1\": \"1 / 2\", \"Edit2\": \"1 / 2\", \"Edit4\": "
+                     "\"\", \"Edit5\": \"\", \"Edit6\": \"\"}"}),
+    ImeReda());
+
+TEST_F(MjereTest, JsonPraznogFajla) {
+  const TIshodKomande ishod = PokreniNa("", {"--json", "--tjemena"});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_NE(ishod.Izlaz.find("\"BrojLinija\": 0,"), std::string::npos) << ishod.Izlaz;
+  EXPECT_NE(ishod.Izlaz.find("\"Linije\": []\n}\n"), std::string::npos) << ishod.Izlaz;
+}
+
+TEST_F(MjereTest, JsonPoslijeGreskeCitanja) {
+  const TIshodKomande ishod = PokreniNa(BezTackeZarez, {"--json", "--tjemena"});
+  EXPECT_EQ(ishod.Status, 1);
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
+  EXPECT_NE(ishod.Izlaz.find("\"GreskaCitanja\": true,"), std::string::npos) << ishod.Izlaz;
+  // The record that set the flag still added its vertex (the previous point).
+  EXPECT_NE(ishod.Izlaz.find("\"X\": [0, 20, 20], \"Y\": [0, 20, 20]"), std::string::npos)
+      << ishod.Izlaz;
+}
+
+struct TSlucajUpozorenja {
+  const char* Ime;
+  std::string Crtez;
+  std::vector<std::string> Upozorenja;
+};
+
+class UpozorenjaTest : public MjereTest, public ::testing::WithParamInterface<TSlucajUpozorenja> {};
+
+TEST_P(UpozorenjaTest, NaGreskamaIUDokumentu) {
+  const TSlucajUpozorenja& slucaj = GetParam();
+  const TIshodKomande ishod = PokreniNa(slucaj.Crtez, {"--json"});
+  EXPECT_EQ(ishod.Status, 0);
+  std::string greske, uDokumentu;
+  for (const std::string& u : slucaj.Upozorenja) {
+    greske += "plavora-mjere: " + u + "\n";
+    uDokumentu += (uDokumentu.empty() ? "\"" : ", \"") + u + "\"";
+  }
+  EXPECT_EQ(ishod.Greske, greske);
+  EXPECT_NE(ishod.Izlaz.find("\n  \"Upozorenja\": [" + uDokumentu + "],\n"), std::string::npos)
+      << ishod.Izlaz.substr(0, 400);
+  EXPECT_NE(ishod.Izlaz.find("\"GreskaCitanja\": false"), std::string::npos);
+}
+
+// One line of 4100 vertices at x = 1..4100; the last four are dropped.
+const std::string PunaLinija = Ponovi(4100, [](int i) {
+  return (i == 1 ? "PU" : "PD") + std::to_string(i) + " 0;\r\n";
+});
+const std::string HiljaduJednaLinija = Ponovi(1001, [](int i) {
+  return "PU" + std::to_string(i) + " 0;\r\nPD" + std::to_string(i) + " 5;\r\n";
+});
+const std::string PrevisTjemena = "Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
+const std::string PrevisLinija = "Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, UpozorenjaTest,
+    ::testing::Values(TSlucajUpozorenja{"GranicaTjemena", PunaLinija, {PrevisTjemena}},
+                      TSlucajUpozorenja{"GranicaLinija", HiljaduJednaLinija, {PrevisLinija}},
+                      TSlucajUpozorenja{"ObaRedomKojimSuSeJavila", PunaLinija + HiljaduJednaLinija,
+                                        {PrevisTjemena, PrevisLinija}}),
+    ImeReda());
+
+TEST_F(MjereTest, PunaLinijaZadrzava4096Tjemena) {
+  const TIshodKomande ishod = PokreniNa(PunaLinija, {});
+  EXPECT_EQ(ishod.Izlaz, std::string(ZaglavljeTabele) + "\n1\t4096\t0\t4095\t0\t0\n");
+}
+
+struct TSlucajTeksta {
+  const char* Ime;
+  std::string Tekst;
+  std::string Ocekivano;
+};
+
+class JsonTekstTest : public ::testing::TestWithParam<TSlucajTeksta> {};
+
+TEST_P(JsonTekstTest, Escapira) { EXPECT_EQ(UJsonTekst(GetParam().Tekst), GetParam().Ocekivano); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, JsonTekstTest,
+    ::testing::Values(TSlucajTeksta{"ObicanTekst", "1 / 2", "\"1 / 2\""},
+                      TSlucajTeksta{"NavodnikIKosaCrta", "a\"b\\c", "\"a\\\"b\\\\c\""},
+                      TSlucajTeksta{"KontrolniZnakovi", std::string("\x01\n\x1f", 3), "\"\\u0001\\u000a\\u001f\""},
+                      TSlucajTeksta{"Prazan", "", "\"\""}),
+    ImeReda());
+
+// ---------------------------------------------------------------------------------------
+// Exit statuses and messages
+
+struct TSlucajStatusa {
+  const char* Ime;
+  const char* Crtez;  // nullptr: the file is not written
+  std::vector<std::string> Argumenti;
+  int Status;
+  std::string Greske;  // the first line of standard error, without its line end
+};
+
+class StatusTest : public MjereTest, public ::testing::WithParamInterface<TSlucajStatusa> {};
+
+TEST_P(StatusTest, IzlazniStatusIPoruka) {
+  const TSlucajStatusa& slucaj = GetParam();
+  std::vector<std::string> argumenti = slucaj.Argumenti;
+  if (slucaj.Crtez) argumenti.push_back(Zapisi("crtez.plt", slucaj.Crtez));
+  const TIshodKomande ishod = Pokreni(argumenti);
+  EXPECT_EQ(ishod.Status, slucaj.Status);
+  EXPECT_EQ(ishod.Greske.substr(0, ishod.Greske.find('\n')), slucaj.Greske);
+  if (slucaj.Status == 64) {
+    EXPECT_EQ(ishod.Greske.substr(ishod.Greske.find('\n') + 1), Upotreba);
+  }
+  if (slucaj.Status >= 2) {
+    EXPECT_EQ(ishod.Izlaz, "");
+  } else {
+    EXPECT_NE(ishod.Izlaz, "");
+  }
+}
+
+const std::string Nula39 = "1" + std::string(39, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, StatusTest,
+    ::testing::Values(
+        TSlucajStatusa{"ProcitanBezGreske", KvadratIOtvorena, {"--linija", "2", "--ref", "2"}, 0, ""},
+        TSlucajStatusa{"PrazanFajlIndeksJedan", "", {"--linija", "1", "--ref", "1"}, 0, ""},
+        TSlucajStatusa{"GreskaCitanjaIspisujeIpak", BezTackeZarez, {}, 1,
+                       "plavora-mjere: Greska pri citanju PLT fajla!"},
+        TSlucajStatusa{"FajlNePostoji", nullptr, {"nema.plt"}, 2, "plavora-mjere: File not found."},
+        TSlucajStatusa{"PDPrijePU", "PD10 10;\r\n", {}, 2, "plavora-mjere: Range check error."},
+        TSlucajStatusa{"KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2,
+                       "plavora-mjere: Range check error."},
+        TSlucajStatusa{"PreljevRefDuzine", KvadratIOtvorena, {"--duzina", Nula39}, 2,
+                       "plavora-mjere: Floating point overflow."},
+        TSlucajStatusa{"NepoznataOpcija", KvadratIOtvorena, {"--tabela"}, 64,
+                       "plavora-mjere: nepoznata opcija --tabela"},
+        TSlucajStatusa{"KratkaOpcijaNepoznata", KvadratIOtvorena, {"-j"}, 64,
+                       "plavora-mjere: nepoznata opcija -j"},
+        TSlucajStatusa{"NedostajeVrijednost", nullptr, {"crtez.plt", "--linija"}, 64,
+                       "plavora-mjere: nedostaje vrijednost opcije --linija"},
+        TSlucajStatusa{"IndeksNijeBroj", KvadratIOtvorena, {"--ref", "2x"}, 64,
+                       "plavora-mjere: nije cijeli broj: --ref 2x"},
+        TSlucajStatusa{"HelpKaoVrijednostIndeksa", KvadratIOtvorena, {"--linija", "--help"}, 64,
+                       "plavora-mjere: nije cijeli broj: --linija --help"},
+        TSlucajStatusa{"NemaFajla", nullptr, {"--json"}, 64, "plavora-mjere: nije zadan fajl"},
+        TSlucajStatusa{"LinijaIzaZadnje", KvadratIOtvorena, {"--linija", "3"}, 64,
+                       "plavora-mjere: --linija 3 nije u opsegu 1..2"},
+        TSlucajStatusa{"RefNula", KvadratIOtvorena, {"--ref", "0"}, 64,
+                       "plavora-mjere: --ref 0 nije u opsegu 1..2"},
+        TSlucajStatusa{"NegativanIndeks", KvadratIOtvorena, {"--ref", "-1"}, 64,
+                       "plavora-mjere: --ref -1 nije u opsegu 1..2"},
+        TSlucajStatusa{"PrazanFajlIndeksDva", "", {"--linija", "2"}, 64,
+                       "plavora-mjere: --linija 2 nije u opsegu 1..1"}),
+    ImeReda());
+
+TEST_F(MjereTest, DvaFajlaImenujeDrugi) {
+  const std::string prvi = Zapisi("prvi.plt", KvadratIOtvorena);
+  const std::string drugi = Zapisi("drugi.plt", KvadratIOtvorena);
+  const TIshodKomande ishod = Pokreni({prvi, drugi});
+  EXPECT_EQ(ishod.Status, 64);
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: zadan je drugi fajl: " + drugi + "\n" + Upotreba);
+}
+
+TEST_F(MjereTest, PogresnaUpotrebaNeCitaFajl) {
+  // The usage is judged before the file is opened: no read error joins it.
+  const TIshodKomande ishod = Pokreni({"nema.plt", "--json", "--nepoznata"});
+  EXPECT_EQ(ishod.Status, 64);
+  EXPECT_EQ(ishod.Greske, std::string("plavora-mjere: nepoznata opcija --nepoznata\n") + Upotreba);
+}
+
+TEST_F(MjereTest, PomocIVerzijaOdmah) {
+  const TIshodKomande pomoc = Pokreni({"--help", "--nepoznata"});
+  EXPECT_EQ(pomoc.Status, 0);
+  EXPECT_EQ(pomoc.Izlaz.substr(0, pomoc.Izlaz.find('\n') + 1), Upotreba);
+  EXPECT_NE(pomoc.Izlaz.find("--duzina TEKST"), std::string::npos);
+  EXPECT_EQ(pomoc.Greske, "");
+
+  const TIshodKomande verzija = Pokreni({"--version"});
+  EXPECT_EQ(verzija.Status, 0);
+  EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
+  EXPECT_EQ(verzija.Greske, "");
+}
+
+// ---------------------------------------------------------------------------------------
+// The real program
+
+// Runs the built program with its standard streams in files and LC_ALL=C.
+class ProgramTest : public MjereTest {
+ protected:
+  TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti) const {
+    const std::string izlaz = (dir_ / "izlaz.txt").string();
+    const std::string greske = (dir_ / "greske.txt").string();
+    posix_spawn_file_actions_t radnje;
+    posix_spawn_file_actions_init(&radnje);
+    posix_spawn_file_actions_addopen(&radnje, 1, izlaz.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&radnje, 2, greske.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<std::string> argv = {PLAVORA_MJERE_PROGRAM};
+    argv.insert(argv.end(), argumenti.begin(), argumenti.end());
+    std::vector<char*> argvC;
+    for (std::string& a : argv) argvC.push_back(a.data());
+    argvC.push_back(nullptr);
+    std::string lokal = "LC_ALL=C";
+    char* okruzenje[] = {lokal.data(), nullptr};
+
+    TIshodKomande ishod;
+    pid_t pid = 0;
+    const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje);
+    posix_spawn_file_actions_destroy(&radnje);
+    EXPECT_EQ(greska, 0) << "cannot start " << argvC[0];
+    if (greska != 0) return ishod;
+    int stanje = 0;
+    waitpid(pid, &stanje, 0);
+    EXPECT_TRUE(WIFEXITED(stanje));
+    ishod.Status = WEXITSTATUS(stanje);
+    ishod.Izlaz = Procitaj(izlaz);
+    ishod.Greske = Procitaj(greske);
+    return ishod;
+  }
+
+  static std::string Procitaj(const std::string& put) {
+    std::ifstream f(put, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+
+  // python3 -m json.tool accepts the text.
+  bool JeIspravanJson(const std::string& tekst) const {
+    const std::string put = Zapisi("dokument.json", tekst);
+    const std::string komanda = "python3 -m json.tool '" + put + "' > /dev/null 2>&1";
+    return std::system(komanda.c_str()) == 0;
+  }
+};
+
+TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
+  const std::string crtez = Zapisi("crtez.plt", KvadratIOtvorena);
+  const std::string neispravan = Zapisi("neispravan.plt", BezTackeZarez);
+
+  const TIshodKomande procitan = PokreniProgram({crtez});
+  EXPECT_EQ(procitan.Status, 0);
+  EXPECT_EQ(procitan.Izlaz, BezJedinice);
+  EXPECT_EQ(procitan.Greske, "");
+
+  const TIshodKomande greskaCitanja = PokreniProgram({"--json", neispravan});
+  EXPECT_EQ(greskaCitanja.Status, 1);
+  EXPECT_TRUE(JeIspravanJson(greskaCitanja.Izlaz)) << greskaCitanja.Izlaz;
+  EXPECT_EQ(greskaCitanja.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
+
+  const TIshodKomande neuspjeh = PokreniProgram({"--duzina", Nula39, crtez});
+  EXPECT_EQ(neuspjeh.Status, 2);
+  EXPECT_EQ(neuspjeh.Izlaz, "");
+  EXPECT_EQ(neuspjeh.Greske, "plavora-mjere: Floating point overflow.\n");
+
+  const TIshodKomande upotreba = PokreniProgram({crtez, "--linija", "9"});
+  EXPECT_EQ(upotreba.Status, 64);
+  EXPECT_EQ(upotreba.Izlaz, "");
+  EXPECT_EQ(upotreba.Greske, std::string("plavora-mjere: --linija 9 nije u opsegu 1..2\n") + Upotreba);
+
+  const TIshodKomande verzija = PokreniProgram({"--version"});
+  EXPECT_EQ(verzija.Status, 0);
+  EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
+}
+
+TEST_F(ProgramTest, UzorakKaoIspravanJson) {
+  const TIshodKomande ishod = PokreniProgram(
+      {"--json", "--tjemena", "--duzina", "50", "--ref", "6", PLAVORA_PRIMJERI "/uzorak.plt"});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_TRUE(JeIspravanJson(ishod.Izlaz)) << ishod.Izlaz;
+}
+
+// The sample drawing: a rectangle, a triangle, a ring cut open by a slit, a U, an arc and a
+// scale bar 5000 units long. The areas are exact integers far below 2^40.
+TEST_F(ProgramTest, UzorakPoMjerilu) {
+  const TIshodKomande ishod =
+      PokreniProgram({"--duzina", "50", "--ref", "6", PLAVORA_PRIMJERI "/uzorak.plt"});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Greske, "");
+  std::istringstream redovi(ishod.Izlaz);
+  std::string red;
+  std::getline(redovi, red);
+  EXPECT_EQ(red, std::string(ZaglavljeTabele) + "\tduzina_k\tpovrsina_k\tduzina_srednje_k");
+  struct TOcekivanRed {
+    const char* Pocetak;  // linija, tjemena, zatvorena, duzina, povrsina
+    const char* Povrsina_k;
+  };
+  const TOcekivanRed ocekivano[] = {
+      {"1\t5\t1\t12000\t8e+06\t", "800.00000"},  // 4000 x 2000
+      {"2\t4\t1\t", "450.00000"},                  // half of 3000 x 3000
+      {"3\t21\t1\t", "574.00000"},                 // octagon 7380000 less octagon 1640000
+      {"4\t9\t1\t", "700.00000"},                  // 3000 x 3000 less the gap 1000 x 2000
+      {"5\t5\t0\t", ""},
+      {"6\t2\t0\t5000\t0\t0\t50.00000\t", ""},
+  };
+  for (const TOcekivanRed& o : ocekivano) {
+    ASSERT_TRUE(std::getline(redovi, red));
+    EXPECT_EQ(red.rfind(o.Pocetak, 0), 0u) << red;
+    std::vector<std::string> celije;
+    std::istringstream r(red);
+    for (std::string c; std::getline(r, c, '\t');) celije.push_back(c);
+    celije.resize(9);
+    EXPECT_EQ(celije[7], o.Povrsina_k) << red;
+  }
+  EXPECT_FALSE(std::getline(redovi, red)) << red;
+}
+
+}  // namespace
