@@ -1,4 +1,230 @@
 #include "mjerenje.h"
 
-void IzmjeriLinije(TSkladiste&) {}
-void IzmjeriLiniju(TLinija&) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// 19 equal steps lead from the first height to the last.
+constexpr int KoraciVisine = BrojTacakaSrednje - 1;
+
+// Bounding box of a line's own vertices.
+struct TOkvir {
+  std::int32_t xmin, xmax, ymin, ymax;
+};
+
+// What one pass over a closed line gathers: length, shoelace sum (twice the signed
+// area) and bounding box. Both sums are already rounded as their fields hold them.
+struct TZbiroviZatvorene {
+  long double duzina;
+  long double povrsina;
+  TOkvir okvir;
+};
+
+// The chord interval at one height: the least and greatest crossing so far.
+struct TTetiva {
+  std::int32_t lo, hi;
+};
+
+// The distinct heights of the mean line in ascending order, framed by sentinels:
+// h[1..broj] are the heights, h[0] lies below and h[broj + 1] above every coordinate.
+struct TVisine {
+  std::int64_t h[BrojTacakaSrednje + 2];
+  int broj;
+};
+
+long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+long double IzmjeriOtvorenu(const std::int32_t* x, const std::int32_t* y, int n);
+TZbiroviZatvorene IzmjeriZatvorenu(const std::int32_t* x, const std::int32_t* y, int n);
+std::int64_t Visina(int k, const TOkvir& okvir);
+void DodajPresjek(TTetiva& tetiva, std::int32_t x);
+std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     std::int64_t h);
+int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak);
+void PresijeciIvicu(const TVisine& visine, int od, int doIsk, std::int32_t x1, std::int32_t y1,
+                    std::int32_t x2, std::int32_t y2, TTetiva* tetive);
+void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
+                     TTetiva* tetive);
+void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
+long double DuzinaSrednjeLinije(const TLinija& linija);
+
+// Length of one segment: exact squares and sum, one rounding in the square root.
+long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const long double dx = static_cast<long double>(x2) - static_cast<long double>(x1);
+  const long double dy = static_cast<long double>(y2) - static_cast<long double>(y1);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Length of an open line, rounded to the field's 40 bits after every segment.
+long double IzmjeriOtvorenu(const std::int32_t* x, const std::int32_t* y, int n) {
+  long double duzina = 0.0L;
+  for (int j = 1; j < n; ++j)
+    duzina = ZaokruziNaReal48(duzina + DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
+  return duzina;
+}
+
+// Length, shoelace sum and bounds of a closed line in one pass; the two running sums
+// are independent, so their roundings overlap.
+TZbiroviZatvorene IzmjeriZatvorenu(const std::int32_t* x, const std::int32_t* y, int n) {
+  TZbiroviZatvorene z{0.0L, 0.0L, {x[0], x[0], y[0], y[0]}};
+  for (int j = 1; j < n; ++j) {
+    z.duzina = ZaokruziNaReal48(z.duzina + DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
+    // Products of 32-bit coordinates are exact in the 64-bit significand.
+    const long double naprijed = static_cast<long double>(x[j - 1]) * y[j];
+    const long double nazad = static_cast<long double>(x[j]) * y[j - 1];
+    z.povrsina = ZaokruziNaReal48((z.povrsina + naprijed) - nazad);
+    z.okvir.xmin = std::min(z.okvir.xmin, x[j]);
+    z.okvir.xmax = std::max(z.okvir.xmax, x[j]);
+    z.okvir.ymin = std::min(z.okvir.ymin, y[j]);
+    z.okvir.ymax = std::max(z.okvir.ymax, y[j]);
+  }
+  return z;
+}
+
+// Height k of the mean line: 1 above ymin for k = 1, 1 below ymax for k = 20.
+std::int64_t Visina(int k, const TOkvir& okvir) {
+  const long double q = static_cast<long double>(k - 1) / KoraciVisine;
+  const std::int64_t raspon = std::int64_t{okvir.ymax} - okvir.ymin - 2;
+  return std::int64_t{okvir.ymin} + 1 + Zaokruzi(q * static_cast<long double>(raspon));
+}
+
+// Widens the chord interval by one crossing.
+void DodajPresjek(TTetiva& tetiva, std::int32_t x) {
+  if (x > tetiva.hi) tetiva.hi = x;
+  if (x < tetiva.lo) tetiva.lo = x;
+}
+
+// Where the edge crosses height h strictly between its ends. The slope is rounded
+// before it is multiplied: that order decides the crossings near exact halves.
+std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     std::int64_t h) {
+  const long double nagib = (static_cast<long double>(x2) - static_cast<long double>(x1)) /
+                            (static_cast<long double>(y2) - static_cast<long double>(y1));
+  const long double pomak = nagib * static_cast<long double>(h - y1);
+  return std::int64_t{x1} + Zaokruzi(pomak);
+}
+
+// How many heights lie below y, walking from the count of the previous vertex: an
+// outline moves little between vertices, so this is usually no step at all.
+int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak) {
+  int c = pocetak;
+  while (visine.h[c + 1] < y) ++c;
+  while (visine.h[c] >= y) --c;
+  return c;
+}
+
+// Applies the edge to the heights with index od..doIsk-1 (0-based), which are the
+// heights it spans: an end on the height counts as itself, both ends of a horizontal
+// edge on it count, any other height is crossed in between.
+void PresijeciIvicu(const TVisine& visine, int od, int doIsk, std::int32_t x1, std::int32_t y1,
+                    std::int32_t x2, std::int32_t y2, TTetiva* tetive) {
+  for (int i = od; i < doIsk; ++i) {
+    const std::int64_t h = visine.h[i + 1];
+    TTetiva& tetiva = tetive[i];
+    if (y1 == h && y2 == h) {
+      DodajPresjek(tetiva, x1);
+      DodajPresjek(tetiva, x2);
+    } else if (y1 == h) {
+      DodajPresjek(tetiva, x1);
+    } else if (y2 == h) {
+      DodajPresjek(tetiva, x2);
+    } else {
+      DodajPresjek(tetiva, U32(Presjek(x1, y1, x2, y2, h)));
+    }
+  }
+}
+
+// One walk over the edges, each tested only against the heights it spans. A chord
+// interval keeps only its extremes, so the order in which crossings arrive does not
+// matter and every height can be served in the same walk.
+void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
+                     TTetiva* tetive) {
+  int ispod = BrojIspod(visine, y[0], 0);
+  bool naVisini = visine.h[ispod + 1] == y[0];
+  for (int j = 1; j < n; ++j) {
+    const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
+    const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
+    if (ispodSljedeceg != ispod || naVisini || sljedeceNaVisini) {
+      const int od = std::min(ispod, ispodSljedeceg);
+      const int doIsk = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+      PresijeciIvicu(visine, od, doIsk, x[j - 1], y[j - 1], x[j], y[j], tetive);
+    }
+    ispod = ispodSljedeceg;
+    naVisini = sljedeceNaVisini;
+  }
+}
+
+// The 20 mean-line points of a closed line. A height outside the 32-bit range raises
+// the range error as it is written; the points before it are complete by then.
+void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
+  std::int64_t visinaTacke[BrojTacakaSrednje];
+  int ispravnih = 0;  // the heights up to the first one that cannot be written
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) {
+    visinaTacke[k - 1] = Visina(k, okvir);
+    if (ispravnih == k - 1 && visinaTacke[k - 1] >= std::numeric_limits<std::int32_t>::min() &&
+        visinaTacke[k - 1] <= std::numeric_limits<std::int32_t>::max())
+      ispravnih = k;
+  }
+
+  TVisine visine;
+  std::copy(visinaTacke, visinaTacke + ispravnih, visine.h + 1);
+  std::sort(visine.h + 1, visine.h + 1 + ispravnih);
+  visine.broj = static_cast<int>(std::unique(visine.h + 1, visine.h + 1 + ispravnih) - (visine.h + 1));
+  visine.h[0] = std::numeric_limits<std::int64_t>::min();
+  visine.h[visine.broj + 1] = std::numeric_limits<std::int64_t>::max();
+
+  // Empty intervals that the first crossing replaces at both ends.
+  TTetiva tetive[BrojTacakaSrednje];
+  std::fill(tetive, tetive + visine.broj, TTetiva{okvir.xmax, okvir.xmin});
+  PresijeciLiniju(linija.X.Podaci(), linija.Y.Podaci(), linija.BrojTjemena, visine, tetive);
+
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) {
+    linija.SrY[k] = U32(visinaTacke[k - 1]);
+    const auto mjesto = std::lower_bound(visine.h + 1, visine.h + 1 + visine.broj, visinaTacke[k - 1]);
+    const TTetiva& tetiva = tetive[mjesto - (visine.h + 1)];
+    linija.SrX[k] = U32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
+  }
+}
+
+// Length of the mean line's 19 segments, rounded to 40 bits after each.
+long double DuzinaSrednjeLinije(const TLinija& linija) {
+  long double duzina = 0.0L;
+  for (int k = 2; k <= BrojTacakaSrednje; ++k)
+    duzina = ZaokruziNaReal48(
+        duzina + DuzinaDuzi(linija.SrX[k - 1], linija.SrY[k - 1], linija.SrX[k], linija.SrY[k]));
+  return duzina;
+}
+
+}  // namespace
+
+void IzmjeriLiniju(TLinija& linija) {
+  const int n = linija.BrojTjemena;
+  // The checked reads of the last vertex prove 1 <= n <= 4096 for the loops below.
+  const std::int32_t xn = linija.X[n];
+  const std::int32_t yn = linija.Y[n];
+  const std::int32_t* x = linija.X.Podaci();
+  const std::int32_t* y = linija.Y.Podaci();
+
+  if (xn != x[0] || yn != y[0]) {
+    linija.Duzina = SpremiReal48(IzmjeriOtvorenu(x, y, n));
+    linija.Povrsina = Real48{};
+    linija.DuzinaSrednje = Real48{};
+    return;
+  }
+
+  const TZbiroviZatvorene z = IzmjeriZatvorenu(x, y, n);
+  linija.Duzina = SpremiReal48(z.duzina);
+  // Unhalved until the mean line is done: a failing height leaves it so.
+  linija.Povrsina = SpremiReal48(z.povrsina);
+  linija.DuzinaSrednje = Real48{};
+  IzracunajSrednjuLiniju(linija, z.okvir);
+  linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija));
+  linija.Povrsina = SpremiReal48(std::fabs(z.povrsina) / 2.0L);
+}
+
+void IzmjeriLinije(TSkladiste& s) {
+  const int broj = s.BrojLinija;
+  for (int i = 1; i <= broj; ++i) IzmjeriLiniju(s.Linija(i));
+}

@@ -1,0 +1,433 @@
+// The line measurements: length, area, mean line and its length, and the pass over the store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "greske.h"
+#include "mjerenje.h"
+#include "tekstovi.h"
+
+namespace {
+
+using TTjemena = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+// SrX and SrY are written only for closed lines: this marks what was not written.
+constexpr std::int32_t Nepisano = -777;
+
+// Fields not yet written hold marks, so that a test sees what the measurement wrote.
+std::unique_ptr<TLinija> NapraviLiniju(const TTjemena& tjemena) {
+  auto linija = std::make_unique<TLinija>();
+  linija->BrojTjemena = static_cast<std::int16_t>(tjemena.size());
+  for (std::size_t i = 0; i < tjemena.size(); ++i) {
+    linija->X[static_cast<int>(i) + 1] = tjemena[i].first;
+    linija->Y[static_cast<int>(i) + 1] = tjemena[i].second;
+  }
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) linija->SrX[k] = linija->SrY[k] = Nepisano;
+  linija->Duzina = linija->Povrsina = linija->DuzinaSrednje = SpremiReal48(-1.0L);
+  return linija;
+}
+
+long double KrozReal48(long double v) { return UcitajReal48(SpremiReal48(v)); }
+
+// A running sum as its Real48 field keeps it: rounded after every term.
+long double SaberiPoClanu(const std::vector<long double>& clanovi) {
+  long double zbir = 0.0L;
+  for (long double c : clanovi) zbir = KrozReal48(zbir + c);
+  return zbir;
+}
+
+std::vector<std::int32_t> Svih(std::int32_t v) { return std::vector<std::int32_t>(BrojTacakaSrednje, v); }
+
+// v1 for the first `koliko1` points, v2 for the next `koliko2`, v3 for the rest.
+std::vector<std::int32_t> Nizovi(std::int32_t v1, int koliko1, std::int32_t v2, int koliko2,
+                                 std::int32_t v3) {
+  std::vector<std::int32_t> r(BrojTacakaSrednje, v3);
+  std::fill(r.begin(), r.begin() + koliko1, v1);
+  std::fill(r.begin() + koliko1, r.begin() + koliko1 + koliko2, v2);
+  return r;
+}
+
+std::vector<std::int32_t> Pomaknuto(std::vector<std::int32_t> v, std::int32_t pomak) {
+  for (auto& e : v) e += pomak;
+  return v;
+}
+
+std::vector<std::int32_t> SrX(const TLinija& l) {
+  std::vector<std::int32_t> r;
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) r.push_back(l.SrX[k]);
+  return r;
+}
+
+std::vector<std::int32_t> SrY(const TLinija& l) {
+  std::vector<std::int32_t> r;
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) r.push_back(l.SrY[k]);
+  return r;
+}
+
+const std::vector<std::int32_t> VisineKvadrata = {1,  6,  11, 16, 22, 27, 32, 37, 42, 47,
+                                                  53, 58, 63, 68, 73, 78, 84, 89, 94, 99};
+
+// ---------------------------------------------------------------------------------------------
+// Shapes with known measurements.
+
+struct TSrednjaTacka {
+  int k;
+  std::int32_t x, y;
+};
+
+struct TOblik {
+  const char* ime;
+  TTjemena tjemena;
+  long double duzina;
+  long double povrsina;
+  // Left out where only single points are known: then it is not checked.
+  std::optional<long double> duzinaSrednje;
+  // All 20 points, or empty when only `tacke` are checked (or the line is open).
+  std::vector<std::int32_t> srX, srY;
+  std::vector<TSrednjaTacka> tacke;
+};
+
+void PrintTo(const TOblik& o, std::ostream* os) { *os << o.ime; }
+
+class MjerenjeOblika : public testing::TestWithParam<TOblik> {};
+
+TEST_P(MjerenjeOblika, DajeOcekivaneMjere) {
+  const TOblik& o = GetParam();
+  auto linija = NapraviLiniju(o.tjemena);
+  IzmjeriLiniju(*linija);
+
+  EXPECT_EQ(linija->Duzina, SpremiReal48(o.duzina));
+  EXPECT_EQ(linija->Povrsina, SpremiReal48(o.povrsina));
+  if (o.duzinaSrednje) {
+    EXPECT_EQ(linija->DuzinaSrednje, SpremiReal48(*o.duzinaSrednje));
+  }
+  if (!o.srX.empty()) {
+    EXPECT_EQ(SrX(*linija), o.srX);
+  }
+  if (!o.srY.empty()) {
+    EXPECT_EQ(SrY(*linija), o.srY);
+  }
+  for (const auto& t : o.tacke) {
+    EXPECT_EQ(linija->SrX[t.k], t.x) << "k = " << t.k;
+    EXPECT_EQ(linija->SrY[t.k], t.y) << "k = " << t.k;
+  }
+}
+
+const long double Korijen101 = std::sqrt(101.0L);
+const long double Korijen104 = std::sqrt(104.0L);
+const long double Korijen200 = std::sqrt(200.0L);
+
+INSTANTIATE_TEST_SUITE_P(
+    Oblici, MjerenjeOblika,
+    testing::Values(
+        TOblik{"kvadrat", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, 400, 10000, 98,
+               Svih(50), VisineKvadrata, {}},
+        TOblik{"kvadrat_u_smjeru_kazaljke", {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}, 400,
+               10000, 98, Svih(50), VisineKvadrata, {}},
+        TOblik{"trougao",
+               {{0, 0}, {30, 0}, {0, 40}, {0, 0}},
+               120,
+               600,
+               SaberiPoClanu({std::sqrt(4.0L), std::sqrt(5.0L), std::sqrt(5.0L), std::sqrt(5.0L),
+                              std::sqrt(4.0L), std::sqrt(5.0L), std::sqrt(5.0L), std::sqrt(5.0L),
+                              std::sqrt(4.0L), std::sqrt(5.0L), std::sqrt(5.0L), std::sqrt(5.0L),
+                              std::sqrt(4.0L), std::sqrt(5.0L), std::sqrt(5.0L), std::sqrt(5.0L),
+                              std::sqrt(4.0L), std::sqrt(5.0L), std::sqrt(5.0L)}),
+               {14, 14, 13, 12, 11, 11, 10, 9, 8, 8, 7, 6, 5, 5, 4, 3, 2, 2, 1, 0},
+               {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39},
+               {}},
+        TOblik{"otvorena_linija", {{0, 0}, {3, 4}, {6, 0}}, 10, 0, 0, Svih(Nepisano),
+               Svih(Nepisano), {}},
+        TOblik{"jedno_tjeme_bez_ivica", {{7, 5}}, 0, 0, 2, Svih(7), Nizovi(6, 5, 5, 10, 4), {}},
+        TOblik{"ravna_zatvorena_linija", {{0, 5}, {10, 5}, {0, 5}}, 20, 0, 2, Svih(5),
+               Nizovi(6, 5, 5, 10, 4), {}},
+        TOblik{"raspon_jedan_visine_padaju", {{0, 5}, {10, 6}, {0, 5}},
+               SaberiPoClanu({Korijen101, Korijen101}), 0, KrozReal48(Korijen101),
+               Nizovi(10, 10, 0, 10, 0), Nizovi(6, 10, 5, 10, 5), {}},
+        TOblik{"raspon_dva_jedna_visina", {{0, 0}, {10, 2}, {20, 0}, {0, 0}},
+               SaberiPoClanu({Korijen104, Korijen104, 20}), 20, 0, Svih(10), Svih(1), {}},
+        TOblik{"vraca_se_polovine_ka_parnom",
+               {{0, 0}, {10, 20}, {0, 0}},
+               SaberiPoClanu({std::sqrt(500.0L), std::sqrt(500.0L)}),
+               0,
+               {},
+               {0, 1, 2, 2, 2, 3, 4, 4, 4, 5, 5, 6, 6, 6, 7, 8, 8, 8, 9, 10},
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+               {{5, 2, 5}}},
+        TOblik{"kolicnik_prije_mnozenja",
+               {{0, 0}, {59, 14}, {0, 14}, {0, 0}},
+               SaberiPoClanu({std::sqrt(59.0L * 59 + 14 * 14), 59, 14}),
+               413,
+               {},
+               {},
+               {},
+               {{10, 14, 7}, {11, 14, 7}}},
+        TOblik{"u_oblik_sredina_u_procjepu",
+               {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}, {0, 0}},
+               160,
+               700,
+               {},
+               Svih(15),
+               {},
+               {}},
+        TOblik{"ukrstena_kontura_se_ponistava",
+               {{0, 0}, {10, 10}, {10, 0}, {0, 10}, {0, 0}},
+               SaberiPoClanu({Korijen200, 10, Korijen200, 10}),
+               0,
+               {},
+               {},
+               {},
+               {}},
+        TOblik{"zbir_krajeva_tetive_preko_16_bita",
+               {{20000, 0}, {20100, 0}, {20100, 100}, {20000, 100}, {20000, 0}}, 400, 10000, 98,
+               Svih(20050), VisineKvadrata, {}},
+        TOblik{"koordinate_preko_32767",
+               {{65435, 65435}, {65535, 65435}, {65535, 65535}, {65435, 65535}, {65435, 65435}},
+               400, 10000, 98, Svih(65485), Pomaknuto(VisineKvadrata, 65435), {}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// ---------------------------------------------------------------------------------------------
+// Rounding of the running sums.
+
+// Every step of a sum is rounded to 40 bits: a sum rounded once at the end differs.
+TEST(MjerenjeZaokruzivanja, DuzinaSeZaokruzujePoSvakojDuzi) {
+  TTjemena tjemena;
+  for (std::int32_t i = 0; i < 1000; ++i) tjemena.emplace_back(i, i % 2 == 0 ? 0 : 1);
+  auto linija = NapraviLiniju(tjemena);
+  IzmjeriLiniju(*linija);
+
+  const std::vector<long double> clanovi(999, std::sqrt(2.0L));
+  long double odjednom = 0.0L;
+  for (long double c : clanovi) odjednom += c;
+  ASSERT_NE(SpremiReal48(odjednom), SpremiReal48(SaberiPoClanu(clanovi)));
+  EXPECT_EQ(linija->Duzina, SpremiReal48(SaberiPoClanu(clanovi)));
+}
+
+// A square run round many times: its shoelace sum passes 2^40, where the odd products
+// no longer fit the 40 bits of every partial sum.
+TEST(MjerenjeZaokruzivanja, PovrsinaSeZaokruzujePoSvakomClanu) {
+  constexpr std::int32_t a = 65535;
+  TTjemena tjemena{{0, 0}};
+  for (int krug = 0; krug < 1000; ++krug) {
+    tjemena.emplace_back(a, 0);
+    tjemena.emplace_back(a, a);
+    tjemena.emplace_back(0, a);
+    tjemena.emplace_back(0, 0);
+  }
+  auto linija = NapraviLiniju(tjemena);
+  IzmjeriLiniju(*linija);
+
+  // Per edge: (0,0)->(a,0) adds 0, (a,0)->(a,a) adds a*a, (a,a)->(0,a) adds a*a, back adds 0.
+  std::vector<long double> clanovi;
+  for (int krug = 0; krug < 1000; ++krug)
+    clanovi.insert(clanovi.end(), {0.0L, static_cast<long double>(a) * a,
+                                   static_cast<long double>(a) * a, 0.0L});
+  const long double tacno = 2000.0L * a * a;
+  ASSERT_NE(SpremiReal48(tacno / 2), SpremiReal48(SaberiPoClanu(clanovi) / 2));
+  EXPECT_EQ(linija->Povrsina, SpremiReal48(SaberiPoClanu(clanovi) / 2));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pass over the store.
+
+void OcekujGreskuOpsega(auto&& radnja) {
+  try {
+    radnja();
+    FAIL() << "no error";
+  } catch (const TGreska& g) {
+    EXPECT_EQ(g.Vrsta(), TVrstaGreske::Opseg);
+    EXPECT_EQ(g.what(), std::string(tekst::GreskaOpsega));
+  }
+}
+
+void DodajLiniju(TSkladiste& s, const TTjemena& tjemena) {
+  s.DodajLiniju(tjemena.front().first, tjemena.front().second);
+  for (std::size_t i = 1; i < tjemena.size(); ++i) s.DodajTjeme(tjemena[i].first, tjemena[i].second);
+  TLinija& l = s.Linija(s.BrojLinija);
+  l.Duzina = l.Povrsina = l.DuzinaSrednje = SpremiReal48(-1.0L);
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+}
+
+const TTjemena Kvadrat = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+
+TEST(MjerenjeSkladista, MjeriSveLinije) {
+  TSkladiste s;
+  DodajLiniju(s, Kvadrat);
+  DodajLiniju(s, {{0, 0}, {3, 4}, {6, 0}});
+  IzmjeriLinije(s);
+  EXPECT_EQ(UcitajReal48(s.Linija(1).Povrsina), 10000.0L);
+  EXPECT_EQ(UcitajReal48(s.Linija(2).Duzina), 10.0L);
+}
+
+TEST(MjerenjeSkladista, PraznoSkladisteNistaNeMijenja) {
+  TSkladiste s;
+  EXPECT_NO_THROW(IzmjeriLinije(s));
+  EXPECT_EQ(s.BrojLinija, 0);
+}
+
+// Flat at the top of the range: the first height lies 1 above it and cannot be written.
+// The line before is measured, the failing one keeps what came before the height, the
+// one after is not touched.
+TEST(MjerenjeSkladista, VisinaIzvanOpsegaZaustavljaProlaz) {
+  constexpr std::int32_t vrh = std::numeric_limits<std::int32_t>::max();
+  TSkladiste s;
+  DodajLiniju(s, Kvadrat);
+  DodajLiniju(s, {{0, vrh}, {10, vrh}, {0, vrh}});
+  DodajLiniju(s, Kvadrat);
+  OcekujGreskuOpsega([&] { IzmjeriLinije(s); });
+
+  EXPECT_EQ(UcitajReal48(s.Linija(1).Povrsina), 10000.0L);
+  const TLinija& neuspjela = s.Linija(2);
+  EXPECT_EQ(UcitajReal48(neuspjela.Duzina), 20.0L);
+  EXPECT_EQ(UcitajReal48(neuspjela.Povrsina), 0.0L);
+  EXPECT_EQ(UcitajReal48(neuspjela.DuzinaSrednje), 0.0L);
+  EXPECT_EQ(SrY(neuspjela), Svih(Nepisano));
+  const TLinija& iza = s.Linija(3);
+  EXPECT_EQ(UcitajReal48(iza.Duzina), -1.0L);
+  EXPECT_EQ(SrX(iza), Svih(Nepisano));
+}
+
+// Flat at the bottom of the range: the heights run 1 above, on and 1 below it, and the
+// first one below cannot be written; the 15 points before it are complete.
+TEST(MjerenjeSkladista, TackePrijeNeuspjeleVisineSuZapisane) {
+  constexpr std::int32_t dno = std::numeric_limits<std::int32_t>::min();
+  auto linija = NapraviLiniju({{0, dno}, {10, dno}, {0, dno}});
+  OcekujGreskuOpsega([&] { IzmjeriLiniju(*linija); });
+  EXPECT_EQ(SrY(*linija), Nizovi(dno + 1, 5, dno, 10, Nepisano));
+  EXPECT_EQ(SrX(*linija), Nizovi(5, 15, Nepisano, 0, Nepisano));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Against the measurement done step by step: each height its own pass over all edges.
+
+struct TTetivaPoPravilima {
+  std::int64_t lo, hi;
+  void DodajPresjek(std::int64_t x) {
+    if (x > hi) hi = x;
+    if (x < lo) lo = x;
+  }
+};
+
+void IzmjeriPoPravilima(TLinija& l) {
+  const int n = l.BrojTjemena;
+  l.Duzina = SpremiReal48(0.0L);
+  for (int j = 2; j <= n; ++j) {
+    const std::int64_t dx = std::int64_t{l.X[j]} - l.X[j - 1];
+    const std::int64_t dy = std::int64_t{l.Y[j]} - l.Y[j - 1];
+    const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+    l.Duzina = SpremiReal48(UcitajReal48(l.Duzina) + d);
+  }
+  l.Povrsina = SpremiReal48(0.0L);
+  l.DuzinaSrednje = SpremiReal48(0.0L);
+  if (l.X[n] == l.X[1] && l.Y[n] == l.Y[1]) {
+    for (int j = 2; j <= n; ++j) {
+      const long double naprijed = static_cast<long double>(std::int64_t{l.X[j - 1]} * l.Y[j]);
+      const long double nazad = static_cast<long double>(std::int64_t{l.X[j]} * l.Y[j - 1]);
+      l.Povrsina = SpremiReal48((UcitajReal48(l.Povrsina) + naprijed) - nazad);
+    }
+    std::int32_t xmin = l.X[1], xmax = l.X[1], ymin = l.Y[1], ymax = l.Y[1];
+    for (int j = 2; j <= n; ++j) {
+      if (l.X[j] < xmin) xmin = l.X[j];
+      if (l.X[j] > xmax) xmax = l.X[j];
+      if (l.Y[j] < ymin) ymin = l.Y[j];
+      if (l.Y[j] > ymax) ymax = l.Y[j];
+    }
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) {
+      const long double q = static_cast<long double>(k - 1) / 19.0L;
+      const std::int64_t h =
+          ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(ymax - ymin - 2))};
+      l.SrY[k] = U32(h);
+      TTetivaPoPravilima t{xmax, xmin};
+      for (int j = 2; j <= n; ++j) {
+        const std::int64_t y1 = l.Y[j - 1], y2 = l.Y[j];
+        if ((h - y1) * (h - y2) > 0) continue;
+        if (y1 == h && y2 == h) {
+          t.DodajPresjek(l.X[j - 1]);
+          t.DodajPresjek(l.X[j]);
+        } else if (y1 == h) {
+          t.DodajPresjek(l.X[j - 1]);
+        } else if (y2 == h) {
+          t.DodajPresjek(l.X[j]);
+        } else {
+          const long double nagib = static_cast<long double>(l.X[j] - l.X[j - 1]) /
+                                    static_cast<long double>(y2 - y1);
+          t.DodajPresjek(U32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
+        }
+      }
+      l.SrX[k] = U32((t.lo + t.hi) / 2);
+    }
+    for (int k = 2; k <= BrojTacakaSrednje; ++k) {
+      const std::int64_t dx = std::int64_t{l.SrX[k]} - l.SrX[k - 1];
+      const std::int64_t dy = std::int64_t{l.SrY[k]} - l.SrY[k - 1];
+      const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+      l.DuzinaSrednje = SpremiReal48(UcitajReal48(l.DuzinaSrednje) + d);
+    }
+  }
+  l.Povrsina = SpremiReal48(std::fabs(UcitajReal48(l.Povrsina)) / 2);
+}
+
+// Random outlines of the kinds that stress the crossings; the last vertex closes the line.
+TTjemena NapraviKonturu(std::mt19937& gen, int vrsta) {
+  auto u = [&](std::int32_t a, std::int32_t b) {
+    return std::uniform_int_distribution<std::int32_t>(a, b)(gen);
+  };
+  const int n = u(1, vrsta == 0 ? 400 : 60);
+  const std::int32_t raspon = std::vector<std::int32_t>{1, 2, 3, 25, 1000, 65535}[u(0, 5)];
+  TTjemena t;
+  std::int32_t x = u(0, 65535 - raspon), y = u(0, 65535 - raspon);
+  const std::int32_t x0 = x, y0 = y;
+  for (int i = 0; i < n; ++i) {
+    switch (vrsta) {
+      case 0:  // random walk
+        x = std::clamp(x + u(-7, 7), x0 - raspon, x0 + raspon);
+        y = std::clamp(y + u(-7, 7), y0, y0 + raspon);
+        break;
+      case 1:  // spikes anywhere in the box
+        x = x0 + u(0, raspon);
+        y = y0 + u(0, raspon);
+        break;
+      case 2:  // few distinct y, so that horizontal edges and vertices lie on heights
+        x = x0 + u(0, raspon);
+        y = y0 + raspon * u(0, 4) / 4;
+        break;
+      default:  // repeated vertices
+        if (u(0, 2) != 0) {
+          x = x0 + u(0, raspon);
+          y = y0 + u(0, raspon);
+        }
+        break;
+    }
+    t.emplace_back(std::max(x, 0), y);
+  }
+  t.emplace_back(t.front());
+  return t;
+}
+
+TEST(MjerenjePoPravilima, SlucajneKontureDajuIsteBajtove) {
+  std::mt19937 gen(1303);
+  for (int i = 0; i < 400; ++i) {
+    TTjemena tjemena = NapraviKonturu(gen, i % 4);
+    if (i % 10 == 9) tjemena.pop_back();  // now and then an open line
+    auto brza = NapraviLiniju(tjemena);
+    auto spora = NapraviLiniju(tjemena);
+    IzmjeriLiniju(*brza);
+    IzmjeriPoPravilima(*spora);
+    SCOPED_TRACE("contour " + std::to_string(i) + ", " + std::to_string(tjemena.size()) + " vertices");
+    ASSERT_EQ(brza->Duzina, spora->Duzina);
+    ASSERT_EQ(brza->Povrsina, spora->Povrsina);
+    ASSERT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
+    ASSERT_EQ(SrX(*brza), SrX(*spora));
+    ASSERT_EQ(SrY(*brza), SrY(*spora));
+  }
+}
+
+}  // namespace
