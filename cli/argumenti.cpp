@@ -1,7 +1,7 @@
 #include "argumenti.h"
 
-#include <charconv>
-#include <limits>
+#include <algorithm>
+#include <string_view>
 
 #include "tekstovi_mjere.h"
 
@@ -14,18 +14,16 @@ TArgumenti PogresnaUpotreba(std::string razlog) {
   return a;
 }
 
-// A decimal integer with an optional "-", nothing else; false when the text is none.
-bool ProcitajIndeks(const std::string& tekst, std::int64_t& vrijednost) {
-  const char* kraj = tekst.data() + tekst.size();
-  const auto [iza, greska] = std::from_chars(tekst.data(), kraj, vrijednost);
-  if (iza != kraj || greska == std::errc::invalid_argument) return false;
-  if (greska == std::errc::result_out_of_range)
-    vrijednost = tekst.front() == '-' ? std::numeric_limits<std::int64_t>::min()
-                                      : std::numeric_limits<std::int64_t>::max();
-  return true;
+// Decimal digits with an optional "-" before them, nothing else.
+bool JeCijeliBroj(std::string_view tekst) {
+  if (tekst.starts_with('-')) tekst.remove_prefix(1);
+  return !tekst.empty() &&
+         std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool JeOpcija(const std::string& argument) { return argument.size() > 1 && argument.front() == '-'; }
+bool JeOpcija(const std::string& argument) {
+  return argument.size() > 1 && argument.front() == '-';
+}
 
 }  // namespace
 
@@ -52,10 +50,11 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
       const std::string& vrijednost = argumenti[++i];
       if (argument == "--duzina") {
         a.Opcije.Duzina = vrijednost;
-      } else if (!ProcitajIndeks(vrijednost, argument == "--linija" ? a.Opcije.Linija
-                                                                     : a.Opcije.Ref)) {
+      } else if (!JeCijeliBroj(vrijednost)) {
         return PogresnaUpotreba(std::string(tekst_mjere::NijeCijeliBroj) + argument + " " +
                                 vrijednost);
+      } else {
+        (argument == "--linija" ? a.Opcije.Linija : a.Opcije.Ref) = vrijednost;
       }
     } else if (JeOpcija(argument)) {
       return PogresnaUpotreba(std::string(tekst_mjere::NepoznataOpcija) + argument);

@@ -1,7 +1,6 @@
 // The command line of plavora-mjere: options and the file, read in order.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,10 +8,9 @@
 struct TOpcije {
   bool Json = false;
   bool Tjemena = false;
-  // Checked against the lines of the file once it is read; a number too long for
-  // 64 bits is kept saturated, since it lies outside every range of lines.
-  std::int64_t Linija = 1;
-  std::int64_t Ref = 1;
+  // Decimal integers as typed, judged against the lines of the file once it is read.
+  std::string Linija = "1";
+  std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
   std::string Fajl;
 };

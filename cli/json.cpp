@@ -55,7 +55,8 @@ std::string UJsonTekst(std::string_view tekst) {
       rezultat += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
       char kod[7];
-      std::snprintf(kod, sizeof kod, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      std::snprintf(kod, sizeof kod, "\\u%04x",
+                    static_cast<unsigned>(static_cast<unsigned char>(c)));
       rezultat += kod;
     } else {
       rezultat += c;

@@ -1,6 +1,8 @@
 #include "mjere.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -31,9 +33,14 @@ int PrijaviNeuspjeh(std::ostream& greske, std::string_view tekstGreske) {
   return StatusNeuspjeh;
 }
 
-// The lines an index may name: 1..BrojLinija, or just 1 when the file gave no line, as
-// the load command sets both indices to 1 all the same.
-int NajveciIndeks(const TSkladiste& s) { return std::max<int>(s.BrojLinija, 1); }
+// The line an index names, when it lies within 1..najveci.
+std::optional<std::int16_t> IndeksLinije(const std::string& tekst, int najveci) {
+  int indeks = 0;
+  const char* kraj = tekst.data() + tekst.size();
+  const auto [iza, greska] = std::from_chars(tekst.data(), kraj, indeks);
+  if (greska != std::errc{} || iza != kraj || indeks < 1 || indeks > najveci) return std::nullopt;
+  return static_cast<std::int16_t>(indeks);
+}
 
 // The load command's steps that concern the store.
 void Ucitaj(TSkladiste& s, TPoruke& poruke, const std::string& fajl) {
@@ -48,14 +55,15 @@ int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::o
   TPorukeKomande poruke(greske);
   Ucitaj(s, poruke, opcije.Fajl);
 
-  const int najveci = NajveciIndeks(s);
+  // A file without lines still has index 1: the load command sets it all the same.
+  const int najveci = std::max<int>(s.BrojLinija, 1);
   const std::string opseg = std::string(tekst_mjere::IzvanOpsega) + std::to_string(najveci);
-  if (opcije.Linija < 1 || opcije.Linija > najveci)
-    return PrijaviPogresnuUpotrebu(greske, "--linija " + std::to_string(opcije.Linija) + opseg);
-  if (opcije.Ref < 1 || opcije.Ref > najveci)
-    return PrijaviPogresnuUpotrebu(greske, "--ref " + std::to_string(opcije.Ref) + opseg);
-  s.IzabranaLinija = static_cast<std::int16_t>(opcije.Linija);
-  s.ReferentnaLinija = static_cast<std::int16_t>(opcije.Ref);
+  const auto izabrana = IndeksLinije(opcije.Linija, najveci);
+  if (!izabrana) return PrijaviPogresnuUpotrebu(greske, "--linija " + opcije.Linija + opseg);
+  const auto referentna = IndeksLinije(opcije.Ref, najveci);
+  if (!referentna) return PrijaviPogresnuUpotrebu(greske, "--ref " + opcije.Ref + opseg);
+  s.IzabranaLinija = *izabrana;
+  s.ReferentnaLinija = *referentna;
 
   std::optional<TTekstoviRezultata> rezultati;
   if (opcije.Duzina) {

@@ -10,9 +10,9 @@
 #include <string>
 
 // Exit statuses; scripts rely on the numbers.
-inline constexpr int StatusProcitan = 0;         // read without the read-error box
-inline constexpr int StatusGreskaCitanja = 1;    // read, with the read-error box
-inline constexpr int StatusNeuspjeh = 2;         // an error ended the load
+inline constexpr int StatusProcitan = 0;       // read without the read-error box
+inline constexpr int StatusGreskaCitanja = 1;  // read, with the read-error box
+inline constexpr int StatusNeuspjeh = 2;       // an error ended the load
 inline constexpr int StatusPogresnaUpotreba = 64;
 
 // Runs the command with the arguments after the program name. The results reach `izlaz`

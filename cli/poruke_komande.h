@@ -22,7 +22,8 @@ class TPorukeKomande final : public TPoruke {
   // A limit warning: a line on standard error, recorded.
   void PrikaziPoruku(const std::string& tekst) override;
   // The read-error box: a line on standard error, recorded as GreskaCitanja.
-  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned zastavice) override;
+  void PrikaziOkvir(const std::string& tekst, const std::string& naslov,
+                    unsigned zastavice) override;
 
   const TIshodCitanja& Ishod() const { return ishod_; }
 

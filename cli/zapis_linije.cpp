@@ -7,4 +7,6 @@ bool JeZatvorena(const TLinija& linija) {
   return linija.X[n] == linija.X[1] && linija.Y[n] == linija.Y[1];
 }
 
-std::string ZapisiMjeru(Real48 mjera) { return NajkraciZapis(static_cast<double>(UcitajReal48(mjera))); }
+std::string ZapisiMjeru(Real48 mjera) {
+  return NajkraciZapis(static_cast<double>(UcitajReal48(mjera)));
+}

@@ -1,8 +1,7 @@
 // The batch command plavora-mjere: its table, its JSON document, its messages and exit
 // statuses, called directly and run as the real program.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -32,7 +31,8 @@ constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\n";
 constexpr const char* Upotreba =
     "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] FAJL\n";
 
-constexpr const char* ZaglavljeTabele = "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
+constexpr const char* ZaglavljeTabele =
+    "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
 
 struct TIshodKomande {
   int Status = -1;
@@ -67,7 +67,8 @@ class MjereTest : public ::testing::Test {
     return Pokreni(argumenti, decimalniZnak);
   }
 
-  static TIshodKomande Pokreni(const std::vector<std::string>& argumenti, char decimalniZnak = '.') {
+  static TIshodKomande Pokreni(const std::vector<std::string>& argumenti,
+                               char decimalniZnak = '.') {
     std::ostringstream izlaz, greske;
     TIshodKomande ishod;
     ishod.Status = IzvrsiMjere(argumenti, decimalniZnak, izlaz, greske);
@@ -89,10 +90,8 @@ struct ImeReda {
 
 // Failure messages show a row by its name.
 template <typename T>
-  requires requires(const T& slucaj) { slucaj.Ime; }
-void PrintTo(const T& slucaj, std::ostream* os) {
-  *os << slucaj.Ime;
-}
+requires requires(const T& slucaj) { slucaj.Ime; }
+void PrintTo(const T& slucaj, std::ostream* os) { *os << slucaj.Ime; }
 
 // The records made by `zapis` for 1..puta, one after the other.
 std::string Ponovi(int puta, auto&& zapis) {
@@ -134,34 +133,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSlucajTabele{"BezDuzineSamoPloterskeJedinice", KvadratIOtvorena, {}, '.', BezJedinice},
         // k = 10 / 100: the open line shows only its length, as the window does.
-        TSlucajTabele{"DuzinaPoRefLinijiDva", KvadratIOtvorena, {"--duzina", "10", "--ref", "2"}, '.',
+        TSlucajTabele{"DuzinaPoRefLinijiDva",
+                      KvadratIOtvorena,
+                      {"--duzina", "10", "--ref", "2"},
+                      '.',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t40.00000\t100.00000\t9.80000\n"
                                     "2\t3\t0\t100\t0\t0\t10.00000\t\t\n"},
-        TSlucajTabele{"RegionalniZarezURezultatima", KvadratIOtvorena,
-                      {"--duzina", "10", "--ref", "2"}, ',',
+        TSlucajTabele{"RegionalniZarezURezultatima",
+                      KvadratIOtvorena,
+                      {"--duzina", "10", "--ref", "2"},
+                      ',',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t40,00000\t100,00000\t9,80000\n"
                                     "2\t3\t0\t100\t0\t0\t10,00000\t\t\n"},
-        TSlucajTabele{"ZarezPrihvacenPodTackom", KvadratIOtvorena, {"--duzina", "1,5", "--ref", "2"},
+        TSlucajTabele{"ZarezPrihvacenPodTackom",
+                      KvadratIOtvorena,
+                      {"--duzina", "1,5", "--ref", "2"},
                       '.',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t6.00000\t2.25000\t1.47000\n"
                                     "2\t3\t0\t100\t0\t0\t1.50000\t\t\n"},
-        TSlucajTabele{"TackaPrihvacenaPodZarezom", KvadratIOtvorena, {"--duzina", "  8.0  "}, ',',
+        TSlucajTabele{"TackaPrihvacenaPodZarezom",
+                      KvadratIOtvorena,
+                      {"--duzina", "  8.0  "},
+                      ',',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t8,00000\t4,00000\t1,96000\n"
                                     "2\t3\t0\t100\t0\t0\t2,00000\t\t\n"},
         // "-5" is the value of --duzina, not an option; the box rejects it.
-        TSlucajTabele{"NegativnaDuzinaOdbijenaBezKolona", KvadratIOtvorena, {"--duzina", "-5"}, '.',
+        TSlucajTabele{"NegativnaDuzinaOdbijenaBezKolona",
+                      KvadratIOtvorena,
+                      {"--duzina", "-5"},
+                      '.',
                       BezJedinice},
-        TSlucajTabele{"NultaDuzinaBezKolona", KvadratIOtvorena, {"--duzina", "0.000"}, '.',
-                      BezJedinice},
+        TSlucajTabele{
+            "NultaDuzinaBezKolona", KvadratIOtvorena, {"--duzina", "0.000"}, '.', BezJedinice},
         // The last line is a single vertex (a parked pen): as the reference line it has
         // length 0, so every result cell stays empty.
         TSlucajTabele{"RefLinijaNulteDuzinePrazneCelije",
                       "PU0 0;\r\nPD100 0;\r\nPD100 100;\r\nPD0 100;\r\nPD0 0;\r\nPU50 50;\r\n",
-                      {"--duzina", "10", "--ref", "2"}, '.',
+                      {"--duzina", "10", "--ref", "2"},
+                      '.',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t\t\t\n"
                                     "2\t1\t1\t0\t0\t2\t\t\t\n"},
-        TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.',
-                      SaJedinicom}),
+        TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.', SaJedinicom}),
     ImeReda());
 
 // ---------------------------------------------------------------------------------------
@@ -271,20 +283,22 @@ TEST_P(UpozorenjaTest, NaGreskamaIUDokumentu) {
 }
 
 // One line of 4100 vertices at x = 1..4100; the last four are dropped.
-const std::string PunaLinija = Ponovi(4100, [](int i) {
-  return (i == 1 ? "PU" : "PD") + std::to_string(i) + " 0;\r\n";
-});
+const std::string PunaLinija =
+    Ponovi(4100, [](int i) { return (i == 1 ? "PU" : "PD") + std::to_string(i) + " 0;\r\n"; });
 const std::string HiljaduJednaLinija = Ponovi(1001, [](int i) {
   return "PU" + std::to_string(i) + " 0;\r\nPD" + std::to_string(i) + " 5;\r\n";
 });
-const std::string PrevisTjemena = "Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
-const std::string PrevisLinija = "Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
+const std::string PrevisTjemena =
+    "Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
+const std::string PrevisLinija =
+    "Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
 
 INSTANTIATE_TEST_SUITE_P(
     Mjere, UpozorenjaTest,
     ::testing::Values(TSlucajUpozorenja{"GranicaTjemena", PunaLinija, {PrevisTjemena}},
                       TSlucajUpozorenja{"GranicaLinija", HiljaduJednaLinija, {PrevisLinija}},
-                      TSlucajUpozorenja{"ObaRedomKojimSuSeJavila", PunaLinija + HiljaduJednaLinija,
+                      TSlucajUpozorenja{"ObaRedomKojimSuSeJavila",
+                                        PunaLinija + HiljaduJednaLinija,
                                         {PrevisTjemena, PrevisLinija}}),
     ImeReda());
 
@@ -307,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
     Mjere, JsonTekstTest,
     ::testing::Values(TSlucajTeksta{"ObicanTekst", "1 / 2", "\"1 / 2\""},
                       TSlucajTeksta{"NavodnikIKosaCrta", "a\"b\\c", "\"a\\\"b\\\\c\""},
-                      TSlucajTeksta{"KontrolniZnakovi", std::string("\x01\n\x1f", 3), "\"\\u0001\\u000a\\u001f\""},
+                      TSlucajTeksta{"KontrolniZnakovi", std::string("\x01\n\x1f", 3),
+                                    "\"\\u0001\\u000a\\u001f\""},
                       TSlucajTeksta{"Prazan", "", "\"\""}),
     ImeReda());
 
@@ -341,39 +356,78 @@ TEST_P(StatusTest, IzlazniStatusIPoruka) {
   }
 }
 
-const std::string Nula39 = "1" + std::string(39, '0');
+const std::string DesetNa39 = "1" + std::string(39, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Mjere, StatusTest,
     ::testing::Values(
-        TSlucajStatusa{"ProcitanBezGreske", KvadratIOtvorena, {"--linija", "2", "--ref", "2"}, 0, ""},
+        TSlucajStatusa{
+            "ProcitanBezGreske", KvadratIOtvorena, {"--linija", "2", "--ref", "2"}, 0, ""},
         TSlucajStatusa{"PrazanFajlIndeksJedan", "", {"--linija", "1", "--ref", "1"}, 0, ""},
-        TSlucajStatusa{"GreskaCitanjaIspisujeIpak", BezTackeZarez, {}, 1,
+        TSlucajStatusa{"GreskaCitanjaIspisujeIpak",
+                       BezTackeZarez,
+                       {},
+                       1,
                        "plavora-mjere: Greska pri citanju PLT fajla!"},
         TSlucajStatusa{"FajlNePostoji", nullptr, {"nema.plt"}, 2, "plavora-mjere: File not found."},
         TSlucajStatusa{"PDPrijePU", "PD10 10;\r\n", {}, 2, "plavora-mjere: Range check error."},
-        TSlucajStatusa{"KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2,
-                       "plavora-mjere: Range check error."},
-        TSlucajStatusa{"PreljevRefDuzine", KvadratIOtvorena, {"--duzina", Nula39}, 2,
+        TSlucajStatusa{
+            "KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2, "plavora-mjere: Range check error."},
+        TSlucajStatusa{"PreljevRefDuzine",
+                       KvadratIOtvorena,
+                       {"--duzina", DesetNa39},
+                       2,
                        "plavora-mjere: Floating point overflow."},
-        TSlucajStatusa{"NepoznataOpcija", KvadratIOtvorena, {"--tabela"}, 64,
+        TSlucajStatusa{"NepoznataOpcija",
+                       KvadratIOtvorena,
+                       {"--tabela"},
+                       64,
                        "plavora-mjere: nepoznata opcija --tabela"},
-        TSlucajStatusa{"KratkaOpcijaNepoznata", KvadratIOtvorena, {"-j"}, 64,
+        TSlucajStatusa{"KratkaOpcijaNepoznata",
+                       KvadratIOtvorena,
+                       {"-j"},
+                       64,
                        "plavora-mjere: nepoznata opcija -j"},
-        TSlucajStatusa{"NedostajeVrijednost", nullptr, {"crtez.plt", "--linija"}, 64,
+        TSlucajStatusa{"NedostajeVrijednost",
+                       nullptr,
+                       {"crtez.plt", "--linija"},
+                       64,
                        "plavora-mjere: nedostaje vrijednost opcije --linija"},
-        TSlucajStatusa{"IndeksNijeBroj", KvadratIOtvorena, {"--ref", "2x"}, 64,
+        TSlucajStatusa{"IndeksNijeBroj",
+                       KvadratIOtvorena,
+                       {"--ref", "2x"},
+                       64,
                        "plavora-mjere: nije cijeli broj: --ref 2x"},
-        TSlucajStatusa{"HelpKaoVrijednostIndeksa", KvadratIOtvorena, {"--linija", "--help"}, 64,
+        TSlucajStatusa{"HelpKaoVrijednostIndeksa",
+                       KvadratIOtvorena,
+                       {"--linija", "--help"},
+                       64,
                        "plavora-mjere: nije cijeli broj: --linija --help"},
         TSlucajStatusa{"NemaFajla", nullptr, {"--json"}, 64, "plavora-mjere: nije zadan fajl"},
-        TSlucajStatusa{"LinijaIzaZadnje", KvadratIOtvorena, {"--linija", "3"}, 64,
+        TSlucajStatusa{"LinijaIzaZadnje",
+                       KvadratIOtvorena,
+                       {"--linija", "3"},
+                       64,
                        "plavora-mjere: --linija 3 nije u opsegu 1..2"},
-        TSlucajStatusa{"RefNula", KvadratIOtvorena, {"--ref", "0"}, 64,
+        TSlucajStatusa{"RefNula",
+                       KvadratIOtvorena,
+                       {"--ref", "0"},
+                       64,
                        "plavora-mjere: --ref 0 nije u opsegu 1..2"},
-        TSlucajStatusa{"NegativanIndeks", KvadratIOtvorena, {"--ref", "-1"}, 64,
+        TSlucajStatusa{"NegativanIndeks",
+                       KvadratIOtvorena,
+                       {"--ref", "-1"},
+                       64,
                        "plavora-mjere: --ref -1 nije u opsegu 1..2"},
-        TSlucajStatusa{"PrazanFajlIndeksDva", "", {"--linija", "2"}, 64,
+        TSlucajStatusa{"IndeksPreko64Bita",
+                       KvadratIOtvorena,
+                       {"--linija", "99999999999999999999"},
+                       64,
+                       "plavora-mjere: --linija 99999999999999999999 nije u opsegu 1..2"},
+        TSlucajStatusa{"PrazanFajlIndeksDva",
+                       "",
+                       {"--linija", "2"},
+                       64,
                        "plavora-mjere: --linija 2 nije u opsegu 1..1"}),
     ImeReda());
 
@@ -417,7 +471,8 @@ class ProgramTest : public MjereTest {
     posix_spawn_file_actions_t radnje;
     posix_spawn_file_actions_init(&radnje);
     posix_spawn_file_actions_addopen(&radnje, 1, izlaz.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&radnje, 2, greske.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&radnje, 2, greske.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
 
     std::vector<std::string> argv = {PLAVORA_MJERE_PROGRAM};
     argv.insert(argv.end(), argumenti.begin(), argumenti.end());
@@ -469,7 +524,7 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   EXPECT_TRUE(JeIspravanJson(greskaCitanja.Izlaz)) << greskaCitanja.Izlaz;
   EXPECT_EQ(greskaCitanja.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
 
-  const TIshodKomande neuspjeh = PokreniProgram({"--duzina", Nula39, crtez});
+  const TIshodKomande neuspjeh = PokreniProgram({"--duzina", DesetNa39, crtez});
   EXPECT_EQ(neuspjeh.Status, 2);
   EXPECT_EQ(neuspjeh.Izlaz, "");
   EXPECT_EQ(neuspjeh.Greske, "plavora-mjere: Floating point overflow.\n");
@@ -477,7 +532,8 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   const TIshodKomande upotreba = PokreniProgram({crtez, "--linija", "9"});
   EXPECT_EQ(upotreba.Status, 64);
   EXPECT_EQ(upotreba.Izlaz, "");
-  EXPECT_EQ(upotreba.Greske, std::string("plavora-mjere: --linija 9 nije u opsegu 1..2\n") + Upotreba);
+  EXPECT_EQ(upotreba.Greske,
+            std::string("plavora-mjere: --linija 9 nije u opsegu 1..2\n") + Upotreba);
 
   const TIshodKomande verzija = PokreniProgram({"--version"});
   EXPECT_EQ(verzija.Status, 0);
@@ -509,9 +565,9 @@ TEST_F(ProgramTest, UzorakPoMjerilu) {
   };
   const TOcekivanRed ocekivano[] = {
       {"1\t5\t1\t12000\t8e+06\t", "800.00000"},  // 4000 x 2000
-      {"2\t4\t1\t", "450.00000"},                  // half of 3000 x 3000
-      {"3\t21\t1\t", "574.00000"},                 // octagon 7380000 less octagon 1640000
-      {"4\t9\t1\t", "700.00000"},                  // 3000 x 3000 less the gap 1000 x 2000
+      {"2\t4\t1\t", "450.00000"},                // half of 3000 x 3000
+      {"3\t21\t1\t", "574.00000"},               // octagon 7380000 less octagon 1640000
+      {"4\t9\t1\t", "700.00000"},                // 3000 x 3000 less the gap 1000 x 2000
       {"5\t5\t0\t", ""},
       {"6\t2\t0\t5000\t0\t0\t50.00000\t", ""},
   };
