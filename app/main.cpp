@@ -1,0 +1,15 @@
+// Plavora: measuring plotter drawings.
+#include <QApplication>
+
+#include "glavni.h"
+#include "glifovi.h"
+#include "regionalno.h"
+
+int main(int argc, char* argv[]) {
+  QApplication program(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Plavora"));
+  QApplication::setWindowIcon(NapraviIkonuPrograma());
+  TGlavniForm GlavniForm(RegionalniDecimalniZnak());
+  GlavniForm.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,292 @@
+#include "glavni.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include "citac.h"
+#include "glifovi.h"
+#include "greske.h"
+#include "mjerenje.h"
+#include "ref_duzina.h"
+#include "rezultati.h"
+#include "slika.h"
+#include "tekstovi.h"
+#include "tekstovi_prozora.h"
+
+namespace {
+
+// The picture starts this far below the result row.
+constexpr int RazmakSlike = 5;
+constexpr QSize VelicinaGlifa(16, 16);
+
+QColor UQColor(TColor boja) {
+  return QColor(static_cast<int>(boja & 0xFFu), static_cast<int>((boja >> 8) & 0xFFu),
+                static_cast<int>((boja >> 16) & 0xFFu));
+}
+
+template <typename TKontrola>
+TKontrola* Postavi(TKontrola* kontrola, int lijevo, int vrh, int sirina, int visina) {
+  kontrola->setGeometry(lijevo, vrh, sirina, visina);
+  return kontrola;
+}
+
+QLabel* NapraviNatpis(QWidget* forma, const char* tekst, int lijevo, int vrh, int sirina, int visina) {
+  return Postavi(new QLabel(QString::fromUtf8(tekst), forma), lijevo, vrh, sirina, visina);
+}
+
+QToolButton* NapraviDugmeIzbora(QWidget* forma, TSmjerStrelice smjer, int lijevo) {
+  auto* dugme = Postavi(new QToolButton(forma), lijevo, 18, 25, 25);
+  dugme->setIcon(NapraviGlifStrelice(smjer));
+  dugme->setIconSize(VelicinaGlifa);
+  dugme->setFocusPolicy(Qt::NoFocus);  // worked with the mouse only
+  dugme->setEnabled(false);
+  return dugme;
+}
+
+QLineEdit* NapraviPolje(QWidget* forma, int lijevo, int vrh, int sirina, bool samoCitanje) {
+  auto* polje = Postavi(new QLineEdit(forma), lijevo, vrh, sirina, 24);
+  polje->setReadOnly(samoCitanje);
+  return polje;
+}
+
+// The boxes of the line numbers: flat, in the colour of their line, and skipped by Tab.
+void OboziPoljeBroja(QLineEdit* polje, TColor boja) {
+  polje->setFrame(false);
+  polje->setFocusPolicy(Qt::ClickFocus);
+  QPalette paleta = polje->palette();
+  paleta.setColor(QPalette::Base, UQColor(boja));
+  polje->setPalette(paleta);
+}
+
+}  // namespace
+
+TGlavniForm::TGlavniForm(char decimalniZnak)
+    : decimalniZnak_(decimalniZnak),
+      skladiste_(Skladiste),
+      vlastitePoruke_(std::make_unique<TOkviriPoruka>(this)),
+      vlastitiBirac_(std::make_unique<TDijalogOtvaranja>()),
+      poruke_(vlastitePoruke_.get()),
+      birac_(vlastitiBirac_.get()) {
+  NapraviProzor();
+}
+
+TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke,
+                         TBiracFajla& birac)
+    : decimalniZnak_(decimalniZnak), skladiste_(skladiste), poruke_(&poruke), birac_(&birac) {
+  NapraviProzor();
+}
+
+void TGlavniForm::NapraviProzor() {
+  setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
+                                   static_cast<qsizetype>(tekst::NazivPrograma.size())));
+  QFont pismo = font();
+  pismo.setPixelSize(13);
+  pismo.setBold(true);
+  setFont(pismo);
+  // The designed bounds, 640 x 302 outside the frame; the window opens maximised.
+  move(154, 102);
+  resize(632, 275);
+  OpenDialog1 = {QString::fromUtf8(tekst::NastavakPltFajla), QString::fromUtf8(tekst::FilterPltFajlova), 1};
+  NapraviKontrole();
+  PoveziDogadjaje();
+}
+
+void TGlavniForm::NapraviKontrole() {
+  Image1 = Postavi(new TSlika(this), 4, 77, 621, 188);
+  Button1 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeUcitavanja), this), 16, 8, 97, 33);
+  SpeedButton1 = NapraviDugmeIzbora(this, TSmjerStrelice::Lijevo, 144);
+  SpeedButton2 = NapraviDugmeIzbora(this, TSmjerStrelice::Desno, 216);
+  Edit1 = NapraviPolje(this, 168, 19, 49, true);
+  OboziPoljeBroja(Edit1, clYellow);
+  Button2 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeKraja), this), 520, 8, 97, 33);
+  Label1 = NapraviNatpis(this, tekst::NatpisLinije, 171, 0, 36, 16);
+  Label1->setAutoFillBackground(true);
+  QPalette paleta = Label1->palette();
+  paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
+  Label1->setPalette(paleta);
+  Label2 = NapraviNatpis(this, tekst::NatpisReferentne, 252, 0, 107, 16);
+  SpeedButton3 = NapraviDugmeIzbora(this, TSmjerStrelice::Lijevo, 256);
+  Edit2 = NapraviPolje(this, 280, 19, 49, true);
+  OboziPoljeBroja(Edit2, clAqua);
+  SpeedButton4 = NapraviDugmeIzbora(this, TSmjerStrelice::Desno, 328);
+  Edit3 = NapraviPolje(this, 368, 19, 121, false);
+  Label3 = NapraviNatpis(this, tekst::NatpisDuzineReference, 375, 0, 107, 16);
+  Label4 = NapraviNatpis(this, tekst::NatpisDuzine, 8, 52, 50, 16);
+  Label5 = NapraviNatpis(this, tekst::NatpisPovrsine, 194, 52, 62, 16);
+  Edit4 = NapraviPolje(this, 64, 48, 121, true);
+  Edit5 = NapraviPolje(this, 260, 48, 121, true);
+  Edit6 = NapraviPolje(this, 503, 48, 121, true);
+  CheckBox1 = Postavi(new QCheckBox(QString::fromUtf8(tekst::NatpisSrednje), this), 395, 52, 107, 17);
+
+  QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit4, Edit5, Edit6, CheckBox1};
+  for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
+}
+
+template <typename TKorak>
+bool TGlavniForm::Izvrsi(TKorak&& korak) {
+  try {
+    korak();
+    return true;
+  } catch (const TGreska& greska) {
+    poruke_->PrikaziGresku(greska.what());
+  } catch (const std::bad_alloc&) {
+    poruke_->PrikaziGresku(std::string(tekst::NemaMemorije));
+  }
+  return false;
+}
+
+void TGlavniForm::PoveziDogadjaje() {
+  const auto rukovalac = [this](void (TGlavniForm::*metoda)()) {
+    return [this, metoda] { Izvrsi([this, metoda] { (this->*metoda)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, rukovalac(&TGlavniForm::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, rukovalac(&TGlavniForm::Button2Click));
+  connect(SpeedButton1, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton1Click));
+  connect(SpeedButton2, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton2Click));
+  connect(SpeedButton3, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton3Click));
+  connect(SpeedButton4, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton4Click));
+  connect(Edit3, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit3Change));
+  connect(CheckBox1, &QCheckBox::toggled, this, rukovalac(&TGlavniForm::CheckBox1Click));
+}
+
+bool TGlavniForm::event(QEvent* dogadjaj) {
+  if (dogadjaj->type() == QEvent::WindowActivate) Izvrsi([this] { FormActivate(); });
+  return QWidget::event(dogadjaj);
+}
+
+void TGlavniForm::resizeEvent(QResizeEvent* dogadjaj) {
+  QWidget::resizeEvent(dogadjaj);
+  Izvrsi([this] { FormResize(); });
+}
+
+void TGlavniForm::closeEvent(QCloseEvent* dogadjaj) {
+  Izvrsi([this] { FormClose(); });
+  dogadjaj->accept();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing and results
+
+void TGlavniForm::NacrtajLinije() {
+  // Repainted after the handler, also when the drawing stops at an error.
+  Image1->update();
+  crtez_.NacrtajLinije(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+}
+
+void TGlavniForm::NacrtajSliku() {
+  Image1->update();
+  crtez_.NacrtajSliku(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+}
+
+void TGlavniForm::IspisiPodatke() {
+  const TTekstoviRezultata tekstovi = IzracunajTekstove(skladiste_, decimalniZnak_);
+  Edit4->setText(QString::fromStdString(tekstovi.Edit4));
+  Edit5->setText(QString::fromStdString(tekstovi.Edit5));
+  Edit6->setText(QString::fromStdString(tekstovi.Edit6));
+  Edit1->setText(QString::fromStdString(tekstovi.Edit1));
+  Edit2->setText(QString::fromStdString(tekstovi.Edit2));
+}
+
+// The picture fills the client area below the result row.
+void TGlavniForm::RasporediSliku() {
+  const int vrh = Edit4->y() + Edit4->height() + RazmakSlike;
+  Image1->setGeometry(0, vrh, width(), std::max(0, height() - vrh));
+  Image1->Platno().SetSize(U16(Image1->width()), U16(Image1->height()));
+}
+
+// With 0 or 1 line there is nothing to step through.
+void TGlavniForm::PostaviDugmadIzbora() {
+  const bool imaIzbora = skladiste_.BrojLinija > 1;
+  for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+    dugme->setEnabled(imaIzbora);
+}
+
+// ---------------------------------------------------------------------------
+// Event handlers
+
+void TGlavniForm::FormResize() {
+  RasporediSliku();
+  NacrtajSliku();
+}
+
+// The toolkit reports every gain of focus; only the first one, at start-up while
+// nothing is loaded, prepares the picture.
+void TGlavniForm::FormActivate() {
+  if (aktivirana_) return;
+  aktivirana_ = true;
+  TPlatno& platno = Image1->Platno();
+  platno.PostaviBojuCetke(clBlack);
+  OcistiSliku(platno);
+  RasporediSliku();
+  skladiste_.OslobodiLinije();
+  NacrtajSliku();
+}
+
+void TGlavniForm::Button2Click() { close(); }
+
+void TGlavniForm::Button1Click() {
+  const std::optional<QString> ime = birac_->IzaberiFajl(OpenDialog1, this);
+  if (!ime) return;
+  // A failed read or measurement is reported here, and the window then shows the
+  // store as that left it: the lines read so far, unshifted and unmeasured (their
+  // areas are 0, so no mean line is drawn and no results are shown), with both
+  // indices on the first line. The picture comes last because only it can fail on
+  // that path (coordinates that were never shifted may not fit), and the boxes and
+  // buttons must not go on showing the previous file.
+  Izvrsi([&] {
+    ProcitajPltFajl(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
+    IzmjeriLinije(skladiste_);
+  });
+  skladiste_.IzabranaLinija = 1;
+  skladiste_.ReferentnaLinija = 1;
+  IspisiPodatke();
+  PostaviDugmadIzbora();
+  NacrtajSliku();
+}
+
+void TGlavniForm::FormClose() { skladiste_.OslobodiLinije(); }
+
+void TGlavniForm::SpeedButton1Click() {
+  if (skladiste_.IzabranaLinija == 1) return;
+  --skladiste_.IzabranaLinija;
+  NacrtajLinije();
+  IspisiPodatke();
+}
+
+void TGlavniForm::SpeedButton2Click() {
+  if (skladiste_.IzabranaLinija == skladiste_.BrojLinija) return;
+  ++skladiste_.IzabranaLinija;
+  NacrtajLinije();
+  IspisiPodatke();
+}
+
+void TGlavniForm::Edit3Change() {
+  PostaviRefDuzinu(skladiste_, Edit3->text().toStdString());
+  IspisiPodatke();
+}
+
+void TGlavniForm::SpeedButton3Click() {
+  if (skladiste_.ReferentnaLinija == 1) return;
+  --skladiste_.ReferentnaLinija;
+  NacrtajLinije();
+  IspisiPodatke();
+}
+
+void TGlavniForm::SpeedButton4Click() {
+  if (skladiste_.ReferentnaLinija == skladiste_.BrojLinija) return;
+  ++skladiste_.ReferentnaLinija;
+  NacrtajLinije();
+  IspisiPodatke();
+}
+
+void TGlavniForm::CheckBox1Click() { NacrtajLinije(); }

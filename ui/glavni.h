@@ -1,0 +1,103 @@
+// The main window.
+//
+// TGlavniForm is the GUI: its twenty controls, laid out as designed, and the event
+// handlers named after the control and the event. It keeps no program state: the
+// lines, the selection, the scale and the reference length live in the line store
+// (core/linije.h), which the handlers change through core/ and then show. TCrtez
+// (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
+// (core/rezultati.h) gives the five box texts. The path of a load: Button1Click asks
+// the file chooser for a name, ProcitajPltFajl and IzmjeriLinije fill the store,
+// IspisiPodatke writes the boxes, the speed buttons follow the number of lines, and
+// NacrtajSliku fits and draws. Every handler runs inside one boundary that shows an
+// error ending it in the error box; the program goes on with the state reached.
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "birac_fajla.h"
+#include "crtez.h"
+#include "linije.h"
+#include "poruke_prozora.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TSlika;
+
+class TGlavniForm : public QWidget {
+ public:
+  // The program's window: the global store, message boxes and the file-open dialog.
+  explicit TGlavniForm(char decimalniZnak);
+  // The same window over the given store, messages and file chooser.
+  TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke, TBiracFajla& birac);
+
+  // The controls, in the order of the design.
+  TSlika* Image1;
+  QPushButton* Button1;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton2;
+  QLineEdit* Edit1;
+  QPushButton* Button2;
+  TPostavkeOtvaranja OpenDialog1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QToolButton* SpeedButton3;
+  QLineEdit* Edit2;
+  QToolButton* SpeedButton4;
+  QLineEdit* Edit3;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLineEdit* Edit4;
+  QLineEdit* Edit5;
+  QLineEdit* Edit6;
+  QCheckBox* CheckBox1;
+
+  // Draw at the current scale; fit and draw; write the five boxes.
+  void NacrtajLinije();
+  void NacrtajSliku();
+  void IspisiPodatke();
+
+  // The event handlers. Each may end at an error; the window calls them inside its
+  // boundary.
+  void FormResize();
+  void FormActivate();  // the first activation only
+  void Button2Click();
+  void Button1Click();
+  void FormClose();
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void Edit3Change();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void CheckBox1Click();
+
+ protected:
+  bool event(QEvent* dogadjaj) override;
+  void resizeEvent(QResizeEvent* dogadjaj) override;
+  void closeEvent(QCloseEvent* dogadjaj) override;
+
+ private:
+  void NapraviProzor();
+  void NapraviKontrole();
+  void PoveziDogadjaje();
+  void RasporediSliku();
+  void PostaviDugmadIzbora();
+  // Runs one step of a handler; an error that ends it is shown in the error box.
+  // Returns whether the step ran to its end.
+  template <typename TKorak>
+  bool Izvrsi(TKorak&& korak);
+
+  char decimalniZnak_;
+  TSkladiste& skladiste_;
+  std::unique_ptr<TPorukeProzora> vlastitePoruke_;
+  std::unique_ptr<TBiracFajla> vlastitiBirac_;
+  TPorukeProzora* poruke_;
+  TBiracFajla* birac_;
+  TCrtez crtez_;
+  bool aktivirana_ = false;
+};
