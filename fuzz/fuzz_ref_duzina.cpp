@@ -1,0 +1,182 @@
+// Fuzz target of the texts: arbitrary bytes as a typed reference length (screened,
+// converted, stored and written in the result format) and as a coordinate text of
+// the reader, each checked against the rules written out plainly here.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "citac.h"
+#include "format.h"
+#include "linije.h"
+#include "provjere.h"
+#include "real48.h"
+#include "ref_duzina.h"
+#include "tekstovi.h"
+
+namespace {
+
+constexpr std::size_t NajviseZnakova = 255;
+
+bool JeCifra(char c) { return c >= '0' && c <= '9'; }
+
+// The screening of the reference length: blanks off both ends, then only digits and
+// at most one "," or ".", the first "," becoming ".".
+std::string OcistiPoPravilu(std::string_view t) {
+  const auto pocetak = t.find_first_not_of(' ');
+  if (pocetak == std::string_view::npos) return {};
+  std::string s(t.substr(pocetak, t.find_last_not_of(' ') - pocetak + 1));
+  int separatora = 0;
+  for (char& c : s) {
+    if (c == ',' || c == '.') {
+      ++separatora;
+      c = '.';
+    } else if (!JeCifra(c)) {
+      return {};
+    }
+  }
+  return separatora <= 1 ? s : std::string{};
+}
+
+// The decimal value of a cleaned text, nearest in the working type; the separator
+// alone is 0.
+long double VrijednostPoPravilu(const std::string& ociscen) {
+  return ociscen == "." ? 0.0L : std::strtold(ociscen.c_str(), nullptr);
+}
+
+int HeksaCifra(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The reader's number syntax: leading blanks, an optional sign, decimal digits within
+// 32 bits or "$" and at most 32 significant bits of hexadecimal digits, nothing after.
+// `dvoznacan` is set for a negated hexadecimal pattern above $7FFFFFFF, which can be
+// read in more than one way.
+std::optional<std::int32_t> CijeliPoPravilu(std::string_view t, bool& dvoznacan) {
+  dvoznacan = false;
+  std::size_t i = t.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  const bool minus = t[i] == '-';
+  if (t[i] == '+' || t[i] == '-') ++i;
+  const bool heksa = i < t.size() && t[i] == '$';
+  if (heksa) ++i;
+  if (i == t.size()) return std::nullopt;
+  const std::uint64_t baza = heksa ? 16 : 10;
+  const std::uint64_t granica = heksa ? 0xFFFFFFFFu : 2147483648u;
+  std::uint64_t v = 0;
+  for (; i < t.size(); ++i) {
+    const int cifra = heksa ? HeksaCifra(t[i]) : (JeCifra(t[i]) ? t[i] - '0' : -1);
+    if (cifra < 0) return std::nullopt;
+    v = v * baza + static_cast<std::uint64_t>(cifra);
+    if (v > granica) return std::nullopt;
+  }
+  if (heksa) {
+    dvoznacan = minus && v > 0x7FFFFFFFu;
+    const auto uzorak = static_cast<std::uint32_t>(v);
+    return static_cast<std::int32_t>(minus ? 0u - uzorak : uzorak);
+  }
+  const std::int64_t s = minus ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+  if (s > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(s);
+}
+
+void ProvjeriProvjeriBroj(std::string_view t) {
+  std::string ociscen;
+  PROVJERI(!IzvrsiKorak([&] { ociscen = ProvjeriBroj(t); }));
+  PROVJERI(ociscen == OcistiPoPravilu(t));
+  PROVJERI(ociscen.size() <= t.size());
+  int tacaka = 0;
+  for (char c : ociscen) {
+    PROVJERI(JeCifra(c) || c == '.');
+    tacaka += c == '.';
+  }
+  PROVJERI(tacaka <= 1);
+}
+
+// RefDuzina is 0 after every change that ends without a value, the stored value of the
+// first 255 characters otherwise; the only error is the overflow of Real48.
+void ProvjeriPostavljanje(std::string_view t) {
+  TSkladiste s;
+  s.RefDuzina = SpremiReal48(7);
+  const auto greska = IzvrsiKorak([&] { PostaviRefDuzinu(s, t); });
+  const std::string ociscen = OcistiPoPravilu(t.substr(0, NajviseZnakova));
+  if (ociscen.empty()) {
+    PROVJERI(!greska && s.RefDuzina == Real48{});
+    return;
+  }
+  const long double vrijednost = VrijednostPoPravilu(ociscen);
+  const auto ocekivanaGreska = IzvrsiKorak([&] { (void)SpremiReal48(vrijednost); });
+  if (ocekivanaGreska) {
+    PROVJERI(greska && greska->Vrsta() == TVrstaGreske::PokretniZarez);
+    PROVJERI(std::string_view(greska->what()) == tekst::PreljevPokretnogZareza);
+    PROVJERI(s.RefDuzina == Real48{});
+    return;
+  }
+  PROVJERI(!greska);
+  PROVJERI(s.RefDuzina == SpremiReal48(vrijednost));
+}
+
+// A cleaned text converts to its nearest value, which the result format writes; any
+// other text converts or raises "'<text>' is not a valid floating point value".
+void ProvjeriPretvaranje(std::string_view t) {
+  const std::string ociscen = OcistiPoPravilu(t);
+  if (!ociscen.empty()) {
+    long double v = -1;
+    PROVJERI(!IzvrsiKorak([&] { v = PretvoriRefDuzinu(ociscen); }));
+    PROVJERI(v == VrijednostPoPravilu(ociscen));
+    std::string rezultat;
+    PROVJERI(!IzvrsiKorak([&] { rezultat = FormatirajRezultat(v, ','); }));
+    ProvjeriRezultat(rezultat, v, ',');
+  }
+  if (const auto greska = IzvrsiKorak([&] { (void)PretvoriRefDuzinu(t); })) {
+    PROVJERI(greska->Vrsta() == TVrstaGreske::NeispravanRealanBroj);
+    // what() ends at the first NUL of the text, so compare up to it.
+    const std::string ocekivano = "'" + std::string(t) + "' is not a valid floating point value";
+    PROVJERI(std::string_view(greska->what()) == std::string_view(ocekivano.c_str()));
+  }
+}
+
+void ProvjeriCijeli(std::string_view t) {
+  bool dvoznacan = false;
+  const auto ocekivano = CijeliPoPravilu(t, dvoznacan);
+  std::int32_t v = 0;
+  PROVJERI(!IzvrsiKorak([&] { v = TekstUCijeli(t, -32768); }));
+  if (!dvoznacan) PROVJERI(v == ocekivano.value_or(-32768));
+  if (!ocekivano) PROVJERI(TekstUCijeli(t, 12345) == 12345);
+}
+
+// Any finite value of the working type, of every magnitude, has a result text.
+void ProvjeriFormat(const std::uint8_t* podaci, std::size_t velicina) {
+  std::uint64_t znacajni = 0;
+  std::int16_t eksponent = 0;
+  if (velicina < sizeof znacajni + sizeof eksponent) return;
+  std::memcpy(&znacajni, podaci, sizeof znacajni);
+  std::memcpy(&eksponent, podaci + sizeof znacajni, sizeof eksponent);
+  const long double v = std::ldexp(static_cast<long double>(znacajni), eksponent % 16500 - 64);
+  std::string rezultat;
+  const auto greska = IzvrsiKorak([&] { rezultat = FormatirajRezultat(v, '.'); });
+  if (!std::isfinite(v)) {
+    PROVJERI(!greska || greska->Vrsta() == TVrstaGreske::PokretniZarez);
+    return;
+  }
+  PROVJERI(!greska);
+  ProvjeriRezultat(rezultat, v, '.');
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  const std::string_view t(reinterpret_cast<const char*>(podaci), velicina);
+  ProvjeriProvjeriBroj(t);
+  ProvjeriPostavljanje(t);
+  ProvjeriPretvaranje(t);
+  ProvjeriCijeli(t);
+  ProvjeriFormat(podaci, velicina);
+  return 0;
+}

@@ -1,0 +1,37 @@
+// Checks shared by the fuzz targets. A broken promise aborts, so that libFuzzer keeps
+// the input that broke it.
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "greske.h"
+
+[[noreturn]] void PrekiniProvjeru(const char* uslov, const char* fajl, int red);
+
+#define PROVJERI(uslov) ((uslov) ? static_cast<void>(0) : PrekiniProvjeru(#uslov, __FILE__, __LINE__))
+
+// Runs a step of the program and returns the error it raised, if any. Only TGreska
+// may leave the program; any other exception is a fault and aborts.
+template <typename TKorak>
+std::optional<TGreska> IzvrsiKorak(TKorak&& korak) {
+  try {
+    korak();
+  } catch (const TGreska& g) {
+    return g;
+  } catch (const std::exception& e) {
+    PrekiniProvjeru(e.what(), "an exception other than TGreska", 0);
+  } catch (...) {
+    PrekiniProvjeru("unknown exception", "an exception other than TGreska", 0);
+  }
+  return std::nullopt;
+}
+
+// The error's text is one the program raises for its kind.
+bool TekstPripadaVrsti(const TGreska& g);
+
+// `tekst` is a result text of `v`: fixed with 5 decimals and at most 12 significant
+// digits below 10^12, scientific from there on, `znak` the only separator, and it
+// reads back to v within the rounding of those digits.
+void ProvjeriRezultat(const std::string& tekst, long double v, char znak);

@@ -1,0 +1,5 @@
+PU$10 $20;
+PD+5 -7;
+PD10  20;
+PD$ffffffff $7FFF;
+PD-$10 +$A;
