@@ -1,0 +1,294 @@
+// Files nobody meant to open: no permission, odd names, cut short, huge, endless junk,
+// binary. Each gets its own answer, and none is held in memory whole. Every read runs
+// in a forked child, so that its peak memory is its own and a change of user ends with it.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "citac.h"
+#include "greske.h"
+#include "linije.h"
+#include "poruke.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in a quarantine of 256 MB, which would count as
+// the reader's own peak; a small one leaves the measured growth to the reader.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char OkvirGreske[] = "; beep 48; okvir [Ucitavanje, 0]: Greska pri citanju PLT fajla!";
+constexpr long NajveciRastMemorijeKb = 32 * 1024;
+constexpr unsigned NajduzeCitanjeSekundi = 60;
+constexpr uid_t Niko = 65534;
+
+// The reader's messages, one text each, in the order shown.
+class TZapisPoruka : public TPoruke {
+ public:
+  void MessageBeep(unsigned vrsta) override { zapis += "; beep " + std::to_string(vrsta); }
+  void PrikaziPoruku(const std::string& t) override { zapis += "; poruka: " + t; }
+  void PrikaziOkvir(const std::string& t, const std::string& naslov, unsigned zastavice) override {
+    zapis += "; okvir [" + naslov + ", " + std::to_string(zastavice) + "]: " + t;
+  }
+  std::string zapis;
+};
+
+// One read as one line of text, so that a table row states the whole outcome: the
+// error or the lines with their vertex counts and extent, then the messages.
+std::string OpisiIshod(const TSkladiste& s, const std::optional<TGreska>& greska) {
+  std::string opis = greska ? "greska: " + std::string(greska->what()) + "; " : "";
+  opis += "linija " + std::to_string(s.BrojLinija);
+  if (s.BrojLinija == 0 || greska) return opis;
+  opis += " (tjemena";
+  for (int i = 1; i <= s.BrojLinija; ++i)
+    opis += (i > 1 ? ", " : " ") + std::to_string(s.Linija(i).BrojTjemena);
+  return opis + "; MaxX " + std::to_string(s.MaxX) + ", MaxY " + std::to_string(s.MaxY) + ")";
+}
+
+std::string CitajFajl(const fs::path& ime) {
+  TSkladiste s;
+  TZapisPoruka poruke;
+  std::optional<TGreska> greska;
+  try {
+    ProcitajPltFajl(s, poruke, ime);
+  } catch (const TGreska& g) {
+    greska = g;
+  } catch (const std::exception& e) {
+    return std::string("an exception other than TGreska: ") + e.what();
+  }
+  return OpisiIshod(s, greska) + poruke.zapis;
+}
+
+long TrenutnaMemorijaKb() {
+  std::ifstream statm("/proc/self/statm");
+  long velicina = 0, rezidentno = 0;
+  statm >> velicina >> rezidentno;
+  return rezidentno * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct TIshod {
+  std::string opis;
+  long rastMemorijeKb = 0;  // the child's peak resident memory above the parent's at the fork
+};
+
+// Reads the file in a child, as user `korisnik` when given. A child that hangs is
+// killed after NajduzeCitanjeSekundi; a child that dies says so in the outcome.
+TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::nullopt) {
+  int cijev[2];
+  if (pipe(cijev) != 0) return {"pipe failed", 0};
+  const long memorijaPrije = TrenutnaMemorijaKb();
+  const pid_t dijete = fork();
+  if (dijete == 0) {
+    close(cijev[0]);
+    alarm(NajduzeCitanjeSekundi);
+    std::string opis;
+    if (korisnik && (setgid(*korisnik) != 0 || setuid(*korisnik) != 0))
+      opis = "no change of user";
+    else
+      opis = CitajFajl(ime);
+    (void)!write(cijev[1], opis.data(), opis.size());
+    _exit(0);
+  }
+  close(cijev[1]);
+  TIshod ishod;
+  char blok[4096];
+  for (ssize_t n; (n = read(cijev[0], blok, sizeof blok)) > 0;) ishod.opis.append(blok, static_cast<std::size_t>(n));
+  close(cijev[0]);
+  int stanje = 0;
+  rusage potrosnja{};
+  wait4(dijete, &stanje, 0, &potrosnja);
+  if (WIFSIGNALED(stanje)) ishod.opis += " [child killed by signal " + std::to_string(WTERMSIG(stanje)) + "]";
+  ishod.rastMemorijeKb = potrosnja.ru_maxrss - memorijaPrije;
+  return ishod;
+}
+
+// A fresh directory for the files of one test, removed with everything in it.
+class LoseUlaze : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string uzorak = (fs::temp_directory_path() / "plavora-lose-XXXXXX").string();
+    ASSERT_NE(mkdtemp(uzorak.data()), nullptr);
+    direktorij_ = uzorak;
+    // Another user must reach the files inside to be refused by their own permissions.
+    fs::permissions(direktorij_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+  void TearDown() override { fs::remove_all(direktorij_); }
+
+  fs::path Upisi(const std::string& ime, const std::string& sadrzaj) const {
+    const fs::path put = direktorij_ / ime;
+    std::ofstream(put, std::ios::binary) << sadrzaj;
+    return put;
+  }
+
+  // A big file written in blocks of `blok`, `ponavljanja` times between `pocetak` and `kraj`.
+  fs::path UpisiVeliki(const std::string& ime, const std::string& pocetak, const std::string& blok,
+                       std::size_t ponavljanja, const std::string& kraj) const {
+    const fs::path put = direktorij_ / ime;
+    std::ofstream fajl(put, std::ios::binary);
+    fajl << pocetak;
+    for (std::size_t i = 0; i < ponavljanja; ++i) fajl.write(blok.data(), static_cast<std::streamsize>(blok.size()));
+    fajl << kraj;
+    return put;
+  }
+
+  fs::path direktorij_;
+};
+
+TEST_F(LoseUlaze, FajlBezDozvoleCitanjaJeOdbijen) {
+  const fs::path put = Upisi("zakljucan.plt", "PU0 0;\rPD10 0;\r");
+  fs::permissions(put, fs::perms::owner_write);
+  // root reads whatever the permissions say, so the read is made as another user.
+  std::optional<uid_t> korisnik;
+  if (geteuid() == 0) korisnik = Niko;
+  const TIshod ishod = CitajUDjetetu(put, korisnik);
+  if (ishod.opis == "no change of user") GTEST_SKIP() << "running as root, and user " << Niko << " cannot be taken";
+  EXPECT_EQ(ishod.opis, "greska: File access denied; linija 0");
+}
+
+// A read failure of the device itself: this process's own memory at address 0 is not
+// mapped, so reading it fails as a bad disk or a vanished network share would.
+TEST_F(LoseUlaze, GreskaUredjajaPriCitanju) {
+  EXPECT_EQ(CitajUDjetetu("/proc/self/mem").opis, "greska: Disk read error; linija 0");
+}
+
+TEST_F(LoseUlaze, PredugoImeJeGreskaUlazaIzlaza) {
+  const std::string opis = CitajUDjetetu(direktorij_ / std::string(300, 'x')).opis;
+  EXPECT_TRUE(opis == "greska: File not found; linija 0" || opis == "greska: Path not found; linija 0") << opis;
+}
+
+// Table rows are named after what they show.
+template <typename TRed>
+std::string NazivReda(const ::testing::TestParamInfo<TRed>& red) {
+  return red.param.naziv;
+}
+
+struct TImeFajla {
+  const char* naziv;
+  std::string ime;
+};
+
+class ImenaFajlova : public LoseUlaze, public ::testing::WithParamInterface<TImeFajla> {};
+
+// The name is bytes: the reader passes them to the system unchanged, whatever encoding
+// they were written in, and a name that exists nowhere is "File not found" all the same.
+TEST_P(ImenaFajlova, ImeSeKoristiKakvoJeste) {
+  const fs::path put = Upisi(GetParam().ime, "PU0 0;\rPD10 0;\r");
+  EXPECT_EQ(CitajUDjetetu(put).opis, "linija 1 (tjemena 2; MaxX 10, MaxY 0)");
+  fs::create_directory(direktorij_ / "prazan");
+  EXPECT_EQ(CitajUDjetetu(direktorij_ / "prazan" / GetParam().ime).opis, "greska: File not found; linija 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoseUlaze, ImenaFajlova,
+    ::testing::Values(TImeFajla{"NeispravanUtf8", "crte\xff\xfe\x80.plt"},
+                      TImeFajla{"Latin1", "\xe8rte\xbe.plt"},
+                      TImeFajla{"NoviRedURazmaku", "prvi\nred .plt"},
+                      TImeFajla{"ZapisKaoIme", "PU0 0;\r.plt"},
+                      TImeFajla{"ImeOd255Bajtova", std::string(251, 'd') + ".plt"}),
+    NazivReda<TImeFajla>);
+
+struct TSlucaj {
+  const char* naziv;
+  std::string sadrzaj;
+  std::string ishod;
+};
+
+class SadrzajFajla : public LoseUlaze, public ::testing::WithParamInterface<TSlucaj> {};
+
+TEST_P(SadrzajFajla, DajeSvojIshod) {
+  EXPECT_EQ(CitajUDjetetu(Upisi("ulaz.plt", GetParam().sadrzaj)).opis, GetParam().ishod);
+}
+
+// A file whose writer stopped short: the last record keeps what it has. Without its ";"
+// or its blank it repeats the point before it and the error box follows; a command
+// cut to one letter is no record at all.
+INSTANTIATE_TEST_SUITE_P(
+    PrekinutZapis, SadrzajFajla,
+    ::testing::Values(
+        TSlucaj{"UsredY", "PU10 20;\rPD30 4", std::string("linija 1 (tjemena 2; MaxX 0, MaxY 0)") + OkvirGreske},
+        TSlucaj{"UsredX", "PU10 20;\rPD30 40;\rPD3", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + OkvirGreske},
+        TSlucaj{"IzaNaredbe", "PU10 20;\rPD30 40;\rPD", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + OkvirGreske},
+        TSlucaj{"UsredNaredbe", "PU10 20;\rPD30 40;\rP", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
+        TSlucaj{"IzaTackeZarezaBezKrajaReda", "PU10 20;\rPD30 40;", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
+        TSlucaj{"IzmedjuCrILf", "PU10 20;\r\nPD30 40;\r", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
+        TSlucaj{"IzaPodignutogPera", "PU10 20;\rPD30 40;\rPU50 60;", "linija 2 (tjemena 2, 1; MaxX 40, MaxY 40)"},
+        TSlucaj{"UPrvomZapisu", "PU10", std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + OkvirGreske}),
+    NazivReda<TSlucaj>);
+
+// Bytes of any value, without CR and Ctrl-Z, none of them `izuzetak`: one endless text
+// line of garbage, or several when CR is allowed.
+std::string Smece(std::size_t velicina, bool saCr, char izuzetak) {
+  std::minstd_rand generator(20240601);
+  std::string s;
+  s.reserve(velicina);
+  while (s.size() < velicina) {
+    const auto c = static_cast<char>(generator() & 0xFF);
+    if (c == '\x1a' || c == izuzetak || (c == '\r' && !saCr)) continue;
+    s += c;
+  }
+  return s;
+}
+
+std::string Utf16(const std::string& ascii) {
+  std::string s = "\xff\xfe";
+  for (char c : ascii) s += {c, '\0'};
+  return s;
+}
+
+// A binary or a file in another encoding opened by mistake: nothing in it is a record,
+// or its first record is a PD before any PU. What follows Ctrl-Z is never read.
+INSTANTIATE_TEST_SUITE_P(
+    BinarniFajl, SadrzajFajla,
+    ::testing::Values(
+        TSlucaj{"JedanRedSmeca", "\x7f" "ELF" + Smece(1 << 20, false, 'P'), "linija 0"},
+        TSlucaj{"RedoviSmecaBezP", Smece(1 << 20, true, 'P'), "linija 0"},
+        TSlucaj{"Nule", std::string(1 << 20, '\0'), "linija 0"},
+        TSlucaj{"SmeceIzaPd", "PD" + Smece(1 << 16, true, '\0'), "greska: Range check error; linija 0"},
+        TSlucaj{"SmeceIzaCtrlZ", "PU0 0;\rPD10 0;\r\x1a" + Smece(1 << 16, true, '\0') + "\x1aPD1 1;\r",
+                "linija 1 (tjemena 2; MaxX 10, MaxY 0)"},
+        TSlucaj{"Utf16", Utf16("PU0 0;\r\nPD10 0;\r\n"), "linija 0"},
+        TSlucaj{"Utf8SaOznakom", "\xef\xbb\xbfPU0 0;\r\nPD10 0;\r\n", "greska: Range check error; linija 0"}),
+    NazivReda<TSlucaj>);
+
+// 200 MB in one text line without CR: of it only the first 255 characters count, so the
+// ";" at character 256 is not seen and the record is malformed.
+TEST_F(LoseUlaze, RedOd200MbCitaSamoPrvih255Znakova) {
+  const std::string pocetak = "PU10 " + std::string(250, '0') + ";";
+  const std::string blok(1 << 20, 'x');
+  const fs::path put = UpisiVeliki("jedan-red.plt", pocetak, blok, 200, "");
+  const TIshod ishod = CitajUDjetetu(put);
+  fs::remove(put);
+  EXPECT_EQ(ishod.opis, std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + OkvirGreske);
+  EXPECT_LT(ishod.rastMemorijeKb, NajveciRastMemorijeKb);
+}
+
+// Two million text lines that are no records, about 80 MB, between the two records of
+// one line: the read goes through all of them and keeps only what it needs.
+TEST_F(LoseUlaze, DvaMilionaRedovaSmeca) {
+  const std::string blok = "pu10 20; SP1; IN; PA10,20; *** smece ***\r\n";
+  const fs::path put = UpisiVeliki("smece.plt", "PU0 0;\r", blok, 2'000'000, "PD10 0;\r");
+  const TIshod ishod = CitajUDjetetu(put);
+  fs::remove(put);
+  EXPECT_EQ(ishod.opis, "linija 1 (tjemena 2; MaxX 10, MaxY 0)");
+  EXPECT_LT(ishod.rastMemorijeKb, NajveciRastMemorijeKb);
+}
+
+}  // namespace
