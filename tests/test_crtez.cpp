@@ -1,0 +1,274 @@
+// The drawing: the fit, where plotter points land, the colours, the mean line, and the
+// kept gray layer against a plain draw in the drawing's own order.
+#include <QTest>
+
+#include <initializer_list>
+#include <utility>
+
+#include "crtez.h"
+#include "greske.h"
+#include "mjerenje.h"
+#include "tekstovi.h"
+
+namespace {
+
+using TTjemena = std::initializer_list<std::pair<int, int>>;
+
+// A store as a completed load leaves it: lines in 0..MaxX x 0..MaxY, measured,
+// both indices on line 1.
+TSkladiste NapraviSkladiste(std::initializer_list<TTjemena> linije) {
+  TSkladiste s;
+  for (const TTjemena& tjemena : linije) {
+    bool prvo = true;
+    for (const auto& [x, y] : tjemena) {
+      if (prvo)
+        s.DodajLiniju(x, y);
+      else
+        s.DodajTjeme(x, y);
+      prvo = false;
+      s.MaxX = std::max(s.MaxX, x);
+      s.MaxY = std::max(s.MaxY, y);
+    }
+  }
+  IzmjeriLinije(s);
+  s.IzabranaLinija = 1;
+  s.ReferentnaLinija = 1;
+  return s;
+}
+
+// The picture as the window has it after its first activation.
+TPlatno NapraviPlatno(std::int16_t sirina, std::int16_t visina) {
+  TPlatno platno;
+  platno.PostaviBojuCetke(clBlack);
+  platno.SetSize(sirina, visina);
+  return platno;
+}
+
+// The drawing in its own order, nothing kept: clear, every line gray with the
+// selected line's mean line in red where it comes, the reference line, the selected
+// line and its mean line once more.
+void NacrtajRedom(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) {
+  const long double r = UcitajReal48(s.Razmjera);
+  const int x0 = U16(Zaokruzi((platno.Width() - r * s.MaxX) / 2));
+  const int y0 = U16(platno.Height() - U16(Zaokruzi((platno.Height() - r * s.MaxY) / 2)));
+  const auto tacka = [&](bool prva, std::int32_t x, std::int32_t y) {
+    const std::int16_t px = U16(x0 + Zaokruzi(r * x));
+    const std::int16_t py = U16(y0 - Zaokruzi(r * y));
+    prva ? platno.MoveTo(px, py) : platno.LineTo(px, py);
+  };
+  const auto polilinija = [&](const TLinija& l) {
+    for (int j = 1; j <= l.BrojTjemena; ++j) tacka(j == 1, l.X[j], l.Y[j]);
+  };
+  const auto srednja = [&](int i) {
+    const TLinija& l = s.Linija(i);
+    if (!srednjaLinija || i != s.IzabranaLinija || UcitajReal48(l.Povrsina) <= 0.0L) return;
+    platno.PostaviBojuOlovke(clRed);
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) tacka(k == 1, l.SrX[k], l.SrY[k]);
+  };
+  OcistiSliku(platno);
+  for (int i = 1; i <= s.BrojLinija; ++i) {
+    platno.PostaviBojuOlovke(clGray);
+    polilinija(s.Linija(i));
+    srednja(i);
+  }
+  platno.PostaviBojuOlovke(clAqua);
+  polilinija(s.Linija(s.ReferentnaLinija));
+  platno.PostaviBojuOlovke(s.IzabranaLinija == s.ReferentnaLinija ? clLime : clYellow);
+  polilinija(s.Linija(s.IzabranaLinija));
+  srednja(s.IzabranaLinija);
+}
+
+// The rectangle 600 x 100 that fills a 621 x 188 picture at the scale 1.
+TSkladiste Pravougaonik() { return NapraviSkladiste({{{0, 0}, {600, 0}, {600, 100}, {0, 100}, {0, 0}}}); }
+
+}  // namespace
+
+class TestCrtez : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void TackePlotteraPadajuNaPiksele();
+  void PolovinePikselaIduParnom();
+  void OsBezProtezanja_data();
+  void OsBezProtezanja();
+  void BojeLinija_data();
+  void BojeLinija();
+  void SrednjaLinijaSamoIzabraneSPovrsinom_data();
+  void SrednjaLinijaSamoIzabraneSPovrsinom();
+  void ZadrzanaPodlogaJednakaCrtanjuRedom();
+  void NovoPrilagodjavanjeOdbacujePodlogu();
+  void RazmjeraKojaNePripadaCrtezuJeGreskaOpsega();
+  void BezLinijaSamoPodlogaIOkvir();
+};
+
+void TestCrtez::TackePlotteraPadajuNaPiksele() {
+  TSkladiste s = Pravougaonik();
+  TPlatno platno = NapraviPlatno(621, 188);
+  TCrtez().NacrtajSliku(platno, s, false);
+  QCOMPARE(UcitajReal48(s.Razmjera), 1.0L);
+  QCOMPARE(platno.Piksel(10, 144), clLime);  // plotter (0, 0)
+  QCOMPARE(platno.Piksel(610, 44), clLime);  // plotter (600, 100)
+  QCOMPARE(platno.Piksel(9, 144), clBlack);
+  QCOMPARE(platno.Piksel(10, 145), clBlack);
+  QCOMPARE(platno.Piksel(0, 0), clWhite);  // the frame on the outermost rows and columns
+  QCOMPARE(platno.Piksel(620, 187), clWhite);
+  QCOMPARE(platno.Piksel(1, 1), clBlack);
+}
+
+// With the scale 0.5, plotter x = 3 and x = 5 land in the same column x0 + 2.
+void TestCrtez::PolovinePikselaIduParnom() {
+  TSkladiste s = NapraviSkladiste({{{3, 0}, {3, 100}}, {{5, 0}, {5, 100}}, {{400, 0}, {400, 100}}});
+  TPlatno platno = NapraviPlatno(221, 221);
+  TCrtez().NacrtajSliku(platno, s, false);
+  QCOMPARE(UcitajReal48(s.Razmjera), 0.5L);
+  const int x0 = 10;  // Round(21 / 2)
+  QVERIFY(platno.Piksel(x0 + 2, 100) != clBlack);
+  QCOMPARE(platno.Piksel(x0 + 1, 100), clBlack);
+  QCOMPARE(platno.Piksel(x0 + 3, 100), clBlack);
+}
+
+void TestCrtez::OsBezProtezanja_data() {
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("y");
+  QTest::addColumn<long double>("razmjera");
+  QTest::addColumn<QPoint>("piksel");
+  // (0, 0) to (x, y) in 621 x 188.
+  QTest::newRow("MaxX 0: po visini, sredina po sirini") << 0 << 167 << 1.0L << QPoint(310, 100);
+  QTest::newRow("MaxY 0: po sirini, sredina po visini") << 600 << 0 << 1.0L << QPoint(300, 94);
+  QTest::newRow("bez protezanja: razmjera 1") << 0 << 0 << 1.0L << QPoint(-1, -1);
+}
+
+void TestCrtez::OsBezProtezanja() {
+  QFETCH(int, x);
+  QFETCH(int, y);
+  QFETCH(long double, razmjera);
+  QFETCH(QPoint, piksel);
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {x, y}}});
+  TPlatno platno = NapraviPlatno(621, 188);
+  TCrtez().NacrtajSliku(platno, s, false);
+  QCOMPARE(UcitajReal48(s.Razmjera), razmjera);
+  if (piksel.x() >= 0) QCOMPARE(platno.Piksel(piksel.x(), piksel.y()), clLime);
+}
+
+// Three lines across the picture at plotter heights 0, 50 and 100.
+void TestCrtez::BojeLinija_data() {
+  QTest::addColumn<int>("izabrana");
+  QTest::addColumn<int>("referentna");
+  QTest::addColumn<QList<TColor>>("boje");
+  QTest::newRow("izabrana zuta, referentna aqua, ostale sive")
+      << 2 << 1 << QList<TColor>{clAqua, clYellow, clGray};
+  QTest::newRow("izabrana koja je i referentna je lime") << 3 << 3 << QList<TColor>{clGray, clGray, clLime};
+  QTest::newRow("indeksi izvan linija se ne isticu") << 7 << 0 << QList<TColor>{clGray, clGray, clGray};
+}
+
+void TestCrtez::BojeLinija() {
+  QFETCH(int, izabrana);
+  QFETCH(int, referentna);
+  QFETCH(QList<TColor>, boje);
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {600, 0}}, {{0, 50}, {600, 50}}, {{0, 100}, {600, 100}}});
+  TPlatno platno = NapraviPlatno(621, 188);
+  TCrtez crtez;
+  crtez.NacrtajSliku(platno, s, true);
+  s.IzabranaLinija = static_cast<std::int16_t>(izabrana);
+  s.ReferentnaLinija = static_cast<std::int16_t>(referentna);
+  crtez.NacrtajLinije(platno, s, true);
+  QCOMPARE((QList<TColor>{platno.Piksel(300, 144), platno.Piksel(300, 94), platno.Piksel(300, 44)}), boje);
+}
+
+// A closed square with an area (its mean line is the column x = 50), an open line
+// and a closed flat line, in a 121 x 121 picture at the scale 1.
+void TestCrtez::SrednjaLinijaSamoIzabraneSPovrsinom_data() {
+  QTest::addColumn<bool>("srednja");
+  QTest::addColumn<int>("izabrana");
+  QTest::addColumn<TColor>("sredinaKvadrata");
+  QTest::newRow("ukljucena, zatvorena s povrsinom: crvena") << true << 1 << clRed;
+  QTest::newRow("iskljucena: bez crvene") << false << 1 << clBlack;
+  QTest::newRow("izabrana otvorena: ni jedna crvena") << true << 2 << clBlack;
+  QTest::newRow("izabrana zatvorena bez povrsine: bez crvene") << true << 3 << clBlack;
+}
+
+void TestCrtez::SrednjaLinijaSamoIzabraneSPovrsinom() {
+  QFETCH(bool, srednja);
+  QFETCH(int, izabrana);
+  QFETCH(TColor, sredinaKvadrata);
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+                                   {{0, 0}, {100, 100}},
+                                   {{0, 20}, {100, 20}, {0, 20}}});
+  s.IzabranaLinija = static_cast<std::int16_t>(izabrana);
+  s.ReferentnaLinija = 2;
+  TPlatno platno = NapraviPlatno(121, 121);
+  TCrtez().NacrtajSliku(platno, s, srednja);
+  QCOMPARE(platno.Piksel(60, 40), sredinaKvadrata);  // plotter (50, 71)
+}
+
+// Lines that overlap, among them a square over the first line's mean line, at a
+// scale that is not a whole number; the selection steps as the window does it.
+void TestCrtez::ZadrzanaPodlogaJednakaCrtanjuRedom() {
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {60, 0}, {60, 40}, {0, 40}, {0, 0}},
+                                   {{20, 10}, {90, 30}, {30, 50}, {20, 10}},
+                                   {{0, 50}, {30, 0}, {50, 50}, {90, 0}},
+                                   {{25, 5}, {45, 5}, {45, 35}, {25, 35}, {25, 5}}});
+  TPlatno platno = NapraviPlatno(131, 97);
+  TCrtez crtez;
+  crtez.NacrtajSliku(platno, s, false);
+  struct TStanje {
+    std::int16_t izabrana, referentna;
+    bool srednja;
+  };
+  for (const TStanje& stanje : {TStanje{1, 1, false}, TStanje{1, 1, true}, TStanje{2, 1, true},
+                                TStanje{4, 3, true}, TStanje{3, 3, true}, TStanje{1, 4, true},
+                                TStanje{2, 2, false}}) {
+    s.IzabranaLinija = stanje.izabrana;
+    s.ReferentnaLinija = stanje.referentna;
+    crtez.NacrtajLinije(platno, s, stanje.srednja);
+    TPlatno redom = NapraviPlatno(131, 97);
+    NacrtajRedom(redom, s, stanje.srednja);
+    QVERIFY2(std::ranges::equal(platno.Pikseli(), redom.Pikseli()),
+             qPrintable(QStringLiteral("izabrana %1, referentna %2, srednja %3")
+                            .arg(stanje.izabrana)
+                            .arg(stanje.referentna)
+                            .arg(stanje.srednja)));
+  }
+}
+
+// Same size, same scale, same number of lines: only the fit tells the drawing that
+// the lines changed.
+void TestCrtez::NovoPrilagodjavanjeOdbacujePodlogu() {
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {600, 100}}, {{0, 100}, {600, 0}}});
+  TPlatno platno = NapraviPlatno(621, 188);
+  TCrtez crtez;
+  crtez.NacrtajSliku(platno, s, false);
+  QCOMPARE(platno.Piksel(310, 144), clBlack);
+  s.Linija(2).Y[1] = 0;  // line 2 now runs along the bottom
+  crtez.NacrtajSliku(platno, s, false);
+  QCOMPARE(platno.Piksel(310, 144), clGray);
+}
+
+void TestCrtez::RazmjeraKojaNePripadaCrtezuJeGreskaOpsega() {
+  TSkladiste s = Pravougaonik();
+  TPlatno platno = NapraviPlatno(621, 188);
+  TCrtez crtez;
+  crtez.NacrtajSliku(platno, s, false);
+  s.Razmjera = SpremiReal48(1000.0L);
+  try {
+    crtez.NacrtajLinije(platno, s, false);
+    QFAIL("no error");
+  } catch (const TGreska& greska) {
+    QCOMPARE(greska.what(), tekst::GreskaOpsega);
+  }
+}
+
+// Before any load, or after a file without lines, whatever scale is left over.
+void TestCrtez::BezLinijaSamoPodlogaIOkvir() {
+  TSkladiste s;
+  s.MaxX = 30000;
+  s.Razmjera = SpremiReal48(1000.0L);
+  TPlatno platno = NapraviPlatno(50, 40);
+  TCrtez().NacrtajLinije(platno, s, true);
+  QCOMPARE(platno.Piksel(0, 0), clWhite);
+  QCOMPARE(platno.Piksel(49, 39), clWhite);
+  QCOMPARE(platno.Piksel(25, 20), clBlack);
+}
+
+QTEST_APPLESS_MAIN(TestCrtez)
+#include "test_crtez.moc"
