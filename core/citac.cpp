@@ -1,5 +1,254 @@
 #include "citac.h"
 
-void ProcitajPltFajl(TSkladiste& s, TPoruke&, const std::filesystem::path&) { s.OslobodiLinije(); }
+#include <string>
 
-std::int32_t TekstUCijeli(std::string_view, std::int32_t podrazumijevana) { return podrazumijevana; }
+#include "aritmetika.h"
+#include "tekst_fajl.h"
+#include "tekstovi.h"
+
+// Choices where the file format leaves the program free:
+// - The current point is (0, 0) before the first record, so a first record without
+//   its blank or ";" starts its line there.
+// - MaxX and MaxY are set to 0 when the store is emptied, so a read that creates no
+//   line (or fails before line 1) leaves them 0.
+// - A failure (input/output, range, out of memory) ends the read where it happens:
+//   the lines created so far stay in the store unshifted, MaxX and MaxY hold the
+//   largest x and y read so far, and no box is shown.
+
+namespace {
+
+// An invalid number and the number -32768 both mark a failed coordinate.
+constexpr std::int32_t NeuspjelaKoordinata = -32768;
+
+// The working state of one read.
+struct TCitanje {
+  TSkladiste& s;
+  TPoruke& poruke;
+  std::int32_t MinX = 0;
+  std::int32_t MinY = 0;
+  std::int16_t x = 0;  // the current point, carried from one record to the next
+  std::int16_t y = 0;
+  bool greskaCitanja = false;
+  bool upozorenoTjemena = false;
+};
+
+unsigned VrijednostCifre(char znak);
+std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost);
+const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost);
+bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
+std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
+void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja);
+void ProsiriOkvir(TCitanje& c);
+bool PodigniPero(TCitanje& c, std::string_view S);
+void SpustiPero(TCitanje& c, std::string_view S);
+void PomjeriKoordinate(TCitanje& c);
+std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
+
+// 0..15 for a hexadecimal digit, 16 for any other character.
+unsigned VrijednostCifre(char znak) {
+  if (znak >= '0' && znak <= '9') return static_cast<unsigned>(znak - '0');
+  if (znak >= 'A' && znak <= 'F') return static_cast<unsigned>(znak - 'A' + 10);
+  if (znak >= 'a' && znak <= 'f') return static_cast<unsigned>(znak - 'a' + 10);
+  return 16;
+}
+
+// Digits of the base from position i on, into v. Returns the position after them,
+// or npos once v passes `granica`. The base is fixed at compile time so that the
+// decimal step compiles to shifts and adds.
+template <unsigned Baza>
+std::size_t ProcitajCifre(std::string_view tekst, std::size_t i, std::uint64_t granica,
+                          std::uint64_t& v) {
+  for (; i < tekst.size(); ++i) {
+    const unsigned cifra = Baza == 10 ? static_cast<unsigned char>(tekst[i] - '0')
+                                      : VrijednostCifre(tekst[i]);
+    if (cifra >= Baza) break;
+    v = v * Baza + cifra;
+    if (v > granica) return std::string_view::npos;
+  }
+  return i;
+}
+
+// The length of the number text that opens `tekst` (blanks, a sign, decimal digits or
+// "$" and hexadecimal digits), its value in `vrijednost`; 0 when there is none or its
+// digits go beyond 32 bits (a decimal value outside -2147483648..2147483647).
+std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
+  const std::size_t n = tekst.size();
+  std::size_t i = 0;
+  while (i < n && tekst[i] == ' ') ++i;
+  bool negativan = false;
+  if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+    negativan = tekst[i] == '-';
+    ++i;
+  }
+  const bool heks = i < n && tekst[i] == '$';
+  const std::size_t prvaCifra = heks ? i + 1 : i;
+  std::uint64_t v = 0;
+  const std::size_t kraj = heks ? ProcitajCifre<16>(tekst, prvaCifra, 0xFFFFFFFFu, v)
+                                : ProcitajCifre<10>(tekst, prvaCifra, negativan ? 2147483648u : 2147483647u, v);
+  if (kraj == std::string_view::npos || kraj == prvaCifra) return 0;
+  // A hexadecimal text is a 32-bit pattern; the sign negates it modulo 2^32.
+  const auto u = static_cast<std::uint32_t>(v);
+  vrijednost = static_cast<std::int32_t>(negativan ? 0u - u : u);
+  return kraj;
+}
+
+// An optional "-" and one to nine decimal digits from p on (nine cannot overflow):
+// the position after them, or nullptr when they are not there.
+const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost) {
+  const bool negativan = p != kraj && *p == '-';
+  if (negativan) ++p;
+  const char* const prvaCifra = p;
+  const char* const granica = kraj - p > 9 ? p + 9 : kraj;
+  std::int32_t v = 0;
+  for (; p != granica; ++p) {
+    const auto cifra = static_cast<unsigned char>(*p - '0');
+    if (cifra > 9) break;
+    v = v * 10 + cifra;
+  }
+  if (p == prvaCifra) return nullptr;
+  vrijednost = negativan ? -v : v;
+  return p;
+}
+
+// Nearly every record reads '<x> <y>;' with short decimal numbers: both are taken in
+// one pass on the way to the blank and the ";". False for anything else, which goes
+// the general way and gives the same values for these.
+bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+  const char* const kraj = S.data() + S.size();
+  const char* p = ProcitajKratkiBroj(S.data() + 2, kraj, x);
+  if (p == nullptr || p == kraj || *p != ' ') return false;
+  p = ProcitajKratkiBroj(p + 1, kraj, y);
+  return p != nullptr && p != kraj && *p == ';';
+}
+
+// A coordinate is held in 16 bits (a valid value outside is the range error);
+// -32768, also from an invalid text, sets the read-error flag.
+std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
+  const std::int16_t v = U16(vrijednost);
+  if (v == NeuspjelaKoordinata) greskaCitanja = true;
+  return v;
+}
+
+// x is the text from column 3 to the first blank, y the text after it up to the first
+// ";". Without a blank or a ";" the point is left as it was.
+void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja) {
+  std::int32_t vx = 0;
+  std::int32_t vy = 0;
+  if (!ProcitajUobicajeniZapis(S, vx, vy)) {
+    const std::size_t razmak = S.find(' ');
+    const std::size_t tackaZarez = S.find(';');
+    if (razmak == std::string_view::npos || tackaZarez == std::string_view::npos) {
+      greskaCitanja = true;
+      return;
+    }
+    vx = TekstUCijeli(S.substr(2, razmak - 2), NeuspjelaKoordinata);
+    const std::string_view tekstY =
+        tackaZarez > razmak ? S.substr(razmak + 1, tackaZarez - razmak - 1) : std::string_view{};
+    vy = TekstUCijeli(tekstY, NeuspjelaKoordinata);
+  }
+  x = UzmiKoordinatu(vx, greskaCitanja);
+  y = UzmiKoordinatu(vy, greskaCitanja);
+}
+
+void ProsiriOkvir(TCitanje& c) {
+  if (c.x < c.MinX) c.MinX = c.x;
+  if (c.y < c.MinY) c.MinY = c.y;
+  if (c.x > c.s.MaxX) c.s.MaxX = c.x;
+  if (c.y > c.s.MaxY) c.s.MaxY = c.y;
+}
+
+// A PU record starts a new line. False when the store is full: the read ends there.
+bool PodigniPero(TCitanje& c, std::string_view S) {
+  TSkladiste& s = c.s;
+  ProcitajKoordinate(S, c.x, c.y, c.greskaCitanja);
+  // Only the next PU shows that a line never got its second vertex.
+  if (s.BrojLinija > 0 && s.Linija(s.BrojLinija).BrojTjemena < 2) {
+    s.UkloniZadnjuLiniju();
+    c.greskaCitanja = true;
+  }
+  if (s.BrojLinija >= MaksLinija) {
+    c.poruke.MessageBeep(MB_ICONEXCLAMATION);
+    c.poruke.PrikaziPoruku(SastaviUpozorenje(tekst::MaksLinijaPocetak, MaksLinija, tekst::MaksLinijaKraj));
+    return false;
+  }
+  s.DodajLiniju(c.x, c.y);
+  if (s.BrojLinija == 1) {
+    c.MinX = s.MaxX = c.x;
+    c.MinY = s.MaxY = c.y;
+  } else {
+    ProsiriOkvir(c);
+  }
+  return true;
+}
+
+// A PD record appends a vertex to the last line; a full line drops it unparsed.
+void SpustiPero(TCitanje& c, std::string_view S) {
+  TSkladiste& s = c.s;
+  // Before the first PU there is no line 0: the checked access raises the range error.
+  const TLinija& linija = s.Linija(s.BrojLinija);
+  if (linija.BrojTjemena < MaksTjemena) {
+    ProcitajKoordinate(S, c.x, c.y, c.greskaCitanja);
+    s.DodajTjeme(c.x, c.y);
+    ProsiriOkvir(c);
+  } else if (!c.upozorenoTjemena) {
+    c.poruke.MessageBeep(MB_ICONEXCLAMATION);
+    c.poruke.PrikaziPoruku(
+        SastaviUpozorenje(tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj));
+    c.upozorenoTjemena = true;
+  }
+}
+
+// Moves the drawing so that its smallest x and y become 0. In 32 bits the differences
+// are exact, however far apart the file's coordinates lie.
+void PomjeriKoordinate(TCitanje& c) {
+  TSkladiste& s = c.s;
+  for (int i = 1; i <= s.BrojLinija; ++i) {
+    TLinija& linija = s.Linija(i);
+    std::int32_t* x = linija.X.Podaci();
+    std::int32_t* y = linija.Y.Podaci();
+    for (int j = 0; j < linija.BrojTjemena; ++j) {
+      x[j] -= c.MinX;
+      y[j] -= c.MinY;
+    }
+  }
+  s.MaxX -= c.MinX;
+  s.MaxY -= c.MinY;
+}
+
+std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj) {
+  std::string poruka(pocetak);
+  poruka += std::to_string(granica);
+  poruka += kraj;
+  return poruka;
+}
+
+}  // namespace
+
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla) {
+  s.OslobodiLinije();
+  s.MaxX = 0;
+  s.MaxY = 0;
+  TCitanje c{s, poruke};
+  {
+    TTekstFajl fajl(imeFajla);
+    do {
+      const std::string_view S = fajl.ProcitajRed();
+      if (S.starts_with("PU")) {
+        if (!PodigniPero(c, S)) break;
+      } else if (S.starts_with("PD")) {
+        SpustiPero(c, S);
+      }
+    } while (!fajl.Kraj() && !c.greskaCitanja);
+  }
+  PomjeriKoordinate(c);
+  if (c.greskaCitanja) {
+    poruke.MessageBeep(MB_ICONEXCLAMATION);
+    poruke.PrikaziOkvir(std::string(tekst::GreskaPltFajla), std::string(tekst::NaslovUcitavanja), MB_OK);
+  }
+}
+
+std::int32_t TekstUCijeli(std::string_view tekst, std::int32_t podrazumijevana) {
+  std::int32_t vrijednost = 0;
+  const std::size_t duzina = DuzinaBroja(tekst, vrijednost);
+  return duzina != 0 && duzina == tekst.size() ? vrijednost : podrazumijevana;
+}

@@ -1,2 +1,52 @@
 // Text-line input from a file, read in large blocks.
 #pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+// A text file opened for reading, taken line by line as the plotter files were written:
+// a CR (13) ends a text line and an LF (10) right after it belongs to that line end; an
+// LF alone is an ordinary character; the first Ctrl-Z (26) ends the file, even in the
+// middle of a line. The file is closed when the object goes, on every path.
+//
+// Failures are TGreska: "File not found", "Path not found", "File access denied",
+// "Too many open files", "Disk read error" (UlazIzlaz) and "Out of memory" (Memorija).
+class TTekstFajl {
+ public:
+  static constexpr std::size_t MaksDuzinaReda = 255;
+  static constexpr std::size_t VelicinaBloka = 256 * 1024;
+
+  explicit TTekstFajl(const std::filesystem::path& ime);
+  ~TTekstFajl();
+  TTekstFajl(const TTekstFajl&) = delete;
+  TTekstFajl& operator=(const TTekstFajl&) = delete;
+
+  // The next text line without its line end: its first 255 characters, the rest of it
+  // skipped. At the end of the file it is empty. The text stays valid until the next
+  // call of ProcitajRed or Kraj.
+  std::string_view ProcitajRed();
+
+  // True at the physical end of the file or when the next character is Ctrl-Z.
+  bool Kraj();
+
+ private:
+  // Makes the next character available in the block; false at the end of the file.
+  bool ImaZnak();
+  // Reads the next block; false at the physical end.
+  bool DopuniBlok();
+  // Moves past the CR that ends a line and the LF after it.
+  void ZavrsiRed(const char* cr);
+  // Consumes the LF that may open the block after a line's CR.
+  void PreskociLF();
+
+  std::unique_ptr<char[]> blok_;
+  int opisnik_ = -1;
+  const char* pozicija_ = nullptr;  // next character
+  const char* granica_ = nullptr;   // end of the block's data, or the Ctrl-Z that ends the file
+  bool ctrlZ_ = false;              // granica_ is a Ctrl-Z: nothing after it is read
+  bool fizickiKraj_ = false;
+  bool cekaLF_ = false;             // the line read last ended with the block's last CR
+  char red_[MaksDuzinaReda];
+};
