@@ -11,5 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(NapraviIkonuPrograma());
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
   GlavniForm.showMaximized();
+  GlavniForm.activateWindow();
   return QApplication::exec();
 }

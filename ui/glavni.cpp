@@ -40,8 +40,12 @@ TKontrola* Postavi(TKontrola* kontrola, int lijevo, int vrh, int sirina, int vis
   return kontrola;
 }
 
-QLabel* NapraviNatpis(QWidget* forma, const char* tekst, int lijevo, int vrh, int sirina, int visina) {
-  return Postavi(new QLabel(QString::fromUtf8(tekst), forma), lijevo, vrh, sirina, visina);
+// A label takes the size of its text, from its designed top-left corner.
+QLabel* NapraviNatpis(QWidget* forma, const char* tekst, int lijevo, int vrh) {
+  auto* natpis = new QLabel(QString::fromUtf8(tekst), forma);
+  natpis->move(lijevo, vrh);
+  natpis->adjustSize();
+  return natpis;
 }
 
 QToolButton* NapraviDugmeIzbora(QWidget* forma, TSmjerStrelice smjer, int lijevo) {
@@ -89,7 +93,9 @@ TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzo
 void TGlavniForm::NapraviProzor() {
   setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
                                    static_cast<qsizetype>(tekst::NazivPrograma.size())));
-  QFont pismo = font();
+  // The layout was designed for a narrow bold sans-serif font of 13 pixels.
+  QFont pismo(QStringLiteral("Helvetica"));
+  pismo.setStyleHint(QFont::SansSerif);
   pismo.setPixelSize(13);
   pismo.setBold(true);
   setFont(pismo);
@@ -109,20 +115,20 @@ void TGlavniForm::NapraviKontrole() {
   Edit1 = NapraviPolje(this, 168, 19, 49, true);
   OboziPoljeBroja(Edit1, clYellow);
   Button2 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeKraja), this), 520, 8, 97, 33);
-  Label1 = NapraviNatpis(this, tekst::NatpisLinije, 171, 0, 36, 16);
+  Label1 = NapraviNatpis(this, tekst::NatpisLinije, 171, 0);
   Label1->setAutoFillBackground(true);
   QPalette paleta = Label1->palette();
   paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
   Label1->setPalette(paleta);
-  Label2 = NapraviNatpis(this, tekst::NatpisReferentne, 252, 0, 107, 16);
+  Label2 = NapraviNatpis(this, tekst::NatpisReferentne, 252, 0);
   SpeedButton3 = NapraviDugmeIzbora(this, TSmjerStrelice::Lijevo, 256);
   Edit2 = NapraviPolje(this, 280, 19, 49, true);
   OboziPoljeBroja(Edit2, clAqua);
   SpeedButton4 = NapraviDugmeIzbora(this, TSmjerStrelice::Desno, 328);
   Edit3 = NapraviPolje(this, 368, 19, 121, false);
-  Label3 = NapraviNatpis(this, tekst::NatpisDuzineReference, 375, 0, 107, 16);
-  Label4 = NapraviNatpis(this, tekst::NatpisDuzine, 8, 52, 50, 16);
-  Label5 = NapraviNatpis(this, tekst::NatpisPovrsine, 194, 52, 62, 16);
+  Label3 = NapraviNatpis(this, tekst::NatpisDuzineReference, 375, 0);
+  Label4 = NapraviNatpis(this, tekst::NatpisDuzine, 8, 52);
+  Label5 = NapraviNatpis(this, tekst::NatpisPovrsine, 194, 52);
   Edit4 = NapraviPolje(this, 64, 48, 121, true);
   Edit5 = NapraviPolje(this, 260, 48, 121, true);
   Edit6 = NapraviPolje(this, 503, 48, 121, true);
