@@ -83,17 +83,23 @@ bool TekstPripadaVrsti(const TGreska& g) {
 
 void ProvjeriRezultat(const std::string& tekst, long double v, char znak) {
   PROVJERI(!tekst.empty());
-  const bool naucni = tekst.find('E') != std::string::npos;
-  if (naucni)
-    ProvjeriNaucni(tekst, znak);
-  else
-    ProvjeriFiksni(tekst, znak);
   std::string procitaj = tekst;
   for (char& c : procitaj)
     if (c == znak) c = '.';
-  const long double procitano = std::strtold(procitaj.c_str(), nullptr);
-  // Half a unit of the 5th decimal, or of the 12th significant digit, whichever is larger.
-  const long double dozvoljeno = std::fmax(0.51e-5L, 5.1e-12L * std::fabs(v));
-  PROVJERI(std::fabs(procitano - v) <= dozvoljeno);
-  PROVJERI(naucni == (std::fabs(procitano) >= 1e12L));
+  const auto e = tekst.find('E');
+  if (e == std::string::npos) {
+    ProvjeriFiksni(tekst, znak);
+    const long double procitano = std::strtold(procitaj.c_str(), nullptr);
+    // Half a unit of the 5th decimal, or of the 12th significant digit, whichever is larger.
+    PROVJERI(std::fabs(procitano - v) <= std::fmax(0.51e-5L, 5.1e-12L * std::fabs(v)));
+    PROVJERI(std::fabs(v) < 1e12L);
+    return;
+  }
+  ProvjeriNaucni(tekst, znak);
+  // Compared as mantissa and power of ten: near the largest value of the working type
+  // the rounded text itself lies beyond it.
+  const long double mantisa = std::strtold(procitaj.substr(0, e).c_str(), nullptr);
+  const long double skalirano = v / std::pow(10.0L, std::atoi(procitaj.c_str() + e + 1));
+  PROVJERI(std::fabs(std::fabs(mantisa) - std::fabs(skalirano)) <= 5.1e-12L * std::fabs(mantisa));
+  PROVJERI(std::fabs(v) >= 0.9999999999995e12L);
 }
