@@ -133,7 +133,7 @@ TEST_F(TekstFajl, RedBezCrKrozViseBlokova) {
   sadrzaj += "\r\nKRAJ";
   const auto redovi = ProcitajSve(sadrzaj);
   ASSERT_EQ(redovi.size(), 2u);
-  EXPECT_EQ(redovi[0], "P" + std::string(254, 'q'));
+  EXPECT_EQ(redovi[0], sadrzaj.substr(0, 255));
   EXPECT_EQ(redovi[1], "KRAJ");
 }
 

@@ -1,0 +1,424 @@
+// The plotter file reader: number syntax, PU and PD records, limits with their
+// warnings, the shift, the read-error box and the failures that end a read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "citac.h"
+#include "greske.h"
+#include "tekstovi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- number syntax
+
+constexpr std::int32_t Podrazumijevana = 12345;
+
+struct TPrimjerBroja {
+  const char* ime;
+  const char* tekst;
+  std::int32_t vrijednost;  // Podrazumijevana: the text is invalid
+};
+
+class TekstUCijeliBroj : public testing::TestWithParam<TPrimjerBroja> {};
+
+TEST_P(TekstUCijeliBroj, DajeVrijednost) {
+  EXPECT_EQ(TekstUCijeli(GetParam().tekst, Podrazumijevana), GetParam().vrijednost);
+}
+
+constexpr std::int32_t Najmanji = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Najveci = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Ispravni, TekstUCijeliBroj,
+    testing::Values(TPrimjerBroja{"nula", "0", 0}, TPrimjerBroja{"dekadni", "120", 120},
+                    TPrimjerBroja{"plus", "+5", 5}, TPrimjerBroja{"minus", "-45", -45},
+                    TPrimjerBroja{"minus_nula", "-0", 0},
+                    TPrimjerBroja{"vodeci_razmaci", "   7", 7},
+                    TPrimjerBroja{"razmaci_pa_znak", "  -7", -7},
+                    TPrimjerBroja{"vodece_nule", "00000000000000000012", 12},
+                    TPrimjerBroja{"najveci", "2147483647", Najveci},
+                    TPrimjerBroja{"najmanji", "-2147483648", Najmanji},
+                    TPrimjerBroja{"heks", "$10", 16}, TPrimjerBroja{"heks_mala_slova", "$ff", 255},
+                    TPrimjerBroja{"heks_velika_slova", "$FF", 255},
+                    TPrimjerBroja{"heks_sa_minusom", "-$10", -16},
+                    TPrimjerBroja{"heks_sa_plusom", "+$a", 10},
+                    TPrimjerBroja{"heks_sve_jedinice_je_minus_jedan", "$FFFFFFFF", -1},
+                    TPrimjerBroja{"heks_najmanji", "$80000000", Najmanji},
+                    TPrimjerBroja{"heks_16_bita_sa_predznakom", "$FFFF8000", -32768},
+                    TPrimjerBroja{"heks_vodece_nule_nisu_bitovi", "$0000000001", 1},
+                    TPrimjerBroja{"minus_heks_sve_jedinice", "-$FFFFFFFF", 1}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Neispravni, TekstUCijeliBroj,
+    testing::Values(TPrimjerBroja{"prazan", "", Podrazumijevana},
+                    TPrimjerBroja{"samo_razmaci", "   ", Podrazumijevana},
+                    TPrimjerBroja{"samo_minus", "-", Podrazumijevana},
+                    TPrimjerBroja{"samo_plus", "+", Podrazumijevana},
+                    TPrimjerBroja{"samo_dolar", "$", Podrazumijevana},
+                    TPrimjerBroja{"minus_dolar", "-$", Podrazumijevana},
+                    TPrimjerBroja{"razmak_iza", "12 ", Podrazumijevana},
+                    TPrimjerBroja{"razmak_u_sredini", "1 2", Podrazumijevana},
+                    TPrimjerBroja{"razmak_iza_znaka", "- 5", Podrazumijevana},
+                    TPrimjerBroja{"slovo_iza", "12a", Podrazumijevana},
+                    TPrimjerBroja{"heks_cifra_g", "$1g", Podrazumijevana},
+                    TPrimjerBroja{"c_zapis_heksa", "0x10", Podrazumijevana},
+                    TPrimjerBroja{"tab_nije_razmak", "\t5", Podrazumijevana},
+                    TPrimjerBroja{"dva_znaka", "+-5", Podrazumijevana},
+                    TPrimjerBroja{"minus_iza_dolara", "$-1", Podrazumijevana},
+                    TPrimjerBroja{"decimalna_tacka", "1.5", Podrazumijevana},
+                    TPrimjerBroja{"tacka_zarez", "5;", Podrazumijevana},
+                    TPrimjerBroja{"iznad_najveceg", "2147483648", Podrazumijevana},
+                    TPrimjerBroja{"ispod_najmanjeg", "-2147483649", Podrazumijevana},
+                    TPrimjerBroja{"mnogo_cifara", "99999999999999999999", Podrazumijevana},
+                    TPrimjerBroja{"heks_33_bita", "$100000000", Podrazumijevana}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// ---------------------------------------------------------------- fixture
+
+// Records the three message operations in the order they happen.
+class TSnimacPoruka : public TPoruke {
+ public:
+  void MessageBeep(unsigned vrsta) override { dogadjaji.push_back("beep " + std::to_string(vrsta)); }
+  void PrikaziPoruku(const std::string& tekst) override { dogadjaji.push_back("poruka " + tekst); }
+  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned zastavice) override {
+    dogadjaji.push_back("okvir " + tekst + " | " + naslov + " | " + std::to_string(zastavice));
+  }
+  std::vector<std::string> dogadjaji;
+};
+
+const std::string Beep = "beep 48";
+const std::string OkvirGreske = "okvir Greska pri citanju PLT fajla! | Ucitavanje | 0";
+const std::string UpozorenjeLinija =
+    "poruka Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
+const std::string UpozorenjeTjemena =
+    "poruka Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
+
+using TTacka = std::pair<std::int32_t, std::int32_t>;
+using TLinije = std::vector<std::vector<TTacka>>;
+
+class Citac : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string uzorak = (fs::temp_directory_path() / "plavora-citac-XXXXXX").string();
+    ASSERT_NE(mkdtemp(uzorak.data()), nullptr);
+    direktorij_ = uzorak;
+  }
+  void TearDown() override { fs::remove_all(direktorij_); }
+
+  fs::path Napisi(const std::string& sadrzaj) {
+    const fs::path ime = direktorij_ / "crtez.plt";
+    std::ofstream(ime, std::ios::binary) << sadrzaj;
+    return ime;
+  }
+
+  void Procitaj(const std::string& sadrzaj) { ProcitajPltFajl(s_, poruke_, Napisi(sadrzaj)); }
+
+  TLinije Linije() const {
+    TLinije linije;
+    for (int i = 1; i <= s_.BrojLinija; ++i) {
+      const TLinija& l = s_.Linija(i);
+      auto& tacke = linije.emplace_back();
+      for (int j = 1; j <= l.BrojTjemena; ++j) tacke.emplace_back(l.X[j], l.Y[j]);
+    }
+    return linije;
+  }
+
+  // A store left over from an earlier load, which every read must empty first.
+  void NapuniStaroSkladiste() {
+    s_.DodajLiniju(1, 1);
+    s_.DodajTjeme(2, 2);
+    s_.MaxX = 77;
+    s_.MaxY = 88;
+  }
+
+  fs::path direktorij_;
+  TSkladiste s_;
+  TSnimacPoruka poruke_;
+};
+
+// Records joined into a file with CR LF line ends.
+std::string Fajl(std::initializer_list<std::string> zapisi) {
+  std::string sadrzaj;
+  for (const auto& z : zapisi) sadrzaj += z + "\r\n";
+  return sadrzaj;
+}
+
+// ---------------------------------------------------------------- records
+
+struct TPrimjerCitanja {
+  const char* ime;
+  std::string sadrzaj;
+  TLinije linije;  // after the shift
+  std::int32_t maxX;
+  std::int32_t maxY;
+  bool okvirGreske;
+};
+
+class CitanjeZapisa : public Citac, public testing::WithParamInterface<TPrimjerCitanja> {};
+
+TEST_P(CitanjeZapisa, PuniSkladiste) {
+  const auto& p = GetParam();
+  NapuniStaroSkladiste();
+  Procitaj(p.sadrzaj);
+  EXPECT_EQ(Linije(), p.linije);
+  EXPECT_EQ(s_.MaxX, p.maxX);
+  EXPECT_EQ(s_.MaxY, p.maxY);
+  const std::vector<std::string> ocekivano =
+      p.okvirGreske ? std::vector<std::string>{Beep, OkvirGreske} : std::vector<std::string>{};
+  EXPECT_EQ(poruke_.dogadjaji, ocekivano);
+}
+
+const std::string Tri = std::string(3, ' ');
+
+// "PD7 ", blanks and "8;" in the first `duzina` characters, then filler to 300.
+std::string ZapisOd300(std::size_t duzina) {
+  std::string z = "PD7 " + std::string(duzina - 6, ' ') + "8;";
+  return z + std::string(300 - z.size(), 'x');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, CitanjeZapisa,
+    testing::Values(
+        TPrimjerCitanja{"prazan_fajl", "", {}, 0, 0, false},
+        TPrimjerCitanja{"jedna_duz", Fajl({"PU100 200;", "PD300 200;"}), {{{0, 0}, {200, 0}}}, 200, 0, false},
+        TPrimjerCitanja{"heksadekadne_koordinate", Fajl({"PU0 0;", "PD$10 $20;"}),
+                        {{{0, 0}, {16, 32}}}, 16, 32, false},
+        TPrimjerCitanja{"dva_razmaka_y_ima_vodeci_razmak", Fajl({"PU0 0;", "PD10  20;"}),
+                        {{{0, 0}, {10, 20}}}, 10, 20, false},
+        TPrimjerCitanja{"razmak_pred_tacka_zarezom_y_neuspio", Fajl({"PU0 0;", "PD10 20 ;", "PD1 1;"}),
+                        {{{0, 32768}, {10, 0}}}, 10, 32768, true},
+        TPrimjerCitanja{"razmak_iza_komande", Fajl({"PU 100 200;", "PD5 5;"}), {{{0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"bez_tacka_zareza_ponavlja_tacku", Fajl({"PU10 20;", "PD30 40;", "PD50 60", "PD70 80;"}),
+                        {{{0, 0}, {20, 20}, {20, 20}}}, 20, 20, true},
+        TPrimjerCitanja{"bez_razmaka_ponavlja_tacku", Fajl({"PU10 20;", "PD30;", "PD70 80;"}),
+                        {{{0, 0}, {0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"tacka_zarez_prije_razmaka", Fajl({"PU0 0;", "PD5;6 7", "PD1 1;"}),
+                        {{{32768, 32768}, {0, 0}}}, 32768, 32768, true},
+        TPrimjerCitanja{"neuspjeli_x_ne_sprecava_y", Fajl({"PU0 0;", "PDx 7;"}),
+                        {{{32768, 0}, {0, 7}}}, 32768, 7, true},
+        TPrimjerCitanja{"minus_32768_je_neuspjeh", Fajl({"PU0 0;", "PD-32768 5;", "PD1 1;"}),
+                        {{{32768, 0}, {0, 5}}}, 32768, 5, true},
+        TPrimjerCitanja{"heks_ffff8000_je_neuspjeh", Fajl({"PU0 0;", "PD5 $FFFF8000;", "PD1 1;"}),
+                        {{{0, 32768}, {5, 0}}}, 5, 32768, true},
+        TPrimjerCitanja{"ostale_komande_i_mala_slova",
+                        Fajl({"IN;", "pu10 20;", "SP1;", "", "PU0 0;", "pd5 5;", "PD1 2;", " PD9 9;"}),
+                        {{{0, 0}, {1, 2}}}, 1, 2, false},
+        TPrimjerCitanja{"dvije_komande_u_redu_druga_se_gubi", Fajl({"PU0 0;PD5 5;", "PD1 1;"}),
+                        {{{0, 0}, {1, 1}}}, 1, 1, false},
+        TPrimjerCitanja{"jedno_tjeme_se_oslobadja", Fajl({"PU0 0;", "PU5 5;", "PD9 9;"}), {{{0, 0}}}, 0, 0,
+                        true},
+        TPrimjerCitanja{"daleko_jedno_tjeme_siri_okvir",
+                        Fajl({"PU0 0;", "PD10 10;", "PU20 20;", "PD30 30;", "PU-1000 5000;", "PU1 1;", "PD2 2;"}),
+                        {{{1000, 0}, {1010, 10}}, {{1020, 20}, {1030, 30}}, {{1001, 1}}}, 1030, 5000, true},
+        TPrimjerCitanja{"zavrsni_pu_ostavlja_jedno_tjeme", Fajl({"PU0 0;", "PD5 5;", "PU7 7;"}),
+                        {{{0, 0}, {5, 5}}, {{7, 7}}}, 7, 7, false},
+        TPrimjerCitanja{"prvi_zapis_bez_razmaka", Fajl({"PU5;", "PD1 1;"}), {{{0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"red_od_300_znakova_cita_se_255", "PU0 0;\r\n" + ZapisOd300(255) + "\r\nPD9 9;",
+                        {{{0, 0}, {7, 8}, {9, 9}}}, 9, 9, false},
+        TPrimjerCitanja{"tacka_zarez_iza_255_znaka_se_gubi", "PU0 0;\r\n" + ZapisOd300(256) + "\r\nPD9 9;",
+                        {{{0, 0}, {0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"samo_lf_je_jedan_zapis", "PU0 0;\nPD5 5;\nPD6 6;\n", {{{0, 0}}}, 0, 0, false},
+        TPrimjerCitanja{"samo_cr", "PU0 0;\rPD5 5;\rPD6 7;", {{{0, 0}, {5, 5}, {6, 7}}}, 6, 7, false},
+        TPrimjerCitanja{"ctrl_z_zavrsava_fajl", "PU0 0;\r\nPD5 5;\r\n\x1APD6 6;\r\n", {{{0, 0}, {5, 5}}}, 5, 5,
+                        false},
+        TPrimjerCitanja{"ctrl_z_usred_reda", "PU0 0;\r\nPD5 5;\x1A\r\nPD6 6;\r\n", {{{0, 0}, {5, 5}}}, 5, 5,
+                        false},
+        TPrimjerCitanja{"pomak_tacan_u_32_bita", Fajl({"PU-20000 0;", "PD20000 0;"}),
+                        {{{0, 0}, {40000, 0}}}, 40000, 0, false},
+        TPrimjerCitanja{"pomak_krajnjih_vrijednosti", Fajl({"PU32767 -32767;", "PD-32767 32767;"}),
+                        {{{65534, 0}, {0, 65534}}}, 65534, 65534, false},
+        TPrimjerCitanja{"pomak_negativnih", Fajl({"PU-10 -20;", "PD-30 -5;", "PU-1 -2;", "PD-7 -8;"}),
+                        {{{20, 0}, {0, 15}}, {{29, 18}, {23, 12}}}, 29, 18, false}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST_F(Citac, CrLfICrDajuIsto) {
+  Procitaj("PU1 2;\r\nPD3 4;\r\nPU5 6;\r\nPD7 8;\r\n");
+  const TLinije crLf = Linije();
+  Procitaj("PU1 2;\rPD3 4;\rPU5 6;\rPD7 8;\r");
+  EXPECT_EQ(Linije(), crLf);
+  EXPECT_EQ(crLf, (TLinije{{{0, 0}, {2, 2}}, {{4, 4}, {6, 6}}}));
+}
+
+// ---------------------------------------------------------------- limits and messages
+
+// `n` lines of two vertices each, starting at line `prva`.
+std::string LinijeSaDvaTjemena(int prva, int n) {
+  std::string sadrzaj;
+  for (int i = prva; i < prva + n; ++i)
+    sadrzaj += "PU" + std::to_string(i) + " 0;\r\nPD" + std::to_string(i) + " 1;\r\n";
+  return sadrzaj;
+}
+
+// A PU and `brojPd` PD records; the PD records carry their index as x.
+std::string LinijaSaPd(int y, int brojPd) {
+  std::string sadrzaj = "PU0 " + std::to_string(y) + ";\r\n";
+  for (int j = 1; j <= brojPd; ++j) sadrzaj += "PD" + std::to_string(j) + " " + std::to_string(y) + ";\r\n";
+  return sadrzaj;
+}
+
+TEST_F(Citac, PrekoHiljaduLinijaUpozoravaIStaje) {
+  Procitaj(LinijeSaDvaTjemena(1, 1000) + "PU5000 5000;\r\nPD1 1;\r\nPDnije broj;\r\n");
+  EXPECT_EQ(s_.BrojLinija, 1000);
+  EXPECT_EQ(s_.Linija(1000).BrojTjemena, 2);
+  EXPECT_EQ(s_.MaxX, 999);  // the 1001st PU neither starts a line nor widens the extent
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeLinija}));
+}
+
+TEST_F(Citac, NeuspjeliZapisHiljaduPrveLinijeDajeIOkvir) {
+  Procitaj(LinijeSaDvaTjemena(1, 1000) + "PU5;\r\n");
+  EXPECT_EQ(s_.BrojLinija, 1000);
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeLinija, Beep, OkvirGreske}));
+}
+
+TEST_F(Citac, TacnoHiljaduLinijaBezUpozorenja) {
+  Procitaj(LinijeSaDvaTjemena(1, 1000));
+  EXPECT_EQ(s_.BrojLinija, 1000);
+  EXPECT_TRUE(poruke_.dogadjaji.empty());
+}
+
+// The PU gives the first vertex, so the 4096th PD record is the first one dropped.
+TEST_F(Citac, PunaLinijaOdbacujeVisakJednomUpozorava) {
+  Procitaj(LinijaSaPd(0, 4096) + "PDnije broj;\r\n" + LinijaSaPd(1, 5000) + "PU0 2;\r\nPD9 2;\r\n");
+  ASSERT_EQ(s_.BrojLinija, 3);
+  EXPECT_EQ(s_.Linija(1).BrojTjemena, 4096);
+  EXPECT_EQ(s_.Linija(1).X[4096], 4095);
+  EXPECT_EQ(s_.Linija(2).BrojTjemena, 4096);
+  EXPECT_EQ(s_.Linija(2).X[4096], 4095);
+  EXPECT_EQ(s_.Linija(3).BrojTjemena, 2);
+  EXPECT_EQ(s_.MaxX, 4095);  // dropped records widen nothing
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena}));
+}
+
+TEST_F(Citac, TacnoPunaLinijaBezUpozorenja) {
+  Procitaj(LinijaSaPd(0, 4095));
+  EXPECT_EQ(s_.Linija(1).BrojTjemena, 4096);
+  EXPECT_TRUE(poruke_.dogadjaji.empty());
+}
+
+TEST_F(Citac, UpozorenjeTjemenaPaOkvirGreske) {
+  Procitaj(LinijaSaPd(0, 4096) + "PU0 0;\r\nPD1;\r\n");
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena, Beep, OkvirGreske}));
+}
+
+TEST_F(Citac, NovoCitanjePonovoUpozorava) {
+  Procitaj(LinijaSaPd(0, 4096));
+  Procitaj(LinijaSaPd(0, 4096));
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena, Beep, UpozorenjeTjemena}));
+}
+
+// ---------------------------------------------------------------- failures
+
+void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
+  try {
+    radnja();
+    FAIL() << "no error";
+  } catch (const TGreska& g) {
+    EXPECT_EQ(g.Vrsta(), vrsta);
+    EXPECT_EQ(g.what(), std::string(tekst));
+  }
+}
+
+struct TPrimjerOpsega {
+  const char* ime;
+  std::string sadrzaj;
+  TLinije linije;  // left unshifted
+};
+
+class GreskaOpsega : public Citac, public testing::WithParamInterface<TPrimjerOpsega> {};
+
+TEST_P(GreskaOpsega, ZavrsavaCitanjeBezPomaka) {
+  NapuniStaroSkladiste();
+  OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, [&] { Procitaj(GetParam().sadrzaj); });
+  EXPECT_EQ(Linije(), GetParam().linije);
+  EXPECT_TRUE(poruke_.dogadjaji.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, GreskaOpsega,
+    testing::Values(
+        TPrimjerOpsega{"x_40000", Fajl({"PU40000 0;"}), {}},
+        TPrimjerOpsega{"x_32768", Fajl({"PU32768 0;"}), {}},
+        TPrimjerOpsega{"x_minus_32769", Fajl({"PU-32769 0;"}), {}},
+        TPrimjerOpsega{"heks_65536", Fajl({"PU$10000 0;"}), {}},
+        TPrimjerOpsega{"heks_minus_32769", Fajl({"PU$FFFF7FFF 0;"}), {}},
+        TPrimjerOpsega{"y_izvan_iako_je_x_neuspio", Fajl({"PUx 40000;"}), {}},
+        TPrimjerOpsega{"pd_prije_pu", Fajl({"PD1 1;"}), {}},
+        TPrimjerOpsega{"pd_kao_prvi_zapis_poslije_drugih_komandi", Fajl({"IN;", "PD1 1;", "PU2 2;"}), {}},
+        TPrimjerOpsega{"linije_ostaju_nepomaknute", Fajl({"PU10 20;", "PD5 5;", "PU7 8;", "PD1 40000;"}),
+                       {{{10, 20}, {5, 5}}, {{7, 8}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST_F(Citac, BezTackaZarezaNemaProvjereOpsega) {
+  Procitaj(Fajl({"PU0 0;", "PD40000 0"}));
+  EXPECT_EQ(Linije(), (TLinije{{{0, 0}, {0, 0}}}));
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, OkvirGreske}));
+}
+
+struct TPrimjerFajla {
+  const char* ime;
+  fs::path (*imeFajla)(const fs::path& direktorij);
+  std::string_view tekst;
+};
+
+class GreskaFajla : public Citac, public testing::WithParamInterface<TPrimjerFajla> {};
+
+TEST_P(GreskaFajla, IsprazniSkladistePaJavi) {
+  NapuniStaroSkladiste();
+  OcekujGresku(TVrstaGreske::UlazIzlaz, GetParam().tekst,
+               [&] { ProcitajPltFajl(s_, poruke_, GetParam().imeFajla(direktorij_)); });
+  EXPECT_EQ(s_.BrojLinija, 0);
+  EXPECT_EQ(s_.MaxX, 0);
+  EXPECT_EQ(s_.MaxY, 0);
+  EXPECT_TRUE(poruke_.dogadjaji.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, GreskaFajla,
+    testing::Values(
+        TPrimjerFajla{"nema_fajla", [](const fs::path& d) { return d / "nema.plt"; }, tekst::FajlNijePronadjen},
+        TPrimjerFajla{"nema_direktorija", [](const fs::path& d) { return d / "nema" / "a.plt"; },
+                      tekst::PutanjaNijePronadjena},
+        TPrimjerFajla{"direktorij", [](const fs::path& d) { return d; }, tekst::PristupFajluOdbijen}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+int BrojOtvorenihFajlova() {
+  return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
+}
+
+struct TPrimjerZatvaranja {
+  const char* ime;
+  std::string sadrzaj;  // empty: the name of a directory is read
+};
+
+class ZatvaranjeFajla : public Citac, public testing::WithParamInterface<TPrimjerZatvaranja> {};
+
+TEST_P(ZatvaranjeFajla, NaSvakomIzlazu) {
+  const fs::path ime = GetParam().sadrzaj.empty() ? direktorij_ : Napisi(GetParam().sadrzaj);
+  const int prije = BrojOtvorenihFajlova();
+  try {
+    ProcitajPltFajl(s_, poruke_, ime);
+  } catch (const TGreska&) {
+  }
+  EXPECT_EQ(BrojOtvorenihFajlova(), prije);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, ZatvaranjeFajla,
+    testing::Values(TPrimjerZatvaranja{"do_kraja", Fajl({"PU0 0;", "PD1 1;"})},
+                    TPrimjerZatvaranja{"na_gresci_citanja", Fajl({"PU0 0;", "PD1;", "PD2 2;"})},
+                    TPrimjerZatvaranja{"na_gresci_opsega", Fajl({"PU0 0;", "PD1 40000;", "PD2 2;"})},
+                    TPrimjerZatvaranja{"na_granici_linija", LinijeSaDvaTjemena(1, 1001)},
+                    TPrimjerZatvaranja{"na_gresci_ulaza_izlaza", ""}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+}  // namespace
