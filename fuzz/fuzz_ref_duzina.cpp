@@ -12,6 +12,7 @@
 #include "citac.h"
 #include "format.h"
 #include "linije.h"
+#include "pravila.h"
 #include "provjere.h"
 #include "real48.h"
 #include "ref_duzina.h"
@@ -23,67 +24,10 @@ constexpr std::size_t NajviseZnakova = 255;
 
 bool JeCifra(char c) { return c >= '0' && c <= '9'; }
 
-// The screening of the reference length: blanks off both ends, then only digits and
-// at most one "," or ".", the first "," becoming ".".
-std::string OcistiPoPravilu(std::string_view t) {
-  const auto pocetak = t.find_first_not_of(' ');
-  if (pocetak == std::string_view::npos) return {};
-  std::string s(t.substr(pocetak, t.find_last_not_of(' ') - pocetak + 1));
-  int separatora = 0;
-  for (char& c : s) {
-    if (c == ',' || c == '.') {
-      ++separatora;
-      c = '.';
-    } else if (!JeCifra(c)) {
-      return {};
-    }
-  }
-  return separatora <= 1 ? s : std::string{};
-}
-
 // The decimal value of a cleaned text, nearest in the working type; the separator
 // alone is 0.
 long double VrijednostPoPravilu(const std::string& ociscen) {
   return ociscen == "." ? 0.0L : std::strtold(ociscen.c_str(), nullptr);
-}
-
-int HeksaCifra(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The reader's number syntax: leading blanks, an optional sign, decimal digits within
-// 32 bits or "$" and at most 32 significant bits of hexadecimal digits, nothing after.
-// `dvoznacan` is set for a negated hexadecimal pattern above $7FFFFFFF, which can be
-// read in more than one way.
-std::optional<std::int32_t> CijeliPoPravilu(std::string_view t, bool& dvoznacan) {
-  dvoznacan = false;
-  std::size_t i = t.find_first_not_of(' ');
-  if (i == std::string_view::npos) return std::nullopt;
-  const bool minus = t[i] == '-';
-  if (t[i] == '+' || t[i] == '-') ++i;
-  const bool heksa = i < t.size() && t[i] == '$';
-  if (heksa) ++i;
-  if (i == t.size()) return std::nullopt;
-  const std::uint64_t baza = heksa ? 16 : 10;
-  const std::uint64_t granica = heksa ? 0xFFFFFFFFu : 2147483648u;
-  std::uint64_t v = 0;
-  for (; i < t.size(); ++i) {
-    const int cifra = heksa ? HeksaCifra(t[i]) : (JeCifra(t[i]) ? t[i] - '0' : -1);
-    if (cifra < 0) return std::nullopt;
-    v = v * baza + static_cast<std::uint64_t>(cifra);
-    if (v > granica) return std::nullopt;
-  }
-  if (heksa) {
-    dvoznacan = minus && v > 0x7FFFFFFFu;
-    const auto uzorak = static_cast<std::uint32_t>(v);
-    return static_cast<std::int32_t>(minus ? 0u - uzorak : uzorak);
-  }
-  const std::int64_t s = minus ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-  if (s > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(s);
 }
 
 void ProvjeriProvjeriBroj(std::string_view t) {

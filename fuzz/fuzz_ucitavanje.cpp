@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "citac.h"
 #include "linije.h"
 #include "mjerenje.h"
+#include "pravila.h"
 #include "provjere.h"
 #include "rezultati.h"
 #include "tekstovi.h"
@@ -82,6 +84,7 @@ class TProvjeraPoruka : public TPoruke {
   bool ZvukBezPoruke() const { return zvukBezPoruke_; }
   bool UpozorenjeLinijaPrikazano() const { return upozorenjeLinija_; }
   bool UpozorenjeTjemenaPrikazano() const { return upozorenjeTjemena_; }
+  bool OkvirPrikazan() const { return okvir_; }
 
  private:
   bool zvukBezPoruke_ = false;
@@ -116,6 +119,26 @@ void ProvjeriPomak(const TSkladiste& s, const TProvjeraPoruka& poruke) {
   }
   if (s.BrojLinija > 0) PROVJERI(s.MaxX <= NajveciPomak && s.MaxY <= NajveciPomak);
   if (poruke.UpozorenjeTjemenaPrikazano()) PROVJERI(imaPunu);
+}
+
+// The store and the messages are what the rules give for the same bytes.
+void UporediSPravilom(const TSkladiste& s, const TProvjeraPoruka& poruke, bool greskaOpsega,
+                      const TCitanjePoPravilu& pravilo) {
+  PROVJERI(greskaOpsega == pravilo.greskaOpsega);
+  PROVJERI(s.BrojLinija == static_cast<int>(pravilo.linije.size()));
+  for (int i = 1; i <= s.BrojLinija; ++i) {
+    const TLinija& l = s.Linija(i);
+    const auto& tjemena = pravilo.linije[static_cast<std::size_t>(i - 1)];
+    PROVJERI(l.BrojTjemena == static_cast<int>(tjemena.size()));
+    for (int j = 1; j <= l.BrojTjemena; ++j)
+      PROVJERI(l.X[j] == tjemena[static_cast<std::size_t>(j - 1)].first &&
+               l.Y[j] == tjemena[static_cast<std::size_t>(j - 1)].second);
+  }
+  if (greskaOpsega) return;
+  PROVJERI(s.MaxX == pravilo.MaxX && s.MaxY == pravilo.MaxY);
+  PROVJERI(poruke.UpozorenjeLinijaPrikazano() == pravilo.upozorenjeLinija);
+  PROVJERI(poruke.UpozorenjeTjemenaPrikazano() == pravilo.upozorenjeTjemena);
+  PROVJERI(poruke.OkvirPrikazan() == pravilo.okvirGreske);
 }
 
 bool JeZatvorena(const TLinija& l) {
@@ -224,6 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
   PROVJERI(!poruke.ZvukBezPoruke());
   ProvjeriBrojeve(s);
+  UporediSPravilom(s, poruke, greska && greska->Vrsta() == TVrstaGreske::Opseg,
+                   CitajPoPravilu(std::string_view(reinterpret_cast<const char*>(podaci), velicina)));
   if (greska) {
     // A record the reader cannot take (a PD before any PU, a coordinate outside
     // -32768..32767) ends the read; nothing else may.
