@@ -37,6 +37,7 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost);
 const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost);
 bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
 std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
+bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
 void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja);
 void ProsiriOkvir(TCitanje& c);
 bool PodigniPero(TCitanje& c, std::string_view S);
@@ -112,7 +113,7 @@ const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vr
 
 // Nearly every record reads '<x> <y>;' with short decimal numbers: both are taken in
 // one pass on the way to the blank and the ";". False for anything else, which goes
-// the general way and gives the same values for these.
+// the general way, which gives the same values for these.
 bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
   const char* const kraj = S.data() + S.size();
   const char* p = ProcitajKratkiBroj(S.data() + 2, kraj, x);
@@ -129,22 +130,26 @@ std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
   return v;
 }
 
-// x is the text from column 3 to the first blank, y the text after it up to the first
-// ";". Without a blank or a ";" the point is left as it was.
+// The values of any record: x is the text from column 3 to the first blank, y the text
+// after it up to the first ";". False when the blank or the ";" is missing.
+[[gnu::noinline]] bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+  const std::size_t razmak = S.find(' ');
+  const std::size_t tackaZarez = S.find(';');
+  if (razmak == std::string_view::npos || tackaZarez == std::string_view::npos) return false;
+  x = TekstUCijeli(S.substr(2, razmak - 2), NeuspjelaKoordinata);
+  const std::string_view tekstY =
+      tackaZarez > razmak ? S.substr(razmak + 1, tackaZarez - razmak - 1) : std::string_view{};
+  y = TekstUCijeli(tekstY, NeuspjelaKoordinata);
+  return true;
+}
+
+// Without a blank or a ";" the point is left as it was.
 void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja) {
   std::int32_t vx = 0;
   std::int32_t vy = 0;
-  if (!ProcitajUobicajeniZapis(S, vx, vy)) {
-    const std::size_t razmak = S.find(' ');
-    const std::size_t tackaZarez = S.find(';');
-    if (razmak == std::string_view::npos || tackaZarez == std::string_view::npos) {
-      greskaCitanja = true;
-      return;
-    }
-    vx = TekstUCijeli(S.substr(2, razmak - 2), NeuspjelaKoordinata);
-    const std::string_view tekstY =
-        tackaZarez > razmak ? S.substr(razmak + 1, tackaZarez - razmak - 1) : std::string_view{};
-    vy = TekstUCijeli(tekstY, NeuspjelaKoordinata);
+  if (!ProcitajUobicajeniZapis(S, vx, vy) && !ProcitajBiloKojiZapis(S, vx, vy)) {
+    greskaCitanja = true;
+    return;
   }
   x = UzmiKoordinatu(vx, greskaCitanja);
   y = UzmiKoordinatu(vy, greskaCitanja);

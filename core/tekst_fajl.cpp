@@ -97,23 +97,30 @@ TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
 TTekstFajl::~TTekstFajl() { close(opisnik_); }
 
 std::string_view TTekstFajl::ProcitajRed() {
+  // Nearly every line lies whole in the block and is handed out where it lies.
+  if (pozicija_ != granica_) {
+    const char* cr = NadjiCR(pozicija_, granica_);
+    const auto duzina = static_cast<std::size_t>(cr - pozicija_);
+    if (cr != granica_ && duzina <= MaksDuzinaReda) {
+      const std::string_view red(pozicija_, duzina);
+      ZavrsiRed(cr);
+      return red;
+    }
+  }
+  return ProcitajRedPrekoBloka();
+}
+
+// Kept out of ProcitajRed so that the common path stays small.
+[[gnu::noinline]] std::string_view TTekstFajl::ProcitajRedPrekoBloka() {
   PreskociLF();
   std::size_t duzina = 0;
   while (ImaZnak()) {
     const char* cr = NadjiCR(pozicija_, granica_);
-    const auto dio = static_cast<std::size_t>(cr - pozicija_);
-    const bool krajReda = cr != granica_;
-    // A whole short line inside the block is handed out where it lies.
-    if (krajReda && duzina == 0 && dio <= MaksDuzinaReda) {
-      const std::string_view red(pozicija_, dio);
-      ZavrsiRed(cr);
-      return red;
-    }
-    const auto uzeti = std::min(dio, MaksDuzinaReda - duzina);
+    const auto uzeti = std::min(static_cast<std::size_t>(cr - pozicija_), MaksDuzinaReda - duzina);
     std::memcpy(red_ + duzina, pozicija_, uzeti);
     duzina += uzeti;
     pozicija_ = cr;
-    if (krajReda) {
+    if (cr != granica_) {
       ZavrsiRed(cr);
       break;
     }
@@ -121,7 +128,7 @@ std::string_view TTekstFajl::ProcitajRed() {
   return {red_, duzina};
 }
 
-bool TTekstFajl::Kraj() {
+bool TTekstFajl::KrajIzaBloka() {
   PreskociLF();
   return !ImaZnak();
 }

@@ -29,9 +29,13 @@ class TTekstFajl {
   std::string_view ProcitajRed();
 
   // True at the physical end of the file or when the next character is Ctrl-Z.
-  bool Kraj();
+  bool Kraj() { return pozicija_ == granica_ && KrajIzaBloka(); }
 
  private:
+  // A line that crosses into the next block or is longer than 255 characters.
+  std::string_view ProcitajRedPrekoBloka();
+  // The end test once the block is used up.
+  bool KrajIzaBloka();
   // Makes the next character available in the block; false at the end of the file.
   bool ImaZnak();
   // Reads the next block; false at the physical end.
@@ -47,6 +51,7 @@ class TTekstFajl {
   const char* granica_ = nullptr;   // end of the block's data, or the Ctrl-Z that ends the file
   bool ctrlZ_ = false;              // granica_ is a Ctrl-Z: nothing after it is read
   bool fizickiKraj_ = false;
-  bool cekaLF_ = false;             // the line read last ended with the block's last CR
+  bool cekaLF_ = false;             // the line read last ended with the block's last CR;
+                                    // then pozicija_ == granica_
   char red_[MaksDuzinaReda];
 };
