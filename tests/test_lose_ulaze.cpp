@@ -90,15 +90,16 @@ struct TIshod {
 };
 
 // Reads the file in a child, as user `korisnik` when given. A child that hangs is
-// killed after NajduzeCitanjeSekundi; a child that dies says so in the outcome.
-TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::nullopt) {
+// killed after `sekundi`; a child that dies says so in the outcome.
+TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::nullopt,
+                     unsigned sekundi = NajduzeCitanjeSekundi) {
   int cijev[2];
   if (pipe(cijev) != 0) return {"pipe failed", 0};
   const long memorijaPrije = TrenutnaMemorijaKb();
   const pid_t dijete = fork();
   if (dijete == 0) {
     close(cijev[0]);
-    alarm(NajduzeCitanjeSekundi);
+    alarm(sekundi);
     std::string opis;
     if (korisnik && (setgid(*korisnik) != 0 || setuid(*korisnik) != 0))
       opis = "no change of user";
@@ -115,7 +116,10 @@ TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::n
   int stanje = 0;
   rusage potrosnja{};
   wait4(dijete, &stanje, 0, &potrosnja);
-  if (WIFSIGNALED(stanje)) ishod.opis += " [child killed by signal " + std::to_string(WTERMSIG(stanje)) + "]";
+  if (WIFSIGNALED(stanje) && WTERMSIG(stanje) == SIGALRM)
+    ishod.opis += "no answer within " + std::to_string(sekundi) + " s";
+  else if (WIFSIGNALED(stanje))
+    ishod.opis += "child killed by signal " + std::to_string(WTERMSIG(stanje));
   ishod.rastMemorijeKb = potrosnja.ru_maxrss - memorijaPrije;
   return ishod;
 }
@@ -178,6 +182,18 @@ TEST_F(LoseUlaze, PredugoImeJeGreskaUlazaIzlaza) {
 template <typename TRed>
 std::string NazivReda(const ::testing::TestParamInfo<TRed>& red) {
   return red.param.naziv;
+}
+
+// Names that are no files: a pipe nobody writes to would keep the open waiting, and a
+// device without end the read. Both are refused, as a directory is.
+TEST_F(LoseUlaze, CijevBezPiscaJeOdbijena) {
+  const fs::path cijev = direktorij_ / "cijev.plt";
+  ASSERT_EQ(mkfifo(cijev.c_str(), 0644), 0);
+  EXPECT_EQ(CitajUDjetetu(cijev, std::nullopt, 5).opis, "greska: File access denied; linija 0");
+}
+
+TEST_F(LoseUlaze, UredjajBezKrajaJeOdbijen) {
+  EXPECT_EQ(CitajUDjetetu("/dev/zero", std::nullopt, 5).opis, "greska: File access denied; linija 0");
 }
 
 struct TImeFajla {
