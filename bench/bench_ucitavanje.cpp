@@ -41,9 +41,10 @@ void OznaciProtok(benchmark::State& stanje, bool bajtovi) {
 
 // The file comes from the page cache: this is the parser's own speed.
 void BM_Citanje(benchmark::State& stanje) {
+  const auto& fajl = NajveciFajl();  // written before the clock starts
   TSkladiste s;
   TTihePoruke poruke;
-  for (auto _ : stanje) ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+  for (auto _ : stanje) ProcitajPltFajl(s, poruke, fajl.ime);
   OznaciProtok(stanje, true);
 }
 
@@ -59,10 +60,11 @@ void BM_Mjerenje(benchmark::State& stanje) {
 
 // What the user waits for after choosing the file.
 void BM_CijeloUcitavanje(benchmark::State& stanje) {
+  const auto& fajl = NajveciFajl();
   TSkladiste s;
   TTihePoruke poruke;
   for (auto _ : stanje) {
-    ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+    ProcitajPltFajl(s, poruke, fajl.ime);
     IzmjeriLinije(s);
   }
   OznaciProtok(stanje, true);
