@@ -87,3 +87,10 @@ long double ZaokruziNaReal48(long double v) {
   if (Zaokruzi40(p) == 0) return 0.0L;
   return Sastavi(p);
 }
+
+TZbirReal48::TBinada TZbirReal48::BinadaZbira(long double zbir) {
+  if (!(zbir > 0.0L)) return BezBinade;
+  const int e = std::ilogb(zbir);
+  // Terms up to 2^E added to 2^(E+24) land where the spacing is the 40-bit grid of 2^E.
+  return {std::ldexp(1.0, e), std::ldexp(1.0, e + 1), std::ldexp(1.0, e - 40), std::ldexp(1.0, e + 24)};
+}

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 // Byte 0: exponent with bias 129 (0 means the value is 0); bytes 1..5: the 39-bit
 // fraction, least significant byte first; bit 7 of byte 5: the sign.
@@ -22,3 +23,44 @@ Real48 SpremiReal48(long double v);
 // UcitajReal48(SpremiReal48(v)) without the byte layout, for running sums that are
 // written back after every term.
 long double ZaokruziNaReal48(long double v);
+
+// A running sum of non-negative terms (lengths) written back to Real48 after every
+// term: after Dodaj(c) the sum is ZaokruziNaReal48(sum + c), bit for bit. While the
+// sum stays in one binade, each term is rounded to the grid of that binade on its
+// own, so the sum itself waits for one addition per term instead of a rounding; a
+// new binade, a term of another sign and the limits go the long way.
+class TZbirReal48 {
+ public:
+  void Dodaj(long double clan) {
+    // The term as the addition to the sum rounds it (64-bit grid of the binade)...
+    const long double u = (clan + b_.donja) - b_.donja;
+    // ...then to the 40-bit grid, to nearest with ties to even, and ties moved up.
+    const long double w0 = (u + b_.pomak) - b_.pomak;
+    const long double w = u - w0 == b_.polaKoraka ? w0 + 2 * b_.polaKoraka : w0;
+    // Exact: both are multiples of the grid and the sum stays in the binade.
+    const long double novi = zbir_ + w;
+    if (clan >= 0.0L && novi < b_.gornja) {
+      zbir_ = novi;
+    } else {
+      zbir_ = ZaokruziNaReal48(zbir_ + clan);  // raises the overflow error
+      b_ = BinadaZbira(zbir_);
+    }
+  }
+
+  long double Vrijednost() const { return zbir_; }
+
+ private:
+  // The binade donja <= sum < gornja of a positive sum, half the spacing of its 40-bit
+  // grid, and the constant whose addition rounds to that grid: powers of two, exact in
+  // double, which the loops load cheaper than the extended format. A sum of 0 or less
+  // has gornja = -infinity, so that every term goes the long way.
+  struct TBinada {
+    double donja, gornja, polaKoraka, pomak;
+  };
+  static constexpr TBinada BezBinade{0.0, -std::numeric_limits<double>::infinity(), 0.0, 0.0};
+
+  static TBinada BinadaZbira(long double zbir);
+
+  long double zbir_ = 0.0L;
+  TBinada b_ = BezBinade;
+};
