@@ -15,14 +15,6 @@ struct TOkvir {
   std::int32_t xmin, xmax, ymin, ymax;
 };
 
-// What one pass over a closed line gathers: length, shoelace sum (twice the signed
-// area) and bounding box. Both sums are already rounded as their fields hold them.
-struct TZbiroviZatvorene {
-  long double duzina;
-  long double povrsina;
-  TOkvir okvir;
-};
-
 // The chord interval at one height: the least and greatest crossing so far.
 struct TTetiva {
   std::int32_t lo, hi;
@@ -36,8 +28,10 @@ struct TVisine {
 };
 
 long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-long double IzmjeriOtvorenu(const std::int32_t* x, const std::int32_t* y, int n);
-TZbiroviZatvorene IzmjeriZatvorenu(const std::int32_t* x, const std::int32_t* y, int n);
+long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n);
+std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n);
+TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n);
 std::int64_t Visina(int k, const TOkvir& okvir);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -57,30 +51,60 @@ long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Length of an open line, rounded to the field's 40 bits after every segment.
-long double IzmjeriOtvorenu(const std::int32_t* x, const std::int32_t* y, int n) {
-  long double duzina = 0.0L;
-  for (int j = 1; j < n; ++j)
-    duzina = ZaokruziNaReal48(duzina + DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
-  return duzina;
+// Length of a line, rounded to the field's 40 bits after every segment.
+long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
+  TZbirReal48 duzina;
+  for (int j = 1; j < n; ++j) duzina.Dodaj(DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
+  return duzina.Vrijednost();
 }
 
-// Length, shoelace sum and bounds of a closed line in one pass; the two running sums
-// are independent, so their roundings overlap.
-TZbiroviZatvorene IzmjeriZatvorenu(const std::int32_t* x, const std::int32_t* y, int n) {
-  TZbiroviZatvorene z{0.0L, 0.0L, {x[0], x[0], y[0], y[0]}};
-  for (int j = 1; j < n; ++j) {
-    z.duzina = ZaokruziNaReal48(z.duzina + DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
+// An integer rounded to 40 significant bits, halfway away from zero, as the store
+// conversion rounds it.
+std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
+  const std::uint64_t velicina = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  if (velicina < (std::uint64_t{1} << 40)) return v;
+  const int visak = 63 - __builtin_clzll(velicina) - 39;  // bits below the 40 kept
+  const std::uint64_t korak = std::uint64_t{1} << visak;
+  const std::uint64_t zaokruzeno = (velicina + korak / 2) & ~(korak - 1);
+  return v < 0 ? -static_cast<std::int64_t>(zaokruzeno) : static_cast<std::int64_t>(zaokruzeno);
+}
+
+// The shoelace sum of a closed line (twice its signed area) as its field keeps it:
+// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
+// on the way is an integer, which the extended format holds exactly below 2^64, so
+// integer arithmetic gives the same sums for as long as they fit in 63 bits; only
+// coordinates in the tens of millions go past that, and the rest of their sum is
+// formed in the extended format.
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n) {
+  std::int64_t cijeli = 0;
+  int j = 1;
+  for (; j < n; ++j) {
+    std::int64_t zbir;
+    if (__builtin_add_overflow(cijeli, std::int64_t{x[j - 1]} * y[j], &zbir) ||
+        __builtin_sub_overflow(zbir, std::int64_t{x[j]} * y[j - 1], &zbir))
+      break;
+    cijeli = ZaokruziCijeliNaReal48(zbir);
+  }
+  long double povrsina = static_cast<long double>(cijeli);
+  for (; j < n; ++j) {
     // Products of 32-bit coordinates are exact in the 64-bit significand.
     const long double naprijed = static_cast<long double>(x[j - 1]) * y[j];
     const long double nazad = static_cast<long double>(x[j]) * y[j - 1];
-    z.povrsina = ZaokruziNaReal48((z.povrsina + naprijed) - nazad);
-    z.okvir.xmin = std::min(z.okvir.xmin, x[j]);
-    z.okvir.xmax = std::max(z.okvir.xmax, x[j]);
-    z.okvir.ymin = std::min(z.okvir.ymin, y[j]);
-    z.okvir.ymax = std::max(z.okvir.ymax, y[j]);
+    povrsina = ZaokruziNaReal48((povrsina + naprijed) - nazad);
   }
-  return z;
+  return povrsina;
+}
+
+// Bounding box of the vertices 1..n.
+TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n) {
+  TOkvir o{x[0], x[0], y[0], y[0]};
+  for (int j = 1; j < n; ++j) {
+    o.xmin = std::min(o.xmin, x[j]);
+    o.xmax = std::max(o.xmax, x[j]);
+    o.ymin = std::min(o.ymin, y[j]);
+    o.ymax = std::max(o.ymax, y[j]);
+  }
+  return o;
 }
 
 // Height k of the mean line: 1 above ymin for k = 1, 1 below ymax for k = 20.
@@ -190,11 +214,10 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 
 // Length of the mean line's 19 segments, rounded to 40 bits after each.
 long double DuzinaSrednjeLinije(const TLinija& linija) {
-  long double duzina = 0.0L;
+  TZbirReal48 duzina;
   for (int k = 2; k <= BrojTacakaSrednje; ++k)
-    duzina = ZaokruziNaReal48(
-        duzina + DuzinaDuzi(linija.SrX[k - 1], linija.SrY[k - 1], linija.SrX[k], linija.SrY[k]));
-  return duzina;
+    duzina.Dodaj(DuzinaDuzi(linija.SrX[k - 1], linija.SrY[k - 1], linija.SrX[k], linija.SrY[k]));
+  return duzina.Vrijednost();
 }
 
 }  // namespace
@@ -207,21 +230,17 @@ void IzmjeriLiniju(TLinija& linija) {
   const std::int32_t* x = linija.X.Podaci();
   const std::int32_t* y = linija.Y.Podaci();
 
-  if (xn != x[0] || yn != y[0]) {
-    linija.Duzina = SpremiReal48(IzmjeriOtvorenu(x, y, n));
-    linija.Povrsina = Real48{};
-    linija.DuzinaSrednje = Real48{};
-    return;
-  }
-
-  const TZbiroviZatvorene z = IzmjeriZatvorenu(x, y, n);
-  linija.Duzina = SpremiReal48(z.duzina);
-  // Unhalved until the mean line is done: a failing height leaves it so.
-  linija.Povrsina = SpremiReal48(z.povrsina);
+  linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n));
+  linija.Povrsina = Real48{};
   linija.DuzinaSrednje = Real48{};
-  IzracunajSrednjuLiniju(linija, z.okvir);
+  if (xn != x[0] || yn != y[0]) return;  // open: no area, no mean line
+
+  const long double povrsina = SaberiPovrsinu(x, y, n);
+  // Unhalved until the mean line is done: a failing height leaves it so.
+  linija.Povrsina = SpremiReal48(povrsina);
+  IzracunajSrednjuLiniju(linija, NadjiOkvir(x, y, n));
   linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija));
-  linija.Povrsina = SpremiReal48(std::fabs(z.povrsina) / 2.0L);
+  linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
 }
 
 void IzmjeriLinije(TSkladiste& s) {

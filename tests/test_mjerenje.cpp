@@ -236,6 +236,51 @@ TEST(MjerenjeZaokruzivanja, PovrsinaSeZaokruzujePoSvakomClanu) {
   EXPECT_EQ(linija->Povrsina, SpremiReal48(SaberiPoClanu(clanovi) / 2));
 }
 
+// The fast running sum against a write-back after every term, on terms that make the
+// two roundings meet halfway: exactly halfway on the 40-bit grid, a quarter of the
+// last 64-bit place off it (the addition's own rounding decides), below the last
+// place, zero, exactly onto the next binade, a negative term, and jumps into new
+// binades up to the overflow.
+TEST(MjerenjeZaokruzivanja, BrziZbirJednakUpisuPoClanu) {
+  std::mt19937_64 gen(40);
+  for (int niz = 0; niz < 2000; ++niz) {
+    TZbirReal48 brzi;
+    long double spori = 0.0L;
+    const int pocetniEksponent = static_cast<int>(gen() % 300) - 150;
+    for (int i = 0; i < 200; ++i) {
+      const int e = spori == 0.0L ? pocetniEksponent : std::ilogb(spori);
+      const auto neparan = static_cast<long double>((gen() % 1000) * 2 + 1);
+      long double clan = 0.0L;
+      switch (gen() % 9) {
+        case 0: clan = std::ldexp(neparan, e - 40); break;  // sum exactly halfway
+        case 1: clan = std::ldexp(neparan, e - 40) + std::ldexp(1.0L, e - 64); break;
+        case 2: clan = std::ldexp(neparan, e - 40) - std::ldexp(1.0L, e - 64); break;
+        case 3: clan = std::ldexp(1.0L, e - 66); break;     // below the sum's last place
+        case 4: clan = 0.0L; break;
+        case 5: clan = std::ldexp(1.0L, e + 1) - spori; break;  // onto the next binade
+        case 6: clan = -std::ldexp(neparan, e - 12); break;      // another sign
+        case 7:
+          clan = std::ldexp(static_cast<long double>(gen()), e - 63 - static_cast<int>(gen() % 8));
+          break;
+        default: clan = std::ldexp(static_cast<long double>(gen()), e - 60); break;  // new binade
+      }
+      bool prelijeva = false;
+      try {
+        spori = KrozReal48(spori + clan);
+      } catch (const TGreska&) {
+        prelijeva = true;
+      }
+      if (prelijeva) {
+        EXPECT_THROW(brzi.Dodaj(clan), TGreska);
+        break;
+      }
+      brzi.Dodaj(clan);
+      ASSERT_EQ(SpremiReal48(brzi.Vrijednost()), SpremiReal48(spori)) << "sequence " << niz << ", term " << i;
+      ASSERT_EQ(brzi.Vrijednost(), spori);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The pass over the store.
 
