@@ -44,7 +44,8 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
 long double DuzinaSrednjeLinije(const TLinija& linija);
 
-// Length of one segment: exact squares and sum, one rounding in the square root.
+// Length of one segment: the squares and their sum are exact for every edge shorter
+// than 2^31 units; one rounding in the square root.
 long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   const long double dx = static_cast<long double>(x2) - static_cast<long double>(x1);
   const long double dy = static_cast<long double>(y2) - static_cast<long double>(y1);
@@ -58,8 +59,8 @@ long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
   return duzina.Vrijednost();
 }
 
-// An integer rounded to 40 significant bits, halfway away from zero, as the store
-// conversion rounds it.
+// An integer of magnitude below 2^62 rounded to 40 significant bits, halfway away
+// from zero, as the store conversion rounds it.
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
   const std::uint64_t velicina = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   if (velicina < (std::uint64_t{1} << 40)) return v;
@@ -72,16 +73,18 @@ std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
 // The shoelace sum of a closed line (twice its signed area) as its field keeps it:
 // (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
 // on the way is an integer, which the extended format holds exactly below 2^64, so
-// integer arithmetic gives the same sums for as long as they fit in 63 bits; only
+// integer arithmetic gives the same sums while they stay below 2^62; only
 // coordinates in the tens of millions go past that, and the rest of their sum is
 // formed in the extended format.
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n) {
+  constexpr std::int64_t Granica = std::int64_t{1} << 62;  // rounded up, still in 63 bits
   std::int64_t cijeli = 0;
   int j = 1;
   for (; j < n; ++j) {
     std::int64_t zbir;
     if (__builtin_add_overflow(cijeli, std::int64_t{x[j - 1]} * y[j], &zbir) ||
-        __builtin_sub_overflow(zbir, std::int64_t{x[j]} * y[j - 1], &zbir))
+        __builtin_sub_overflow(zbir, std::int64_t{x[j]} * y[j - 1], &zbir) || zbir >= Granica ||
+        zbir <= -Granica)
       break;
     cijeli = ZaokruziCijeliNaReal48(zbir);
   }

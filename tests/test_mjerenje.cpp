@@ -475,4 +475,30 @@ TEST(MjerenjePoPravilima, SlucajneKontureDajuIsteBajtove) {
   }
 }
 
+// A square of side 2^30 run round 500 times, each corner a little off at random: the
+// shoelace sum leaves 62 bits and goes on in the extended format, still with every
+// partial sum rounded.
+TEST(MjerenjePoPravilima, VelikeKoordinateDajuIsteBajtove) {
+  constexpr std::int32_t a = 1 << 30;
+  std::mt19937 gen(30);
+  auto odmak = [&] { return std::uniform_int_distribution<std::int32_t>(0, 1 << 20)(gen); };
+  TTjemena tjemena;
+  for (int krug = 0; krug < 500; ++krug) {
+    tjemena.emplace_back(odmak(), odmak());
+    tjemena.emplace_back(a - odmak(), odmak());
+    tjemena.emplace_back(a - odmak(), a - odmak());
+    tjemena.emplace_back(odmak(), a - odmak());
+  }
+  tjemena.emplace_back(tjemena.front());
+  auto brza = NapraviLiniju(tjemena);
+  auto spora = NapraviLiniju(tjemena);
+  IzmjeriLiniju(*brza);
+  IzmjeriPoPravilima(*spora);
+  EXPECT_EQ(brza->Duzina, spora->Duzina);
+  EXPECT_EQ(brza->Povrsina, spora->Povrsina);
+  EXPECT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
+  EXPECT_EQ(SrX(*brza), SrX(*spora));
+  EXPECT_EQ(SrY(*brza), SrY(*spora));
+}
+
 }  // namespace
