@@ -170,16 +170,21 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
                      TTetiva* tetive) {
   int ispod = BrojIspod(visine, y[0], 0);
   bool naVisini = visine.h[ispod + 1] == y[0];
+  // The previous vertex lies strictly between these two heights (an empty gap when it
+  // lies on one): an edge ending in the gap spans no height, the common case.
+  std::int64_t dolje = visine.h[ispod];
+  std::int64_t gore = naVisini ? dolje : visine.h[ispod + 1];
   for (int j = 1; j < n; ++j) {
+    if (y[j] > dolje && y[j] < gore) continue;
     const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
     const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
-    if (ispodSljedeceg != ispod || naVisini || sljedeceNaVisini) {
-      const int od = std::min(ispod, ispodSljedeceg);
-      const int doIsk = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
-      PresijeciIvicu(visine, od, doIsk, x[j - 1], y[j - 1], x[j], y[j], tetive);
-    }
+    const int od = std::min(ispod, ispodSljedeceg);
+    const int doIsk = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+    PresijeciIvicu(visine, od, doIsk, x[j - 1], y[j - 1], x[j], y[j], tetive);
     ispod = ispodSljedeceg;
     naVisini = sljedeceNaVisini;
+    dolje = visine.h[ispod];
+    gore = naVisini ? dolje : visine.h[ispod + 1];
   }
 }
 
