@@ -11,9 +11,9 @@
 //   its blank or ";" starts its line there.
 // - MaxX and MaxY are set to 0 when the store is emptied, so a read that creates no
 //   line (or fails before line 1) leaves them 0.
-// - A failure (input/output, range, out of memory) ends the read where it happens:
-//   the lines created so far stay in the store unshifted, MaxX and MaxY hold the
-//   largest x and y read so far, and no box is shown.
+// - A failure (input/output, range, out of memory) ends the read where it happens
+//   and leaves the store empty, MaxX and MaxY 0, without a box: lines that were
+//   never shifted nor measured would only be drawn and measured wrong.
 
 namespace {
 
@@ -44,6 +44,7 @@ bool PodigniPero(TCitanje& c, std::string_view S);
 void SpustiPero(TCitanje& c, std::string_view S);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
+void IsprazniSkladiste(TSkladiste& s);
 
 // 0..15 for a hexadecimal digit, 16 for any other character.
 unsigned VrijednostCifre(char znak) {
@@ -227,14 +228,19 @@ std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string
   return poruka;
 }
 
-}  // namespace
-
-void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla) {
+// No line, and no extent left from the previous drawing.
+void IsprazniSkladiste(TSkladiste& s) {
   s.OslobodiLinije();
   s.MaxX = 0;
   s.MaxY = 0;
+}
+
+}  // namespace
+
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla) {
+  IsprazniSkladiste(s);
   TCitanje c{s, poruke};
-  {
+  try {
     TTekstFajl fajl(imeFajla);
     do {
       const std::string_view S = fajl.ProcitajRed();
@@ -244,6 +250,9 @@ void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path
         SpustiPero(c, S);
       }
     } while (!fajl.Kraj() && !c.greskaCitanja);
+  } catch (...) {
+    IsprazniSkladiste(s);
+    throw;
   }
   PomjeriKoordinate(c);
   if (c.greskaCitanja) {

@@ -11,7 +11,8 @@
 // Empties the store, reads the file record by record, warns once per limit hit,
 // shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and
 // shows the read-error box when a record was malformed. Input/output errors, the
-// range error and out of memory pass to the caller; the file is closed on every path.
+// range error and out of memory pass to the caller and leave the store empty; the
+// file is closed on every path.
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla);
 
 // Text to 32-bit integer as the reader takes it: leading blanks, an optional sign,

@@ -81,7 +81,8 @@ TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
     : blok_(new (std::nothrow) char[VelicinaBloka]) {
   if (!blok_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   do {
-    opisnik_ = open(ime.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a pipe without a writer does not wait.
+    opisnik_ = open(ime.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (opisnik_ < 0 && errno == EINTR);
   if (opisnik_ < 0) {
     const int broj = errno;
@@ -90,6 +91,13 @@ TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
                  PostojiDirektorij(ime) ? tekst::FajlNijePronadjen : tekst::PutanjaNijePronadjena);
     }
     BaciGreskuFajla(broj, tekst::PristupFajluOdbijen);
+  }
+  // Only a regular file has an end: a pipe or a device could keep the read waiting
+  // forever, or without end.
+  struct stat podaci {};
+  if (fstat(opisnik_, &podaci) != 0 || !S_ISREG(podaci.st_mode)) {
+    close(opisnik_);
+    BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PristupFajluOdbijen);
   }
   pozicija_ = granica_ = blok_.get();
 }

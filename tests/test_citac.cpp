@@ -331,31 +331,32 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 struct TPrimjerOpsega {
   const char* ime;
   std::string sadrzaj;
-  TLinije linije;  // left unshifted
 };
 
 class GreskaOpsega : public Citac, public testing::WithParamInterface<TPrimjerOpsega> {};
 
-TEST_P(GreskaOpsega, ZavrsavaCitanjeBezPomaka) {
+// Lines read before the failure were never shifted nor measured: none of them stays.
+TEST_P(GreskaOpsega, ZavrsavaCitanjeIPrazniSkladiste) {
   NapuniStaroSkladiste();
   OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, [&] { Procitaj(GetParam().sadrzaj); });
-  EXPECT_EQ(Linije(), GetParam().linije);
+  EXPECT_EQ(s_.BrojLinija, 0);
+  EXPECT_EQ(s_.MaxX, 0);
+  EXPECT_EQ(s_.MaxY, 0);
   EXPECT_TRUE(poruke_.dogadjaji.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Primjeri, GreskaOpsega,
     testing::Values(
-        TPrimjerOpsega{"x_40000", Fajl({"PU40000 0;"}), {}},
-        TPrimjerOpsega{"x_32768", Fajl({"PU32768 0;"}), {}},
-        TPrimjerOpsega{"x_minus_32769", Fajl({"PU-32769 0;"}), {}},
-        TPrimjerOpsega{"heks_65536", Fajl({"PU$10000 0;"}), {}},
-        TPrimjerOpsega{"heks_minus_32769", Fajl({"PU$FFFF7FFF 0;"}), {}},
-        TPrimjerOpsega{"y_izvan_iako_je_x_neuspio", Fajl({"PUx 40000;"}), {}},
-        TPrimjerOpsega{"pd_prije_pu", Fajl({"PD1 1;"}), {}},
-        TPrimjerOpsega{"pd_kao_prvi_zapis_poslije_drugih_komandi", Fajl({"IN;", "PD1 1;", "PU2 2;"}), {}},
-        TPrimjerOpsega{"linije_ostaju_nepomaknute", Fajl({"PU10 20;", "PD5 5;", "PU7 8;", "PD1 40000;"}),
-                       {{{10, 20}, {5, 5}}, {{7, 8}}}}),
+        TPrimjerOpsega{"x_40000", Fajl({"PU40000 0;"})},
+        TPrimjerOpsega{"x_32768", Fajl({"PU32768 0;"})},
+        TPrimjerOpsega{"x_minus_32769", Fajl({"PU-32769 0;"})},
+        TPrimjerOpsega{"heks_65536", Fajl({"PU$10000 0;"})},
+        TPrimjerOpsega{"heks_minus_32769", Fajl({"PU$FFFF7FFF 0;"})},
+        TPrimjerOpsega{"y_izvan_iako_je_x_neuspio", Fajl({"PUx 40000;"})},
+        TPrimjerOpsega{"pd_prije_pu", Fajl({"PD1 1;"})},
+        TPrimjerOpsega{"pd_kao_prvi_zapis_poslije_drugih_komandi", Fajl({"IN;", "PD1 1;", "PU2 2;"})},
+        TPrimjerOpsega{"poslije_dvije_linije", Fajl({"PU10 20;", "PD5 5;", "PU7 8;", "PD1 40000;"})}),
     [](const auto& primjer) { return std::string(primjer.param.ime); });
 
 TEST_F(Citac, BezTackaZarezaNemaProvjereOpsega) {

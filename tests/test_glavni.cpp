@@ -300,21 +300,18 @@ void TestGlavni::PrekoracenjeDuzineJeGreska() {
 void TestGlavni::NeuspjeloUcitavanje_data() {
   QTest::addColumn<QStringList>("redovi");
   QTest::addColumn<QString>("greska");
-  QTest::addColumn<int>("brojLinija");
-  QTest::addColumn<QString>("edit1");
-  QTest::newRow("PD prije PU: prazno skladiste") << QStringList{"PD1 1;", "PU5 5;"}
-                                                  << "greska: Range check error" << 0 << "";
-  QTest::newRow("koordinata izvan opsega: dvije procitane linije")
+  QTest::newRow("PD prije PU") << QStringList{"PD1 1;", "PU5 5;"} << "greska: Range check error";
+  QTest::newRow("koordinata izvan opsega poslije dvije linije")
       << QStringList{"PU10 10;", "PD100 10;", "PU10 50;", "PD100 50;", "PU40000 0;"}
-      << "greska: Range check error" << 2 << "1 / 2";
-  QTest::newRow("fajl ne postoji") << QStringList{} << "greska: File not found" << 0 << "";
+      << "greska: Range check error";
+  QTest::newRow("fajl ne postoji") << QStringList{} << "greska: File not found";
 }
 
+// A failed read leaves the store empty: the window shows nothing of the previous
+// drawing, and nothing to step through.
 void TestGlavni::NeuspjeloUcitavanje() {
   QFETCH(QStringList, redovi);
   QFETCH(QString, greska);
-  QFETCH(int, brojLinija);
-  QFETCH(QString, edit1);
   Ucitaj(TriLinije);
   QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
   QTest::keyClicks(forma_->Edit3, QStringLiteral("10"));
@@ -325,17 +322,14 @@ void TestGlavni::NeuspjeloUcitavanje() {
     Ucitaj(redovi);
   }
   QCOMPARE(poruke_.Zapis, QStringList{greska});  // one box: the window shows the rest without error
-  QCOMPARE(skladiste_->BrojLinija, brojLinija);
+  QCOMPARE(skladiste_->BrojLinija, 0);
   QCOMPARE(skladiste_->IzabranaLinija, 1);
   QCOMPARE(skladiste_->ReferentnaLinija, 1);
-  QCOMPARE(forma_->Edit1->text(), edit1);
-  QCOMPARE(forma_->Edit2->text(), edit1);
-  QVERIFY(forma_->Edit4->text().isEmpty());  // unmeasured lines give no results
-  QCOMPARE(forma_->SpeedButton2->isEnabled(), brojLinija > 1);
+  QVERIFY(forma_->Edit1->text().isEmpty());
+  QVERIFY(forma_->Edit2->text().isEmpty());
+  QVERIFY(forma_->Edit4->text().isEmpty());
+  QVERIFY(!forma_->SpeedButton2->isEnabled());
   QCOMPARE(Piksel(300, 94), clBlack);  // the previous drawing is gone
-  // Stepping stays within the lines that are there.
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
-  QCOMPARE(skladiste_->IzabranaLinija, std::max(brojLinija, 1));
   QCOMPARE(poruke_.Zapis.size(), 1);
 }
 
