@@ -148,8 +148,10 @@ TCitanjePoPravilu CitajPoPravilu(std::string_view bajtovi) {
     if (S.starts_with("PD")) nastavak = SpustiPero(S, c);
   } while (nastavak == TNastavak::Dalje && pocetak < bajtovi.size() && !c.greska);
   if (nastavak == TNastavak::Prekini) {
-    c.r.greskaOpsega = true;
-    return c.r;
+    // A failed read keeps no line.
+    TCitanjePoPravilu prazno;
+    prazno.greskaOpsega = true;
+    return prazno;
   }
   for (auto& linija : c.r.linije)
     for (auto& [x, y] : linija) {
