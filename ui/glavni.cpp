@@ -139,16 +139,14 @@ void TGlavniForm::NapraviKontrole() {
 }
 
 template <typename TKorak>
-bool TGlavniForm::Izvrsi(TKorak&& korak) {
+void TGlavniForm::Izvrsi(TKorak&& korak) {
   try {
     korak();
-    return true;
   } catch (const TGreska& greska) {
     poruke_->PrikaziGresku(greska.what());
   } catch (const std::bad_alloc&) {
     poruke_->PrikaziGresku(std::string(tekst::NemaMemorije));
   }
-  return false;
 }
 
 void TGlavniForm::PoveziDogadjaje() {
@@ -243,21 +241,18 @@ void TGlavniForm::Button2Click() { close(); }
 void TGlavniForm::Button1Click() {
   const std::optional<QString> ime = birac_->IzaberiFajl(OpenDialog1, this);
   if (!ime) return;
-  // A failed read or measurement is reported here, and the window then shows the
-  // store as that left it: the lines read so far, unshifted and unmeasured (their
-  // areas are 0, so no mean line is drawn and no results are shown), with both
-  // indices on the first line. The picture comes last because only it can fail on
-  // that path (coordinates that were never shifted may not fit), and the boxes and
-  // buttons must not go on showing the previous file.
+  // A failed read is reported here and leaves the store empty; the window then goes
+  // on to show that empty store, so that no drawing, index or result of the previous
+  // file stays on screen.
   Izvrsi([&] {
     ProcitajPltFajl(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
     IzmjeriLinije(skladiste_);
   });
   skladiste_.IzabranaLinija = 1;
   skladiste_.ReferentnaLinija = 1;
+  NacrtajSliku();
   IspisiPodatke();
   PostaviDugmadIzbora();
-  NacrtajSliku();
 }
 
 void TGlavniForm::FormClose() { skladiste_.OslobodiLinije(); }

@@ -90,7 +90,7 @@ class TGlavniForm : public QWidget {
   // Runs one step of a handler; an error that ends it is shown in the error box.
   // Returns whether the step ran to its end.
   template <typename TKorak>
-  bool Izvrsi(TKorak&& korak);
+  void Izvrsi(TKorak&& korak);
 
   char decimalniZnak_;
   TSkladiste& skladiste_;
