@@ -88,7 +88,6 @@ class TGlavniForm : public QWidget {
   void RasporediSliku();
   void PostaviDugmadIzbora();
   // Runs one step of a handler; an error that ends it is shown in the error box.
-  // Returns whether the step ran to its end.
   template <typename TKorak>
   void Izvrsi(TKorak&& korak);
 
