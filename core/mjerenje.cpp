@@ -1,6 +1,7 @@
 #include "mjerenje.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -64,7 +65,7 @@ long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
   const std::uint64_t velicina = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   if (velicina < (std::uint64_t{1} << 40)) return v;
-  const int visak = 63 - __builtin_clzll(velicina) - 39;  // bits below the 40 kept
+  const int visak = 63 - std::countl_zero(velicina) - 39;  // bits below the 40 kept
   const std::uint64_t korak = std::uint64_t{1} << visak;
   const std::uint64_t zaokruzeno = (velicina + korak / 2) & ~(korak - 1);
   return v < 0 ? -static_cast<std::int64_t>(zaokruzeno) : static_cast<std::int64_t>(zaokruzeno);
@@ -192,13 +193,13 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
 // the range error as it is written; the points before it are complete by then.
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
   std::int64_t visinaTacke[BrojTacakaSrednje];
-  int ispravnih = 0;  // the heights up to the first one that cannot be written
-  for (int k = 1; k <= BrojTacakaSrednje; ++k) {
-    visinaTacke[k - 1] = Visina(k, okvir);
-    if (ispravnih == k - 1 && visinaTacke[k - 1] >= std::numeric_limits<std::int32_t>::min() &&
-        visinaTacke[k - 1] <= std::numeric_limits<std::int32_t>::max())
-      ispravnih = k;
-  }
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) visinaTacke[k - 1] = Visina(k, okvir);
+  // Only the points before the first height that cannot be written are computed.
+  auto stajeU32 = [](std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+  };
+  int ispravnih = 0;
+  while (ispravnih < BrojTacakaSrednje && stajeU32(visinaTacke[ispravnih])) ++ispravnih;
 
   TVisine visine;
   std::copy(visinaTacke, visinaTacke + ispravnih, visine.h + 1);
