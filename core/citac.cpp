@@ -1,5 +1,7 @@
 #include "citac.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "aritmetika.h"
@@ -94,22 +96,33 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
   return kraj;
 }
 
-// An optional "-" and one to nine decimal digits from p on (nine cannot overflow):
-// the position after them, or nullptr when they are not there.
+// An optional "-" and one to seven decimal digits from p on, all eight digit places
+// taken at once (the file reader lets a word past the record's end be loaded): the
+// position after the digits, or nullptr when there are none, more than seven, or they
+// reach the end of the record. The general way decides those.
 const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost) {
-  const bool negativan = p != kraj && *p == '-';
+  constexpr std::uint64_t Nule = 0x3030303030303030;          // '0' in every byte
+  constexpr std::uint64_t DoDevet = 0x7676767676767676;       // pushes a byte above 9 into bit 7
+  constexpr std::uint64_t NajvisiBitovi = 0x8080808080808080;
+  const bool negativan = *p == '-';
   if (negativan) ++p;
-  const char* const prvaCifra = p;
-  const char* const granica = kraj - p > 9 ? p + 9 : kraj;
-  std::int32_t v = 0;
-  for (; p != granica; ++p) {
-    const auto cifra = static_cast<unsigned char>(*p - '0');
-    if (cifra > 9) break;
-    v = v * 10 + cifra;
-  }
-  if (p == prvaCifra) return nullptr;
-  vrijednost = negativan ? -v : v;
-  return p;
+  std::uint64_t rijec;
+  std::memcpy(&rijec, p, sizeof rijec);
+  // Byte i holds character i minus '0'. A byte below '0' borrows only from the bytes
+  // after it, so the digits before the first other character come out exact.
+  const std::uint64_t cifre = rijec - Nule;
+  const std::uint64_t necifre = (cifre | (cifre + DoDevet)) & NajvisiBitovi;
+  if (necifre == 0) return nullptr;
+  const int brojCifara = std::countr_zero(necifre) / 8;
+  if (brojCifara == 0 || p + brojCifara >= kraj) return nullptr;
+  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
+  // eights of digits are joined by multiplication.
+  std::uint64_t v = cifre << (8 * (8 - brojCifara));
+  v = ((v & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
+  v = ((v & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
+  v = ((v & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
+  vrijednost = negativan ? -static_cast<std::int32_t>(v) : static_cast<std::int32_t>(v);
+  return p + brojCifara;
 }
 
 // Nearly every record reads '<x> <y>;' with short decimal numbers: both are taken in

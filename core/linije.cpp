@@ -6,18 +6,6 @@
 
 TSkladiste Skladiste;
 
-TLinija& TSkladiste::Linija(int i) {
-  auto& linija = Linije[i];
-  if (!linija || i > BrojLinija) BaciGreskuOpsega();
-  return *linija;
-}
-
-const TLinija& TSkladiste::Linija(int i) const {
-  const auto& linija = Linije[i];
-  if (!linija || i > BrojLinija) BaciGreskuOpsega();
-  return *linija;
-}
-
 void TSkladiste::OslobodiLinije() {
   for (int i = BrojLinija; i >= 1; --i) Linije[i].reset();
   BrojLinija = 0;
@@ -34,14 +22,6 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   nova->X[1] = x;
   nova->Y[1] = y;
   ++BrojLinija;
-}
-
-void TSkladiste::DodajTjeme(std::int32_t x, std::int32_t y) {
-  TLinija& linija = Linija(BrojLinija);
-  const int j = linija.BrojTjemena + 1;
-  linija.X[j] = x;
-  linija.Y[j] = y;
-  linija.BrojTjemena = U16(j);
 }
 
 void TSkladiste::UkloniZadnjuLiniju() {

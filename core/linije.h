@@ -39,8 +39,16 @@ struct TSkladiste {
 
   // Line i of the store; an index outside 1..1000, or a line not loaded, is
   // "Range check error".
-  TLinija& Linija(int i);
-  const TLinija& Linija(int i) const;
+  TLinija& Linija(int i) {
+    auto& linija = Linije[i];
+    if (!linija || i > BrojLinija) BaciGreskuOpsega();
+    return *linija;
+  }
+  const TLinija& Linija(int i) const {
+    const auto& linija = Linije[i];
+    if (!linija || i > BrojLinija) BaciGreskuOpsega();
+    return *linija;
+  }
 
   // Releases every line; BrojLinija becomes 0.
   void OslobodiLinije();
@@ -48,7 +56,14 @@ struct TSkladiste {
   // No memory for it is "Out of memory".
   void DodajLiniju(std::int32_t x, std::int32_t y);
   // Appends a vertex to the last line. Precondition: it has fewer than 4096 vertices.
-  void DodajTjeme(std::int32_t x, std::int32_t y);
+  // Inline: the reader calls it for nearly every record.
+  void DodajTjeme(std::int32_t x, std::int32_t y) {
+    TLinija& linija = Linija(BrojLinija);
+    const int j = linija.BrojTjemena + 1;
+    linija.X[j] = x;
+    linija.Y[j] = y;
+    linija.BrojTjemena = U16(j);
+  }
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
 };

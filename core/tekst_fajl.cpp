@@ -78,7 +78,7 @@ const char* NadjiCR(const char* od, const char* granica) {
 }  // namespace
 
 TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
-    : blok_(new (std::nothrow) char[VelicinaBloka]) {
+    : blok_(new (std::nothrow) char[VelicinaBloka + ZalihaIzaReda]()) {
   if (!blok_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   do {
     // Non-blocking, so that opening a pipe without a writer does not wait.

@@ -17,6 +17,9 @@ class TTekstFajl {
  public:
   static constexpr std::size_t MaksDuzinaReda = 255;
   static constexpr std::size_t VelicinaBloka = 256 * 1024;
+  // Bytes after a handed-out line that may be read, of any value: a parser can load
+  // whole words without testing for the end first.
+  static constexpr std::size_t ZalihaIzaReda = 16;
 
   explicit TTekstFajl(const std::filesystem::path& ime);
   ~TTekstFajl();
@@ -25,7 +28,7 @@ class TTekstFajl {
 
   // The next text line without its line end: its first 255 characters, the rest of it
   // skipped. At the end of the file it is empty. The text stays valid until the next
-  // call of ProcitajRed or Kraj.
+  // call of ProcitajRed or Kraj, and ZalihaIzaReda bytes after it may be read.
   std::string_view ProcitajRed();
 
   // True at the physical end of the file or when the next character is Ctrl-Z.
@@ -53,5 +56,5 @@ class TTekstFajl {
   bool fizickiKraj_ = false;
   bool cekaLF_ = false;             // the line read last ended with the block's last CR;
                                     // then pozicija_ == granica_
-  char red_[MaksDuzinaReda];
+  char red_[MaksDuzinaReda + ZalihaIzaReda]{};
 };
