@@ -87,8 +87,9 @@ TEST(Real48Zaokruzivanje, JednakoSpremanjuPaUcitavanju) {
     const std::uint64_t m = gen() | (std::uint64_t{1} << 63);
     const int e = static_cast<int>(gen() % 300) - 150;
     long double v = std::ldexp(static_cast<long double>(m), e - 63);
-    if (i % 3 == 0) v = std::ldexp(std::floor(std::ldexp(v, 40 - std::ilogb(v))) + 0.5L,
-                                   std::ilogb(v) - 40);  // exactly halfway
+    // Every third value lies exactly halfway between two 40-bit significands.
+    if (i % 3 == 0) v = std::ldexp(std::floor(std::ldexp(v, 39 - std::ilogb(v))) + 0.5L,
+                                   std::ilogb(v) - 39);
     if (i % 2 == 0) v = -v;
     bool prelijeva = false;
     Real48 r;
