@@ -13,6 +13,7 @@
 #include "citac.h"
 #include "greske.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -108,13 +109,6 @@ using TLinije = std::vector<std::vector<TTacka>>;
 
 class Citac : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string uzorak = (fs::temp_directory_path() / "plavora-citac-XXXXXX").string();
-    ASSERT_NE(mkdtemp(uzorak.data()), nullptr);
-    direktorij_ = uzorak;
-  }
-  void TearDown() override { fs::remove_all(direktorij_); }
-
   fs::path Napisi(const std::string& sadrzaj) {
     const fs::path ime = direktorij_ / "crtez.plt";
     std::ofstream(ime, std::ios::binary) << sadrzaj;
@@ -141,7 +135,8 @@ class Citac : public testing::Test {
     s_.MaxY = 88;
   }
 
-  fs::path direktorij_;
+  TPrivremeniDirektorij privremeni_{"plavora-citac"};
+  const fs::path& direktorij_ = privremeni_.Put();
   TSkladiste s_;
   TSnimacPoruka poruke_;
 };
@@ -317,16 +312,6 @@ TEST_F(Citac, NovoCitanjePonovoUpozorava) {
 }
 
 // ---------------------------------------------------------------- failures
-
-void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
-  try {
-    radnja();
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), vrsta);
-    EXPECT_EQ(g.what(), std::string(tekst));
-  }
-}
 
 struct TPrimjerOpsega {
   const char* ime;

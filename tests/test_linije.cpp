@@ -4,18 +4,9 @@
 #include "greske.h"
 #include "linije.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
-
-void OcekujGreskuOpsega(auto&& radnja) {
-  try {
-    radnja();
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), TVrstaGreske::Opseg);
-    EXPECT_EQ(g.what(), std::string(tekst::GreskaOpsega));
-  }
-}
 
 TEST(Skladiste, PocinjePrazno) {
   TSkladiste s;

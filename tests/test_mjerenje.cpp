@@ -15,6 +15,7 @@
 #include "greske.h"
 #include "mjerenje.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -283,16 +284,6 @@ TEST(MjerenjeZaokruzivanja, BrziZbirJednakUpisuPoClanu) {
 
 // ---------------------------------------------------------------------------------------------
 // The pass over the store.
-
-void OcekujGreskuOpsega(auto&& radnja) {
-  try {
-    radnja();
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), TVrstaGreske::Opseg);
-    EXPECT_EQ(g.what(), std::string(tekst::GreskaOpsega));
-  }
-}
 
 void DodajLiniju(TSkladiste& s, const TTjemena& tjemena) {
   s.DodajLiniju(tjemena.front().first, tjemena.front().second);

@@ -11,6 +11,7 @@
 #include "greske.h"
 #include "tekst_fajl.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 class TekstFajl : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string uzorak = (fs::temp_directory_path() / "plavora-tekst-XXXXXX").string();
-    ASSERT_NE(mkdtemp(uzorak.data()), nullptr);
-    direktorij_ = uzorak;
-  }
-  void TearDown() override { fs::remove_all(direktorij_); }
-
   fs::path Napisi(const std::string& sadrzaj) {
     const fs::path ime = direktorij_ / "ulaz.txt";
     std::ofstream(ime, std::ios::binary) << sadrzaj;
@@ -40,7 +34,8 @@ class TekstFajl : public testing::Test {
     return redovi;
   }
 
-  fs::path direktorij_;
+  TPrivremeniDirektorij privremeni_{"plavora-tekst"};
+  const fs::path& direktorij_ = privremeni_.Put();
 };
 
 using TRedovi = std::vector<std::string>;
@@ -143,16 +138,6 @@ TEST_F(TekstFajl, PoslijeKrajaDajePrazneRedove) {
   EXPECT_TRUE(fajl.Kraj());
   EXPECT_EQ(fajl.ProcitajRed(), "");
   EXPECT_TRUE(fajl.Kraj());
-}
-
-void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
-  try {
-    radnja();
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), vrsta);
-    EXPECT_EQ(g.what(), std::string(tekst));
-  }
 }
 
 struct TPrimjerGreske {
