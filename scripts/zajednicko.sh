@@ -11,6 +11,7 @@ PAKETI_IZGRADNJE=(
   g++ cmake ninja-build pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  python3  # the batch command's tests check its JSON with json.tool
 )
 
 # Installs the packages of the list that are not installed yet; safe to run again.
