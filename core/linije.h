@@ -25,8 +25,8 @@ struct TLinija {
   Real48 DuzinaSrednje;
 };
 
-// The program's state. The window and the batch command use the one instance
-// `Skladiste`; tests make fresh ones.
+// The program's state. The window uses the one instance `Skladiste`; the batch
+// command and the tests make their own.
 struct TSkladiste {
   std::int16_t BrojLinija = 0;
   std::int32_t MaxX = 0;
