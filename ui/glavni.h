@@ -7,8 +7,8 @@
 // (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
 // (core/rezultati.h) gives the five box texts. The path of a load: Button1Click asks
 // the file chooser for a name, ProcitajPltFajl and IzmjeriLinije fill the store,
-// IspisiPodatke writes the boxes, the speed buttons follow the number of lines, and
-// NacrtajSliku fits and draws. Every handler runs inside one boundary that shows an
+// NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
+// follow the number of lines. Every handler runs inside one boundary that shows an
 // error ending it in the error box; the program goes on with the state reached.
 #pragma once
 
