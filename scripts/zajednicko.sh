@@ -12,6 +12,7 @@ PAKETI_IZGRADNJE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   python3  # the batch command's tests check its JSON with json.tool
+  locales  # the tests compile a locale with "," as decimal separator
 )
 
 # Installs the packages of the list that are not installed yet; safe to run again.

@@ -67,7 +67,7 @@ TEST(FormatRezultata, PiseRegionalniSeparator) {
 TEST(FormatRezultata, NeZavisiOdLokalaProcesa) {
   // The window's toolkit sets the process locale from the environment.
   const std::string stari = std::setlocale(LC_ALL, nullptr);
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with \",\" installed";
+  if (!std::setlocale(LC_ALL, PLAVORA_LOKAL_ZAREZ)) GTEST_SKIP() << "no locale with \",\" (run through ctest)";
   const std::string rezultat = FormatirajRezultat(1234567.891234L, '.');
   const std::string najkraci = NajkraciZapis(0.25);
   std::setlocale(LC_ALL, stari.c_str());

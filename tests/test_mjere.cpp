@@ -462,10 +462,12 @@ TEST_F(MjereTest, PomocIVerzijaOdmah) {
 // ---------------------------------------------------------------------------------------
 // The real program
 
-// Runs the built program with its standard streams in files and LC_ALL=C.
+// Runs the built program with its standard streams in files, in the given locale
+// (LOCPATH passed on, where the tests' own locales are).
 class ProgramTest : public MjereTest {
  protected:
-  TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti) const {
+  TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti,
+                               const std::string& lokal = "C") const {
     const std::string izlaz = (dir_ / "izlaz.txt").string();
     const std::string greske = (dir_ / "greske.txt").string();
     posix_spawn_file_actions_t radnje;
@@ -479,8 +481,10 @@ class ProgramTest : public MjereTest {
     std::vector<char*> argvC;
     for (std::string& a : argv) argvC.push_back(a.data());
     argvC.push_back(nullptr);
-    std::string lokal = "LC_ALL=C";
-    char* okruzenje[] = {lokal.data(), nullptr};
+    std::string lcAll = "LC_ALL=" + lokal;
+    const char* putLokala = std::getenv("LOCPATH");
+    std::string locpath = std::string("LOCPATH=") + (putLokala ? putLokala : "");
+    char* okruzenje[] = {lcAll.data(), locpath.data(), nullptr};
 
     TIshodKomande ishod;
     pid_t pid = 0;
@@ -538,6 +542,16 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   const TIshodKomande verzija = PokreniProgram({"--version"});
   EXPECT_EQ(verzija.Status, 0);
   EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
+}
+
+// The separator is read from the environment once: results are written with the
+// regional one, and the typed length may use either.
+TEST_F(ProgramTest, RegionalniZarez) {
+  const std::string crtez = Zapisi("crtez.plt", KvadratIOtvorena);
+  const TIshodKomande ishod = PokreniProgram({"--duzina", "1.5", crtez}, PLAVORA_LOKAL_ZAREZ);
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_NE(ishod.Izlaz.find("\t1,50000\t"), std::string::npos) << ishod.Izlaz;
 }
 
 TEST_F(ProgramTest, UzorakKaoIspravanJson) {

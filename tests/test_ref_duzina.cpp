@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PretvaranjeRefDuzine, NeZavisiOdLokalaProcesa) {
   // The window's toolkit sets the process locale from the environment.
   const std::string stari = std::setlocale(LC_ALL, nullptr);
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with \",\" installed";
+  if (!std::setlocale(LC_ALL, PLAVORA_LOKAL_ZAREZ)) GTEST_SKIP() << "no locale with \",\" (run through ctest)";
   long double vrijednost = -1.0L;
   try {
     vrijednost = PretvoriRefDuzinu("2.5");
