@@ -462,8 +462,7 @@ TEST_F(MjereTest, PomocIVerzijaOdmah) {
 // ---------------------------------------------------------------------------------------
 // The real program
 
-// Runs the built program with its standard streams in files, in the given locale
-// (LOCPATH passed on, where the tests' own locales are).
+// Runs the built program with its standard streams in files, in the given locale.
 class ProgramTest : public MjereTest {
  protected:
   TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti,
@@ -481,14 +480,17 @@ class ProgramTest : public MjereTest {
     std::vector<char*> argvC;
     for (std::string& a : argv) argvC.push_back(a.data());
     argvC.push_back(nullptr);
-    std::string lcAll = "LC_ALL=" + lokal;
-    const char* putLokala = std::getenv("LOCPATH");
-    std::string locpath = std::string("LOCPATH=") + (putLokala ? putLokala : "");
-    char* okruzenje[] = {lcAll.data(), locpath.data(), nullptr};
+    // The locale, where the tests' own locales lie, and the sanitizers' settings.
+    std::vector<std::string> varijable = {"LC_ALL=" + lokal};
+    for (const char* ime : {"LOCPATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+      if (const char* vrijednost = std::getenv(ime)) varijable.push_back(std::string(ime) + '=' + vrijednost);
+    std::vector<char*> okruzenje;
+    for (std::string& v : varijable) okruzenje.push_back(v.data());
+    okruzenje.push_back(nullptr);
 
     TIshodKomande ishod;
     pid_t pid = 0;
-    const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje);
+    const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje.data());
     posix_spawn_file_actions_destroy(&radnje);
     EXPECT_EQ(greska, 0) << "cannot start " << argvC[0];
     if (greska != 0) return ishod;
