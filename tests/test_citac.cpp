@@ -320,14 +320,19 @@ struct TPrimjerOpsega {
 
 class GreskaOpsega : public Citac, public testing::WithParamInterface<TPrimjerOpsega> {};
 
+// A failure ends the read without a box and takes the lines read so far with it.
+void OcekujPraznoSkladisteBezPoruka(const TSkladiste& s, const TSnimacPoruka& poruke) {
+  EXPECT_EQ(s.BrojLinija, 0);
+  EXPECT_EQ(s.MaxX, 0);
+  EXPECT_EQ(s.MaxY, 0);
+  EXPECT_TRUE(poruke.dogadjaji.empty());
+}
+
 // Lines read before the failure were never shifted nor measured: none of them stays.
 TEST_P(GreskaOpsega, ZavrsavaCitanjeIPrazniSkladiste) {
   NapuniStaroSkladiste();
   OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, [&] { Procitaj(GetParam().sadrzaj); });
-  EXPECT_EQ(s_.BrojLinija, 0);
-  EXPECT_EQ(s_.MaxX, 0);
-  EXPECT_EQ(s_.MaxY, 0);
-  EXPECT_TRUE(poruke_.dogadjaji.empty());
+  OcekujPraznoSkladisteBezPoruka(s_, poruke_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,10 +367,7 @@ TEST_P(GreskaFajla, IsprazniSkladistePaJavi) {
   NapuniStaroSkladiste();
   OcekujGresku(TVrstaGreske::UlazIzlaz, GetParam().tekst,
                [&] { ProcitajPltFajl(s_, poruke_, GetParam().imeFajla(direktorij_)); });
-  EXPECT_EQ(s_.BrojLinija, 0);
-  EXPECT_EQ(s_.MaxX, 0);
-  EXPECT_EQ(s_.MaxY, 0);
-  EXPECT_TRUE(poruke_.dogadjaji.empty());
+  OcekujPraznoSkladisteBezPoruka(s_, poruke_);
 }
 
 INSTANTIATE_TEST_SUITE_P(
