@@ -12,6 +12,7 @@
 #include "format.h"
 #include "greske.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -77,15 +78,9 @@ TEST(FormatRezultata, NeZavisiOdLokalaProcesa) {
 
 TEST(FormatRezultata, BeskonacnoINijeBrojSuNeispravnaOperacija) {
   for (const long double v : {std::numeric_limits<long double>::infinity(),
-                              std::numeric_limits<long double>::quiet_NaN()}) {
-    try {
-      FormatirajRezultat(v, '.');
-      ADD_FAILURE() << "no error";
-    } catch (const TGreska& g) {
-      EXPECT_EQ(g.Vrsta(), TVrstaGreske::PokretniZarez);
-      EXPECT_EQ(g.what(), std::string(tekst::NeispravnaOperacija));
-    }
-  }
+                              std::numeric_limits<long double>::quiet_NaN()})
+    OcekujGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija,
+                 [v] { FormatirajRezultat(v, '.'); });
 }
 
 struct TPrimjerNajkraceg {

@@ -8,6 +8,7 @@
 #include "greske.h"
 #include "real48.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -52,13 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 class Real48Preljev : public testing::TestWithParam<long double> {};
 
 TEST_P(Real48Preljev, BacaGreskuPreljeva) {
-  try {
-    SpremiReal48(GetParam());
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), TVrstaGreske::PokretniZarez);
-    EXPECT_EQ(g.what(), std::string(tekst::PreljevPokretnogZareza));
-  }
+  OcekujGresku(TVrstaGreske::PokretniZarez, tekst::PreljevPokretnogZareza,
+               [this] { SpremiReal48(GetParam()); });
   EXPECT_THROW(ZaokruziNaReal48(GetParam()), TGreska);
 }
 

@@ -9,6 +9,7 @@
 #include "linije.h"
 #include "ref_duzina.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -79,13 +80,9 @@ class NeispravnaRefDuzina : public testing::TestWithParam<TNeispravanTekst> {};
 
 TEST_P(NeispravnaRefDuzina, JavljaCijeliTekst) {
   const std::string tekstBroja = GetParam().tekst;
-  try {
-    PretvoriRefDuzinu(tekstBroja);
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), TVrstaGreske::NeispravanRealanBroj);
-    EXPECT_EQ(g.what(), "'" + tekstBroja + "' is not a valid floating point value");
-  }
+  OcekujGresku(TVrstaGreske::NeispravanRealanBroj,
+               "'" + tekstBroja + "' is not a valid floating point value",
+               [&] { PretvoriRefDuzinu(tekstBroja); });
 }
 
 // Texts that ProvjeriBroj never lets through.
@@ -137,13 +134,8 @@ TEST_F(PostavljanjeRefDuzine, OdbacenTekstDajeNulu) {
 }
 
 TEST_F(PostavljanjeRefDuzine, PreljevOstavljaNulu) {
-  try {
-    PostaviRefDuzinu(s, "1000000000000000000000000000000000000000");
-    FAIL() << "no error";
-  } catch (const TGreska& g) {
-    EXPECT_EQ(g.Vrsta(), TVrstaGreske::PokretniZarez);
-    EXPECT_EQ(g.what(), std::string(tekst::PreljevPokretnogZareza));
-  }
+  OcekujGresku(TVrstaGreske::PokretniZarez, tekst::PreljevPokretnogZareza,
+               [&] { PostaviRefDuzinu(s, "1000000000000000000000000000000000000000"); });
   EXPECT_EQ(s.RefDuzina, Real48{});
 }
 
