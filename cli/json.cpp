@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "mjerenje.h"
 #include "zapis_linije.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "real48.h"
 #include "rezultati.h"
+#include "mjerenje.h"
 #include "zapis_linije.h"
 
 void IspisiTabelu(std::ostream& izlaz, TSkladiste& s, char decimalniZnak) {

@@ -5,9 +5,6 @@
 
 #include "linije.h"
 
-// The last vertex equals the first.
-bool JeZatvorena(const TLinija& linija);
-
 // A stored measurement as the shortest text that reads back to the same double; every
 // Real48 value is exactly a double.
 std::string ZapisiMjeru(Real48 mjera);

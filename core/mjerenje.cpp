@@ -231,18 +231,22 @@ long double DuzinaSrednjeLinije(const TLinija& linija) {
 
 }  // namespace
 
+bool JeZatvorena(const TLinija& linija) {
+  const int n = linija.BrojTjemena;
+  return linija.X[n] == linija.X[1] && linija.Y[n] == linija.Y[1];
+}
+
 void IzmjeriLiniju(TLinija& linija) {
   const int n = linija.BrojTjemena;
-  // The checked reads of the last vertex prove 1 <= n <= 4096 for the loops below.
-  const std::int32_t xn = linija.X[n];
-  const std::int32_t yn = linija.Y[n];
+  // Its checked reads of the last vertex prove 1 <= n <= 4096 for the loops below.
+  const bool zatvorena = JeZatvorena(linija);
   const std::int32_t* x = linija.X.Podaci();
   const std::int32_t* y = linija.Y.Podaci();
 
   linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n));
   linija.Povrsina = Real48{};
   linija.DuzinaSrednje = Real48{};
-  if (xn != x[0] || yn != y[0]) return;  // open: no area, no mean line
+  if (!zatvorena) return;  // no area, no mean line
 
   const long double povrsina = SaberiPovrsinu(x, y, n);
   // Unhalved until the mean line is done: a failing height leaves it so.

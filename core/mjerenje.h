@@ -9,3 +9,7 @@ void IzmjeriLinije(TSkladiste& s);
 
 // Measures one line (the steps IzmjeriLinije runs for each).
 void IzmjeriLiniju(TLinija& linija);
+
+// The last vertex equals the first; a line of one vertex is closed. Only a closed line
+// has an area and a mean line.
+bool JeZatvorena(const TLinija& linija);

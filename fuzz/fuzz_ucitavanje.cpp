@@ -141,10 +141,6 @@ void UporediSPravilom(const TSkladiste& s, const TProvjeraPoruka& poruke, bool g
   PROVJERI(poruke.OkvirPrikazan() == pravilo.okvirGreske);
 }
 
-bool JeZatvorena(const TLinija& l) {
-  return l.X[l.BrojTjemena] == l.X[1] && l.Y[l.BrojTjemena] == l.Y[1];
-}
-
 // Lengths are finite and at least 0 and lie between the straight distance from the
 // first to the last vertex and the sum of |dx| + |dy| (with room for the rounding to
 // 40 bits after every term); only closed lines have an area and a mean line, whose
