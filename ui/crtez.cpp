@@ -8,12 +8,13 @@ namespace {
 
 // The margin of the fit: about 10 pixels on either side of the limiting axis.
 constexpr int Margina = 21;
-// Table positions beyond 16 bits, and beyond the coordinates a load can leave.
+// A position that is no 16-bit pixel, held as a value no pixel can have.
 constexpr std::int32_t IzvanOpsega = std::numeric_limits<std::int32_t>::max();
+// Beyond the coordinates a load can leave.
 constexpr std::int32_t NajvecaTablica = 65536;
 
 void PrilagodiRazmjeru(TSkladiste& s, std::int16_t sirina, std::int16_t visina);
-std::int32_t PolozajZaTablicu(std::int16_t pocetak, int smjer, long double proizvod);
+std::int32_t PolozajPiksela(std::int16_t pocetak, int smjer, long double proizvod);
 std::vector<std::int32_t> NapraviTablicu(std::int16_t pocetak, int smjer, long double razmjera,
                                          std::int32_t najveca);
 
@@ -35,7 +36,7 @@ void PrilagodiRazmjeru(TSkladiste& s, std::int16_t sirina, std::int16_t visina) 
 }
 
 // pocetak + smjer * Round(proizvod), or IzvanOpsega when that is no 16-bit pixel.
-std::int32_t PolozajZaTablicu(std::int16_t pocetak, int smjer, long double proizvod) {
+std::int32_t PolozajPiksela(std::int16_t pocetak, int smjer, long double proizvod) {
   if (std::fabs(proizvod) >= 2147483647.0L) return IzvanOpsega;
   const std::int64_t polozaj = pocetak + smjer * static_cast<std::int64_t>(Zaokruzi(proizvod));
   if (polozaj < std::numeric_limits<std::int16_t>::min() ||
@@ -51,7 +52,7 @@ std::vector<std::int32_t> NapraviTablicu(std::int16_t pocetak, int smjer, long d
   if (najveca < 0) return tablica;
   tablica.resize(static_cast<std::size_t>(std::min(najveca, NajvecaTablica - 1)) + 1);
   for (std::size_t v = 0; v < tablica.size(); ++v)
-    tablica[v] = PolozajZaTablicu(pocetak, smjer, razmjera * static_cast<long double>(v));
+    tablica[v] = PolozajPiksela(pocetak, smjer, razmjera * static_cast<long double>(v));
   return tablica;
 }
 
@@ -127,17 +128,16 @@ void TCrtez::NapraviTablice(const TSkladiste& s) {
   redovi_ = NapraviTablicu(y0_, -1, razmjera_, s.MaxY);
 }
 
-// P(x, y) = (x0 + Round(Razmjera * x), y0 - Round(Razmjera * y)).
+// P(x, y) = (x0 + Round(Razmjera * x), y0 - Round(Razmjera * y)); a position that is
+// no 16-bit pixel is the range error.
 std::int16_t TCrtez::PikselX(std::int32_t x) const {
   const auto i = static_cast<std::uint32_t>(x);
-  if (i < kolone_.size()) return U16(kolone_[i]);
-  return U16(x0_ + static_cast<std::int64_t>(Zaokruzi(razmjera_ * x)));
+  return U16(i < kolone_.size() ? kolone_[i] : PolozajPiksela(x0_, 1, razmjera_ * x));
 }
 
 std::int16_t TCrtez::PikselY(std::int32_t y) const {
   const auto i = static_cast<std::uint32_t>(y);
-  if (i < redovi_.size()) return U16(redovi_[i]);
-  return U16(y0_ - static_cast<std::int64_t>(Zaokruzi(razmjera_ * y)));
+  return U16(i < redovi_.size() ? redovi_[i] : PolozajPiksela(y0_, -1, razmjera_ * y));
 }
 
 void TCrtez::NacrtajPoliliniju(TPlatno& platno, const TLinija& linija) const {

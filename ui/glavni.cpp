@@ -29,11 +29,6 @@ namespace {
 constexpr int RazmakSlike = 5;
 constexpr QSize VelicinaGlifa(16, 16);
 
-QColor UQColor(TColor boja) {
-  return QColor(static_cast<int>(boja & 0xFFu), static_cast<int>((boja >> 8) & 0xFFu),
-                static_cast<int>((boja >> 16) & 0xFFu));
-}
-
 template <typename TKontrola>
 TKontrola* Postavi(TKontrola* kontrola, int lijevo, int vrh, int sirina, int visina) {
   kontrola->setGeometry(lijevo, vrh, sirina, visina);
@@ -68,7 +63,7 @@ void OboziPoljeBroja(QLineEdit* polje, TColor boja) {
   polje->setFrame(false);
   polje->setFocusPolicy(Qt::ClickFocus);
   QPalette paleta = polje->palette();
-  paleta.setColor(QPalette::Base, UQColor(boja));
+  paleta.setColor(QPalette::Base, QColor::fromRgb(UPiksel(boja)));
   polje->setPalette(paleta);
 }
 

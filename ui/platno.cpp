@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-// 0x00BBGGRR to the bitmap's 0xFFRRGGBB, and back.
 std::uint32_t UPiksel(TColor boja) {
   const std::uint32_t r = boja & 0xFFu;
   const std::uint32_t g = (boja >> 8) & 0xFFu;
@@ -19,8 +16,6 @@ TColor UBoju(std::uint32_t piksel) {
   const std::uint32_t b = piksel & 0xFFu;
   return (b << 16) | (g << 8) | r;
 }
-
-}  // namespace
 
 void TPlatno::SetSize(std::int16_t sirina, std::int16_t visina) {
   sirina_ = std::max<std::int16_t>(sirina, 0);

@@ -17,6 +17,10 @@ inline constexpr TColor clYellow = 0x00FFFF;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clRed = 0x0000FF;
 
+// A colour as the bitmap's pixel 0xFFRRGGBB, and back.
+std::uint32_t UPiksel(TColor boja);
+TColor UBoju(std::uint32_t piksel);
+
 // A bitmap of 32-bit pixels, row after row without padding, each pixel 0xFFRRGGBB
 // (the layout of QImage::Format_RGB32, so the picture control shows it without a
 // copy), with a one-pixel pen and a solid brush. Everything outside is clipped.
