@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "greske.h"
 #include "tekstovi.h"
+#include "pomocne.h"
 
 void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
   try {
@@ -40,6 +42,13 @@ class TPrivremeniDirektorij {
   TPrivremeniDirektorij& operator=(const TPrivremeniDirektorij&) = delete;
 
   const std::filesystem::path& Put() const { return put_; }
+
+  // Writes the file `ime` in the directory, byte for byte, and returns its path.
+  std::filesystem::path Napisi(const std::string& ime, const std::string& sadrzaj) const {
+    const std::filesystem::path fajl = put_ / ime;
+    std::ofstream(fajl, std::ios::binary) << sadrzaj;
+    return fajl;
+  }
 
  private:
   std::filesystem::path put_;

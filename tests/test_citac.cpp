@@ -109,11 +109,7 @@ using TLinije = std::vector<std::vector<TTacka>>;
 
 class Citac : public testing::Test {
  protected:
-  fs::path Napisi(const std::string& sadrzaj) {
-    const fs::path ime = direktorij_ / "crtez.plt";
-    std::ofstream(ime, std::ios::binary) << sadrzaj;
-    return ime;
-  }
+  fs::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi("crtez.plt", sadrzaj); }
 
   void Procitaj(const std::string& sadrzaj) { ProcitajPltFajl(s_, poruke_, Napisi(sadrzaj)); }
 

@@ -24,6 +24,7 @@
 #include "greske.h"
 #include "linije.h"
 #include "poruke.h"
+#include "pomocne.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer keeps freed memory in a quarantine of 256 MB, which would count as
@@ -128,18 +129,11 @@ TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::n
 class LoseUlaze : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string uzorak = (fs::temp_directory_path() / "plavora-lose-XXXXXX").string();
-    ASSERT_NE(mkdtemp(uzorak.data()), nullptr);
-    direktorij_ = uzorak;
     // Another user must reach the files inside to be refused by their own permissions.
     fs::permissions(direktorij_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   }
-  void TearDown() override { fs::remove_all(direktorij_); }
-
   fs::path Upisi(const std::string& ime, const std::string& sadrzaj) const {
-    const fs::path put = direktorij_ / ime;
-    std::ofstream(put, std::ios::binary) << sadrzaj;
-    return put;
+    return privremeni_.Napisi(ime, sadrzaj);
   }
 
   // A big file written in blocks of `blok`, `ponavljanja` times between `pocetak` and `kraj`.
@@ -153,7 +147,8 @@ class LoseUlaze : public ::testing::Test {
     return put;
   }
 
-  fs::path direktorij_;
+  TPrivremeniDirektorij privremeni_{"plavora-lose"};
+  const fs::path& direktorij_ = privremeni_.Put();
 };
 
 TEST_F(LoseUlaze, FajlBezDozvoleCitanjaJeOdbijen) {

@@ -14,6 +14,7 @@
 
 #include "json.h"
 #include "mjere.h"
+#include "pomocne.h"
 
 namespace {
 
@@ -43,21 +44,8 @@ struct TIshodKomande {
 // The plotter files of one test live in a directory of their own.
 class MjereTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string ime = std::string(test->test_suite_name()) + "_" + test->name();
-    for (char& c : ime)
-      if (c == '/') c = '_';
-    dir_ = fs::path(::testing::TempDir()) / ("plavora_mjere_" + ime);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Zapisi(const std::string& ime, const std::string& sadrzaj) const {
-    const fs::path put = dir_ / ime;
-    std::ofstream(put, std::ios::binary) << sadrzaj;
-    return put.string();
+    return privremeni_.Napisi(ime, sadrzaj).string();
   }
 
   // Writes `sadrzaj` as crtez.plt and runs the command with `argumenti` and the file.
@@ -77,7 +65,8 @@ class MjereTest : public ::testing::Test {
     return ishod;
   }
 
-  fs::path dir_;
+  TPrivremeniDirektorij privremeni_{"plavora-mjere"};
+  const fs::path& dir_ = privremeni_.Put();
 };
 
 // Names each row of a table of cases after its Ime.

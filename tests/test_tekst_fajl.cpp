@@ -19,11 +19,7 @@ namespace fs = std::filesystem;
 
 class TekstFajl : public testing::Test {
  protected:
-  fs::path Napisi(const std::string& sadrzaj) {
-    const fs::path ime = direktorij_ / "ulaz.txt";
-    std::ofstream(ime, std::ios::binary) << sadrzaj;
-    return ime;
-  }
+  fs::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi("ulaz.txt", sadrzaj); }
 
   // Every text line up to the end of the file, read the way the plotter reader does.
   std::vector<std::string> ProcitajSve(const std::string& sadrzaj) {
