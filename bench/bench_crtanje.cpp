@@ -2,39 +2,21 @@
 // of the selection costs once the gray layer is kept.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
-
+#include "citac.h"
 #include "crtez.h"
 #include "mjerenje.h"
+#include "najveci_crtez.h"
 
 namespace {
 
-// 1000 closed wavy rings of 4096 vertices on a 40 x 25 grid over 30000 x 20000
-// units: every line at the vertex limit and every one with a mean line, so the gray
-// pass walks four million segments, most of them shorter than a pixel at the
-// scale of a full-screen picture, as on a real dense drawing.
+// The same drawing the load is timed on, loaded as the window loads it: every line at
+// the vertex limit and every one with a mean line, so the gray pass walks four million
+// segments, most of them shorter than a pixel at the scale of a full-screen picture,
+// as on a real dense drawing.
 TSkladiste NapraviNajveceSkladiste() {
   TSkladiste s;
-  constexpr int Kolona = 40;
-  for (int i = 0; i < MaksLinija; ++i) {
-    const double cx = 375.0 + 750.0 * (i % Kolona);
-    const double cy = 400.0 + 800.0 * (i / Kolona);
-    const double r = 250.0 + 9.0 * (i % 11);
-    for (int j = 0; j < MaksTjemena - 1; ++j) {
-      const double ugao = 2.0 * std::numbers::pi * j / (MaksTjemena - 1);
-      const double val = r + 40.0 * std::sin(9.0 * ugao + i);
-      const auto x = static_cast<std::int32_t>(std::lround(cx + val * std::cos(ugao)));
-      const auto y = static_cast<std::int32_t>(std::lround(cy + val * std::sin(ugao)));
-      if (j == 0)
-        s.DodajLiniju(x, y);
-      else
-        s.DodajTjeme(x, y);
-    }
-    s.DodajTjeme(s.Linija(s.BrojLinija).X[1], s.Linija(s.BrojLinija).Y[1]);
-  }
-  s.MaxX = 30000;
-  s.MaxY = 20000;
+  TTihePoruke poruke;
+  ProcitajPltFajl(s, poruke, NajveciFajl().ime);
   IzmjeriLinije(s);
   s.IzabranaLinija = 1;
   s.ReferentnaLinija = 1;

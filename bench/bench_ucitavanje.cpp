@@ -2,34 +2,11 @@
 // lines, and both together as the window and the batch command run them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "citac.h"
 #include "mjerenje.h"
 #include "najveci_crtez.h"
 
 namespace {
-
-class TTihePoruke : public TPoruke {
- public:
-  void MessageBeep(unsigned) override {}
-  void PrikaziPoruku(const std::string&) override {}
-  void PrikaziOkvir(const std::string&, const std::string&, unsigned) override {}
-};
-
-// Written once per run: 4,096,000 records, every line at both limits at once.
-struct TNajveciFajl {
-  std::filesystem::path ime = std::filesystem::temp_directory_path() /
-                              ("plavora-najveci-" + std::to_string(getpid()) + ".plt");
-  std::uintmax_t velicina = NapisiNajveciCrtez(ime);
-  ~TNajveciFajl() { std::filesystem::remove(ime); }
-};
-
-const TNajveciFajl& NajveciFajl() {
-  static const TNajveciFajl fajl;
-  return fajl;
-}
 
 void OznaciProtok(benchmark::State& stanje, bool bajtovi) {
   const auto iteracije = static_cast<double>(stanje.iterations());

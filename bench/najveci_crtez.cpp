@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "linije.h"
+#include <unistd.h>
 
 std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime) {
   std::ofstream izlaz(ime, std::ios::binary);
@@ -37,4 +37,16 @@ std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime) {
   }
   izlaz.close();
   return std::filesystem::file_size(ime);
+}
+
+TNajveciFajl::TNajveciFajl()
+    : ime(std::filesystem::temp_directory_path() /
+          ("plavora-najveci-" + std::to_string(getpid()) + ".plt")),
+      velicina(NapisiNajveciCrtez(ime)) {}
+
+TNajveciFajl::~TNajveciFajl() { std::filesystem::remove(ime); }
+
+const TNajveciFajl& NajveciFajl() {
+  static const TNajveciFajl fajl;
+  return fajl;
 }
