@@ -1,9 +1,9 @@
 // Plavora: measuring plotter drawings.
 #include <QApplication>
 
-#include "glavni.h"
-#include "glifovi.h"
-#include "regionalno.h"
+#include "ui/glavni.h"
+#include "ui/glifovi.h"
+#include "core/regionalno.h"
 
 int main(int argc, char* argv[]) {
   QApplication program(argc, argv);

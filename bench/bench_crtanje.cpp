@@ -2,10 +2,9 @@
 // of the selection costs once the gray layer is kept.
 #include <benchmark/benchmark.h>
 
-#include "citac.h"
-#include "crtez.h"
-#include "mjerenje.h"
-#include "najveci_crtez.h"
+#include "core/ucitavanje.h"
+#include "ui/crtez.h"
+#include "bench/najveci_crtez.h"
 
 namespace {
 
@@ -16,10 +15,7 @@ namespace {
 TSkladiste NapraviNajveceSkladiste() {
   TSkladiste s;
   TTihePoruke poruke;
-  ProcitajPltFajl(s, poruke, NajveciFajl().ime);
-  IzmjeriLinije(s);
-  s.IzabranaLinija = 1;
-  s.ReferentnaLinija = 1;
+  UcitajCrtez(s, poruke, NajveciFajl().ime);
   return s;
 }
 

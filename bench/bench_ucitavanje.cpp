@@ -2,9 +2,9 @@
 // lines, and both together as the window and the batch command run them.
 #include <benchmark/benchmark.h>
 
-#include "citac.h"
-#include "mjerenje.h"
-#include "najveci_crtez.h"
+#include "core/citac.h"
+#include "core/mjerenje.h"
+#include "bench/najveci_crtez.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "najveci_crtez.h"
+#include "bench/najveci_crtez.h"
 
 #include <cmath>
 #include <fstream>

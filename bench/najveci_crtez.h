@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "linije.h"
-#include "poruke.h"
+#include "core/linije.h"
+#include "core/poruke.h"
 
 // Writes 1000 closed lines of 4096 vertices each (wavy rings spread over the drawing),
 // one record a text line with CR LF, about 65 MB. Returns the file's size in bytes.

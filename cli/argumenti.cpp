@@ -1,10 +1,10 @@
-#include "argumenti.h"
+#include "cli/argumenti.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "tekstovi_mjere.h"
+#include "cli/tekstovi_mjere.h"
 
 namespace {
 

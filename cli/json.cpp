@@ -1,10 +1,10 @@
-#include "json.h"
+#include "cli/json.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "mjerenje.h"
-#include "zapis_linije.h"
+#include "core/mjerenje.h"
+#include "cli/zapis_linije.h"
 
 namespace {
 

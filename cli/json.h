@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "linije.h"
-#include "poruke_komande.h"
-#include "rezultati.h"
+#include "core/linije.h"
+#include "cli/poruke_komande.h"
+#include "core/rezultati.h"
 
 // The store after the load, one record per line (the mean line only for closed lines,
 // the vertices only with `tjemena`), and the five box texts when a reference length

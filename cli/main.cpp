@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "mjere.h"
-#include "regionalno.h"
+#include "cli/mjere.h"
+#include "core/regionalno.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

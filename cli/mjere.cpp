@@ -1,4 +1,4 @@
-#include "mjere.h"
+#include "cli/mjere.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,17 +8,16 @@
 #include <ostream>
 #include <sstream>
 
-#include "argumenti.h"
-#include "citac.h"
-#include "greske.h"
-#include "json.h"
-#include "mjerenje.h"
-#include "poruke_komande.h"
-#include "ref_duzina.h"
-#include "rezultati.h"
-#include "tabela.h"
-#include "tekstovi.h"
-#include "tekstovi_mjere.h"
+#include "cli/argumenti.h"
+#include "core/ucitavanje.h"
+#include "core/greske.h"
+#include "cli/json.h"
+#include "cli/poruke_komande.h"
+#include "core/ref_duzina.h"
+#include "core/rezultati.h"
+#include "cli/tabela.h"
+#include "core/tekstovi.h"
+#include "cli/tekstovi_mjere.h"
 
 namespace {
 
@@ -42,18 +41,10 @@ std::optional<std::int16_t> IndeksLinije(const std::string& tekst, int najveci) 
   return static_cast<std::int16_t>(indeks);
 }
 
-// The load command's steps that concern the store.
-void Ucitaj(TSkladiste& s, TPoruke& poruke, const std::string& fajl) {
-  ProcitajPltFajl(s, poruke, fajl);
-  IzmjeriLinije(s);
-  s.IzabranaLinija = 1;
-  s.ReferentnaLinija = 1;
-}
-
 int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
   TSkladiste s;
   TPorukeKomande poruke(greske);
-  Ucitaj(s, poruke, opcije.Fajl);
+  UcitajCrtez(s, poruke, opcije.Fajl);
 
   // A file without lines still has index 1: the load command sets it all the same.
   const int najveci = std::max<int>(s.BrojLinija, 1);

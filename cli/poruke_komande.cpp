@@ -1,8 +1,8 @@
-#include "poruke_komande.h"
+#include "cli/poruke_komande.h"
 
 #include <ostream>
 
-#include "tekstovi_mjere.h"
+#include "cli/tekstovi_mjere.h"
 
 void TPorukeKomande::PrikaziPoruku(const std::string& tekst) {
   greske_ << tekst_mjere::NazivKomande << ": " << tekst << '\n';

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "poruke.h"
+#include "core/poruke.h"
 
 struct TIshodCitanja {
   std::vector<std::string> Upozorenja;  // the limit warnings, in order

@@ -1,11 +1,11 @@
-#include "tabela.h"
+#include "cli/tabela.h"
 
 #include <ostream>
 
-#include "real48.h"
-#include "rezultati.h"
-#include "mjerenje.h"
-#include "zapis_linije.h"
+#include "core/real48.h"
+#include "core/rezultati.h"
+#include "core/mjerenje.h"
+#include "cli/zapis_linije.h"
 
 void IspisiTabelu(std::ostream& izlaz, TSkladiste& s, char decimalniZnak) {
   const bool uJediniciKorisnika = UcitajReal48(s.RefDuzina) > 0;

@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "linije.h"
+#include "core/linije.h"
 
 // A header row, then per line: number, vertices, closed (1/0) and the three measurements
 // in plotter units. With RefDuzina > 0 also the line's results in the user's unit as the

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "linije.h"
+#include "core/linije.h"
 
 // A stored measurement as the shortest text that reads back to the same double; every
 // Real48 value is exactly a double.

@@ -1,6 +1,6 @@
-#include "aritmetika.h"
+#include "core/aritmetika.h"
 
-#include "tekstovi.h"
+#include "core/tekstovi.h"
 
 std::int32_t Zaokruzi(long double v) {
   if (std::isnan(v)) BaciGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "greske.h"
+#include "core/greske.h"
 
 // All real arithmetic runs in the 80-bit extended format; halfway cases of the
 // measurements come out right only with its 64-bit significand.
@@ -37,14 +37,14 @@ class TNiz {
 };
 
 // A wider value stored into a 16-bit field: outside -32768..32767 is "Range check error".
-inline std::int16_t U16(std::int64_t v) {
+inline std::int16_t SuziNa16(std::int64_t v) {
   if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
     BaciGreskuOpsega();
   return static_cast<std::int16_t>(v);
 }
 
 // The same test for the fields that are held in 32 bits.
-inline std::int32_t U32(std::int64_t v) {
+inline std::int32_t SuziNa32(std::int64_t v) {
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
     BaciGreskuOpsega();
   return static_cast<std::int32_t>(v);

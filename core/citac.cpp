@@ -1,12 +1,12 @@
-#include "citac.h"
+#include "core/citac.h"
 
 #include <bit>
 #include <cstring>
 #include <string>
 
-#include "aritmetika.h"
-#include "tekst_fajl.h"
-#include "tekstovi.h"
+#include "core/aritmetika.h"
+#include "core/tekst_fajl.h"
+#include "core/tekstovi.h"
 
 // Choices where the file format leaves the program free:
 // - The current point is (0, 0) before the first record, so a first record without
@@ -139,7 +139,7 @@ bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& 
 // A coordinate is held in 16 bits (a valid value outside is the range error);
 // -32768, also from an invalid text, sets the read-error flag.
 std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
-  const std::int16_t v = U16(vrijednost);
+  const std::int16_t v = SuziNa16(vrijednost);
   if (v == NeuspjelaKoordinata) greskaCitanja = true;
   return v;
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "linije.h"
-#include "poruke.h"
+#include "core/linije.h"
+#include "core/poruke.h"
 
 // Empties the store, reads the file record by record, warns once per limit hit,
 // shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and

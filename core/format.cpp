@@ -1,11 +1,11 @@
-#include "format.h"
+#include "core/format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "greske.h"
-#include "tekstovi.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
 
 namespace {
 

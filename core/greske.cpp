@@ -1,6 +1,6 @@
-#include "greske.h"
+#include "core/greske.h"
 
-#include "tekstovi.h"
+#include "core/tekstovi.h"
 
 void BaciGreskuOpsega() { throw TGreska(TVrstaGreske::Opseg, tekst::GreskaOpsega); }
 

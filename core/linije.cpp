@@ -1,8 +1,8 @@
-#include "linije.h"
+#include "core/linije.h"
 
 #include <new>
 
-#include "tekstovi.h"
+#include "core/tekstovi.h"
 
 TSkladiste Skladiste;
 

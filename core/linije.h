@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "aritmetika.h"
-#include "real48.h"
+#include "core/aritmetika.h"
+#include "core/real48.h"
 
 inline constexpr int MaksLinija = 1000;
 inline constexpr int MaksTjemena = 4096;
@@ -62,7 +62,7 @@ struct TSkladiste {
     const int j = linija.BrojTjemena + 1;
     linija.X[j] = x;
     linija.Y[j] = y;
-    linija.BrojTjemena = U16(j);
+    linija.BrojTjemena = SuziNa16(j);
   }
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();

@@ -1,4 +1,4 @@
-#include "mjerenje.h"
+#include "core/mjerenje.h"
 
 #include <algorithm>
 #include <bit>
@@ -159,7 +159,7 @@ void PresijeciIvicu(const TVisine& visine, int od, int doIsk, std::int32_t x1, s
     } else if (y2 == h) {
       DodajPresjek(tetiva, x2);
     } else {
-      DodajPresjek(tetiva, U32(Presjek(x1, y1, x2, y2, h)));
+      DodajPresjek(tetiva, SuziNa32(Presjek(x1, y1, x2, y2, h)));
     }
   }
 }
@@ -214,10 +214,10 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
   PresijeciLiniju(linija.X.Podaci(), linija.Y.Podaci(), linija.BrojTjemena, visine, tetive);
 
   for (int k = 1; k <= BrojTacakaSrednje; ++k) {
-    linija.SrY[k] = U32(visinaTacke[k - 1]);
+    linija.SrY[k] = SuziNa32(visinaTacke[k - 1]);
     const auto mjesto = std::lower_bound(visine.h + 1, visine.h + 1 + visine.broj, visinaTacke[k - 1]);
     const TTetiva& tetiva = tetive[mjesto - (visine.h + 1)];
-    linija.SrX[k] = U32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
+    linija.SrX[k] = SuziNa32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
   }
 }
 

@@ -1,7 +1,7 @@
 // The line measurements: length of every line; area, mean line and its length of a closed one.
 #pragma once
 
-#include "linije.h"
+#include "core/linije.h"
 
 // Measures Linije[1..BrojLinija] in index order. Every running sum is rounded
 // through Real48 after every term.

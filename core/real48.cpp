@@ -1,10 +1,10 @@
-#include "real48.h"
+#include "core/real48.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "aritmetika.h"
-#include "greske.h"
+#include "core/aritmetika.h"
+#include "core/greske.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ref_duzina.h"
+#include "core/ref_duzina.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "greske.h"
-#include "tekstovi.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "linije.h"
+#include "core/linije.h"
 
 // Drops blanks at both ends; the result is empty unless the text is digits with at
 // most one "," or "."; a "," becomes ".".

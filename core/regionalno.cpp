@@ -1,4 +1,4 @@
-#include "regionalno.h"
+#include "core/regionalno.h"
 
 #include <langinfo.h>
 #include <locale.h>

@@ -1,6 +1,6 @@
-#include "rezultati.h"
+#include "core/rezultati.h"
 
-#include "format.h"
+#include "core/format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "linije.h"
+#include "core/linije.h"
 
 struct TTekstoviRezultata {
   std::string Edit1;  // "selected / count"

@@ -1,4 +1,4 @@
-#include "tekst_fajl.h"
+#include "core/tekst_fajl.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "greske.h"
-#include "tekstovi.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "citac.h"
-#include "format.h"
-#include "linije.h"
-#include "pravila.h"
-#include "provjere.h"
-#include "real48.h"
-#include "ref_duzina.h"
-#include "tekstovi.h"
+#include "core/citac.h"
+#include "core/format.h"
+#include "core/linije.h"
+#include "fuzz/pravila.h"
+#include "fuzz/provjere.h"
+#include "core/real48.h"
+#include "core/ref_duzina.h"
+#include "core/tekstovi.h"
 
 namespace {
 

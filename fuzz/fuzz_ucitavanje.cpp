@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "citac.h"
-#include "linije.h"
-#include "mjerenje.h"
-#include "pravila.h"
-#include "provjere.h"
-#include "rezultati.h"
-#include "tekstovi.h"
+#include "core/citac.h"
+#include "core/linije.h"
+#include "core/mjerenje.h"
+#include "fuzz/pravila.h"
+#include "fuzz/provjere.h"
+#include "core/rezultati.h"
+#include "core/tekstovi.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pravila.h"
+#include "fuzz/pravila.h"
 
 #include <cstdint>
 

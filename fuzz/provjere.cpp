@@ -1,11 +1,11 @@
-#include "provjere.h"
+#include "fuzz/provjere.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "tekstovi.h"
+#include "core/tekstovi.h"
 
 namespace {
 

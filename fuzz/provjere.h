@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "greske.h"
+#include "core/greske.h"
 
 [[noreturn]] void PrekiniProvjeru(const char* uslov, const char* fajl, int red);
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "greske.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
   try {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "citac.h"
-#include "greske.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/citac.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 

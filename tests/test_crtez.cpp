@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <utility>
 
-#include "crtez.h"
-#include "greske.h"
-#include "mjerenje.h"
-#include "tekstovi.h"
+#include "ui/crtez.h"
+#include "core/greske.h"
+#include "core/mjerenje.h"
+#include "core/tekstovi.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ TPlatno NapraviPlatno(std::int16_t sirina, std::int16_t visina) {
 // line and its mean line once more.
 void NacrtajRedom(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) {
   const long double r = UcitajReal48(s.Razmjera);
-  const int x0 = U16(Zaokruzi((platno.Width() - r * s.MaxX) / 2));
-  const int y0 = U16(platno.Height() - U16(Zaokruzi((platno.Height() - r * s.MaxY) / 2)));
+  const int x0 = SuziNa16(Zaokruzi((platno.Width() - r * s.MaxX) / 2));
+  const int y0 = SuziNa16(platno.Height() - SuziNa16(Zaokruzi((platno.Height() - r * s.MaxY) / 2)));
   const auto tacka = [&](bool prva, std::int32_t x, std::int32_t y) {
-    const std::int16_t px = U16(x0 + Zaokruzi(r * x));
-    const std::int16_t py = U16(y0 - Zaokruzi(r * y));
+    const std::int16_t px = SuziNa16(x0 + Zaokruzi(r * x));
+    const std::int16_t py = SuziNa16(y0 - Zaokruzi(r * y));
     prva ? platno.MoveTo(px, py) : platno.LineTo(px, py);
   };
   const auto polilinija = [&](const TLinija& l) {

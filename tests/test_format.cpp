@@ -9,10 +9,10 @@
 #include <regex>
 #include <string>
 
-#include "format.h"
-#include "greske.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/format.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 

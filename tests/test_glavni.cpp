@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "glavni.h"
-#include "slika.h"
-#include "tekstovi.h"
+#include "ui/glavni.h"
+#include "ui/slika.h"
+#include "core/tekstovi.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The line store: its operations, its limits and its checked indices.
 #include <gtest/gtest.h>
 
-#include "greske.h"
-#include "linije.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/linije.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 
@@ -87,10 +87,10 @@ TEST(Skladiste, IndeksLinijeIzvanTabeleJeGreskaOpsega) {
 }
 
 TEST(Opseg, SesnaestBitnoSpremanje) {
-  EXPECT_EQ(U16(-32768), -32768);
-  EXPECT_EQ(U16(32767), 32767);
-  OcekujGreskuOpsega([] { U16(32768); });
-  OcekujGreskuOpsega([] { U16(-32769); });
+  EXPECT_EQ(SuziNa16(-32768), -32768);
+  EXPECT_EQ(SuziNa16(32767), 32767);
+  OcekujGreskuOpsega([] { SuziNa16(32768); });
+  OcekujGreskuOpsega([] { SuziNa16(-32769); });
 }
 
 TEST(Zaokruzivanje, PolovinaIdeParnom) {

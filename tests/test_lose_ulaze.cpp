@@ -20,11 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include "citac.h"
-#include "greske.h"
-#include "linije.h"
-#include "poruke.h"
-#include "pomocne.h"
+#include "core/citac.h"
+#include "core/greske.h"
+#include "core/linije.h"
+#include "core/poruke.h"
+#include "tests/pomocne.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer keeps freed memory in a quarantine of 256 MB, which would count as

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "json.h"
-#include "mjere.h"
-#include "pomocne.h"
+#include "cli/json.h"
+#include "cli/mjere.h"
+#include "tests/pomocne.h"
 
 namespace {
 

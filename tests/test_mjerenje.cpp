@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "greske.h"
-#include "mjerenje.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/mjerenje.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 
@@ -381,7 +381,7 @@ void IzmjeriPoPravilima(TLinija& l) {
       const long double q = static_cast<long double>(k - 1) / 19.0L;
       const std::int64_t h =
           ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(ymax - ymin - 2))};
-      l.SrY[k] = U32(h);
+      l.SrY[k] = SuziNa32(h);
       TTetivaPoPravilima t{xmax, xmin};
       for (int j = 2; j <= n; ++j) {
         const std::int64_t y1 = l.Y[j - 1], y2 = l.Y[j];
@@ -396,10 +396,10 @@ void IzmjeriPoPravilima(TLinija& l) {
         } else {
           const long double nagib = static_cast<long double>(l.X[j] - l.X[j - 1]) /
                                     static_cast<long double>(y2 - y1);
-          t.DodajPresjek(U32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
+          t.DodajPresjek(SuziNa32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
         }
       }
-      l.SrX[k] = U32((t.lo + t.hi) / 2);
+      l.SrX[k] = SuziNa32((t.lo + t.hi) / 2);
     }
     for (int k = 2; k <= BrojTacakaSrednje; ++k) {
       const std::int64_t dx = std::int64_t{l.SrX[k]} - l.SrX[k - 1];

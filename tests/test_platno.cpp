@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QTest>
 
-#include "platno.h"
+#include "ui/platno.h"
 
 namespace {
 

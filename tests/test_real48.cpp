@@ -5,10 +5,10 @@
 #include <limits>
 #include <random>
 
-#include "greske.h"
-#include "real48.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/real48.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 

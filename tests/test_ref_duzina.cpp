@@ -5,11 +5,11 @@
 #include <clocale>
 #include <string>
 
-#include "greske.h"
-#include "linije.h"
-#include "ref_duzina.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/linije.h"
+#include "core/ref_duzina.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "regionalno.h"
+#include "core/regionalno.h"
 
 namespace {
 

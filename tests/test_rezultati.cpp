@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "linije.h"
-#include "rezultati.h"
+#include "core/linije.h"
+#include "core/rezultati.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "greske.h"
-#include "tekst_fajl.h"
-#include "tekstovi.h"
-#include "pomocne.h"
+#include "core/greske.h"
+#include "core/tekst_fajl.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "birac_fajla.h"
+#include "ui/birac_fajla.h"
 
 #include <QFileDialog>
 

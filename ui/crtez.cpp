@@ -1,4 +1,4 @@
-#include "crtez.h"
+#include "ui/crtez.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +80,8 @@ void TCrtez::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLin
   const std::int16_t sirina = platno.Width();
   const std::int16_t visina = platno.Height();
   razmjera_ = UcitajReal48(s.Razmjera);
-  x0_ = U16(Zaokruzi((sirina - razmjera_ * s.MaxX) / 2));
-  y0_ = U16(visina - U16(Zaokruzi((visina - razmjera_ * s.MaxY) / 2)));
+  x0_ = SuziNa16(Zaokruzi((sirina - razmjera_ * s.MaxX) / 2));
+  y0_ = SuziNa16(visina - SuziNa16(Zaokruzi((visina - razmjera_ * s.MaxY) / 2)));
 
   const TKljuc kljuc{sirina, visina, s.Razmjera, s.MaxX, s.MaxY, s.BrojLinija, platno.BojaCetke()};
   if (podlogaVazi_ && kljuc == kljuc_) {
@@ -132,12 +132,12 @@ void TCrtez::NapraviTablice(const TSkladiste& s) {
 // no 16-bit pixel is the range error.
 std::int16_t TCrtez::PikselX(std::int32_t x) const {
   const auto i = static_cast<std::uint32_t>(x);
-  return U16(i < kolone_.size() ? kolone_[i] : PolozajPiksela(x0_, 1, razmjera_ * x));
+  return SuziNa16(i < kolone_.size() ? kolone_[i] : PolozajPiksela(x0_, 1, razmjera_ * x));
 }
 
 std::int16_t TCrtez::PikselY(std::int32_t y) const {
   const auto i = static_cast<std::uint32_t>(y);
-  return U16(i < redovi_.size() ? redovi_[i] : PolozajPiksela(y0_, -1, razmjera_ * y));
+  return SuziNa16(i < redovi_.size() ? redovi_[i] : PolozajPiksela(y0_, -1, razmjera_ * y));
 }
 
 void TCrtez::NacrtajPoliliniju(TPlatno& platno, const TLinija& linija) const {

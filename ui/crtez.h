@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "linije.h"
-#include "platno.h"
+#include "core/linije.h"
+#include "ui/platno.h"
 
 // The picture is: ground and frame, every line in gray, the reference line in aqua,
 // the selected line in yellow (lime when it is the reference line too) and, on

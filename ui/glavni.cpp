@@ -1,4 +1,4 @@
-#include "glavni.h"
+#include "ui/glavni.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,15 +13,14 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "citac.h"
-#include "glifovi.h"
-#include "greske.h"
-#include "mjerenje.h"
-#include "ref_duzina.h"
-#include "rezultati.h"
-#include "slika.h"
-#include "tekstovi.h"
-#include "tekstovi_prozora.h"
+#include "core/ucitavanje.h"
+#include "ui/glifovi.h"
+#include "core/greske.h"
+#include "core/ref_duzina.h"
+#include "core/rezultati.h"
+#include "ui/slika.h"
+#include "core/tekstovi.h"
+#include "ui/tekstovi_prozora.h"
 
 namespace {
 
@@ -200,7 +199,7 @@ void TGlavniForm::IspisiPodatke() {
 void TGlavniForm::RasporediSliku() {
   const int vrh = Edit4->y() + Edit4->height() + RazmakSlike;
   Image1->setGeometry(0, vrh, width(), std::max(0, height() - vrh));
-  Image1->Platno().SetSize(U16(Image1->width()), U16(Image1->height()));
+  Image1->Platno().SetSize(SuziNa16(Image1->width()), SuziNa16(Image1->height()));
 }
 
 // With 0 or 1 line there is nothing to step through.
@@ -240,11 +239,8 @@ void TGlavniForm::Button1Click() {
   // on to show that empty store, so that no drawing, index or result of the previous
   // file stays on screen.
   Izvrsi([&] {
-    ProcitajPltFajl(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
-    IzmjeriLinije(skladiste_);
+    UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
   });
-  skladiste_.IzabranaLinija = 1;
-  skladiste_.ReferentnaLinija = 1;
   NacrtajSliku();
   IspisiPodatke();
   PostaviDugmadIzbora();

@@ -6,7 +6,7 @@
 // (core/linije.h), which the handlers change through core/ and then show. TCrtez
 // (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
 // (core/rezultati.h) gives the five box texts. The path of a load: Button1Click asks
-// the file chooser for a name, ProcitajPltFajl and IzmjeriLinije fill the store,
+// the file chooser for a name, UcitajCrtez fills and measures the store,
 // NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
 // follow the number of lines. Every handler runs inside one boundary that shows an
 // error ending it in the error box; the program goes on with the state reached.
@@ -16,10 +16,10 @@
 
 #include <QWidget>
 
-#include "birac_fajla.h"
-#include "crtez.h"
-#include "linije.h"
-#include "poruke_prozora.h"
+#include "ui/birac_fajla.h"
+#include "ui/crtez.h"
+#include "core/linije.h"
+#include "ui/poruke_prozora.h"
 
 class QCheckBox;
 class QLabel;

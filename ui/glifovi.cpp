@@ -1,4 +1,4 @@
-#include "glifovi.h"
+#include "ui/glifovi.h"
 
 #include <QImage>
 #include <QPainter>

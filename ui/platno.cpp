@@ -1,4 +1,4 @@
-#include "platno.h"
+#include "ui/platno.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "poruke_prozora.h"
+#include "ui/poruke_prozora.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "tekstovi.h"
+#include "core/tekstovi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "poruke.h"
+#include "core/poruke.h"
 
 class QWidget;
 

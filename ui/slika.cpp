@@ -1,4 +1,4 @@
-#include "slika.h"
+#include "ui/slika.h"
 
 #include <QImage>
 #include <QPaintEvent>

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "platno.h"
+#include "ui/platno.h"
 
 class TSlika : public QWidget {
  public:

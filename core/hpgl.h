@@ -1,0 +1,18 @@
+// The HP-GL reader: fills the line store from an HP-GL or HP-GL/2 plot.
+#pragma once
+
+#include <filesystem>
+
+#include "core/linije.h"
+#include "core/poruke.h"
+
+// Empties the store and fills it with the plot's pen-down runs, under the store's limits
+// and warnings, shifted so that the smallest x and y become 0, with MaxX and MaxY set.
+// A command that cannot be taken is skipped and the read-error box is shown once at
+// the end. Input/output errors, a point outside 32 bits and out of memory pass to the
+// caller and leave the store empty; the file is closed on every path.
+void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla);
+
+// Whether the file's opening holds HP-GL: its own mnemonics, commas between
+// coordinates, several commands on a text line, or an HP-GL/2 or PCL preamble.
+bool SadrziHpgl(const std::filesystem::path& imeFajla);

@@ -1,0 +1,95 @@
+#include "core/ucitavanje.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/citac.h"
+#include "core/greske.h"
+#include "core/hpgl.h"
+#include "core/mjerenje.h"
+
+namespace {
+
+// Holds the record reader's messages until it is known that its reading stands.
+class TZadrzanePoruke final : public TPoruke {
+ public:
+  void MessageBeep(unsigned vrsta) override {
+    poruke_.push_back([vrsta](TPoruke& p) { p.MessageBeep(vrsta); });
+  }
+  void PrikaziPoruku(const std::string& tekst) override {
+    poruke_.push_back([tekst](TPoruke& p) { p.PrikaziPoruku(tekst); });
+  }
+  void PrikaziOkvir(const std::string& tekst, const std::string& naslov,
+                    unsigned zastavice) override {
+    greskaCitanja_ = true;
+    poruke_.push_back(
+        [tekst, naslov, zastavice](TPoruke& p) { p.PrikaziOkvir(tekst, naslov, zastavice); });
+  }
+
+  // The record reader's only box is the read-error box.
+  bool GreskaCitanja() const { return greskaCitanja_; }
+
+  void Prenesi(TPoruke& poruke) const {
+    for (const auto& poruka : poruke_) poruka(poruke);
+  }
+
+ private:
+  std::vector<std::function<void(TPoruke&)>> poruke_;
+  bool greskaCitanja_ = false;
+};
+
+// The record rules first; HP-GL when they found nothing good and the file holds it.
+TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime) {
+  TZadrzanePoruke zadrzane;
+  try {
+    ProcitajPltFajl(s, zadrzane, ime);
+  } catch (const TGreska& g) {
+    if (g.Vrsta() != TVrstaGreske::Opseg || !SadrziHpgl(ime)) throw;
+    ProcitajHpglFajl(s, poruke, ime);
+    return TFormat::Hpgl;
+  }
+  if ((s.BrojLinija == 0 || zadrzane.GreskaCitanja()) && SadrziHpgl(ime)) {
+    ProcitajHpglFajl(s, poruke, ime);
+    return TFormat::Hpgl;
+  }
+  zadrzane.Prenesi(poruke);
+  return TFormat::Plt;
+}
+
+TFormat Procitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+                 TIzborFormata izbor) {
+  switch (izbor) {
+    case TIzborFormata::Plt:
+      ProcitajPltFajl(s, poruke, ime);
+      return TFormat::Plt;
+    case TIzborFormata::Hpgl:
+      ProcitajHpglFajl(s, poruke, ime);
+      return TFormat::Hpgl;
+    case TIzborFormata::Auto:
+      break;
+  }
+  return ProcitajPoIzboru(s, poruke, ime);
+}
+
+void IzaberiPrvuLiniju(TSkladiste& s) {
+  s.IzabranaLinija = 1;
+  s.ReferentnaLinija = 1;
+}
+
+}  // namespace
+
+TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                    TIzborFormata izbor) {
+  TFormat format{};
+  try {
+    format = Procitaj(s, poruke, imeFajla, izbor);
+    IzmjeriLinije(s);
+  } catch (...) {
+    // A failed load selects line 1 as well: the window then shows the empty store.
+    IzaberiPrvuLiniju(s);
+    throw;
+  }
+  IzaberiPrvuLiniju(s);
+  return format;
+}
