@@ -250,11 +250,12 @@ void IsprazniSkladiste(TSkladiste& s) {
 
 }  // namespace
 
-void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla) {
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                     TNapredak* napredak) {
   IsprazniSkladiste(s);
   TCitanje c{s, poruke};
   try {
-    TTekstFajl fajl(imeFajla);
+    TTekstFajl fajl(imeFajla, napredak);
     do {
       const std::string_view S = fajl.ProcitajRed();
       if (S.starts_with("PU")) {

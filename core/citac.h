@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "core/linije.h"
+#include "core/napredak.h"
 #include "core/poruke.h"
 
 // Empties the store, reads the file record by record, warns once per limit hit,
 // shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and
 // shows the read-error box when a record was malformed. Input/output errors, the
 // range error and out of memory pass to the caller and leave the store empty; the
-// file is closed on every path.
-void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla);
+// file is closed on every path. A read stopped by `napredak` leaves the store empty as
+// well and raises TPrekidUcitavanja.
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                     TNapredak* napredak = nullptr);
 
 // Text to 32-bit integer as the reader takes it: leading blanks, an optional sign,
 // decimal digits or "$" and hexadecimal digits, nothing after them. An invalid text

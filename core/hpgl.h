@@ -4,14 +4,17 @@
 #include <filesystem>
 
 #include "core/linije.h"
+#include "core/napredak.h"
 #include "core/poruke.h"
 
 // Empties the store and fills it with the plot's pen-down runs, under the store's limits
 // and warnings, shifted so that the smallest x and y become 0, with MaxX and MaxY set.
 // A command that cannot be taken is skipped and the read-error box is shown once at
 // the end. Input/output errors, a point outside 32 bits and out of memory pass to the
-// caller and leave the store empty; the file is closed on every path.
-void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla);
+// caller and leave the store empty; the file is closed on every path. A read stopped by
+// `napredak` leaves the store empty as well and raises TPrekidUcitavanja.
+void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                      TNapredak* napredak = nullptr);
 
 // Whether the file's opening holds HP-GL: its own mnemonics, commas between
 // coordinates, several commands on a text line, or an HP-GL/2 or PCL preamble.

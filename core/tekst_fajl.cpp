@@ -77,8 +77,8 @@ const char* NadjiCR(const char* od, const char* granica) {
 
 }  // namespace
 
-TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
-    : blok_(new (std::nothrow) char[VelicinaBloka + ZalihaIzaReda]()) {
+TTekstFajl::TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak)
+    : blok_(new (std::nothrow) char[VelicinaBloka + ZalihaIzaReda]()), napredak_(napredak) {
   if (!blok_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   do {
     // Non-blocking, so that opening a pipe without a writer does not wait.
@@ -99,6 +99,7 @@ TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
     close(opisnik_);
     BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PristupFajluOdbijen);
   }
+  ukupno_ = static_cast<std::uint64_t>(podaci.st_size);
   pozicija_ = granica_ = blok_.get();
 }
 
@@ -170,6 +171,8 @@ bool TTekstFajl::DopuniBlok() {
     fizickiKraj_ = true;
     return false;
   }
+  procitano_ += static_cast<std::uint64_t>(procitano);
+  if (napredak_ && !napredak_->Nastavi(procitano_, ukupno_)) throw TPrekidUcitavanja{};
   pozicija_ = blok_.get();
   const auto* z = static_cast<const char*>(
       std::memchr(pozicija_, CtrlZ, static_cast<std::size_t>(procitano)));

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+
+#include "core/napredak.h"
 
 // A text file opened for reading, taken line by line as the plotter files were written:
 // a CR (13) ends a text line and an LF (10) right after it belongs to that line end; an
@@ -13,6 +16,8 @@
 //
 // Failures are TGreska: "File not found", "Path not found", "File access denied",
 // "Too many open files", "Disk read error" (UlazIzlaz) and "Out of memory" (Memorija).
+// `napredak`, when given, is asked after every block; when it says stop, the read raises
+// TPrekidUcitavanja.
 class TTekstFajl {
  public:
   static constexpr std::size_t MaksDuzinaReda = 255;
@@ -21,7 +26,7 @@ class TTekstFajl {
   // whole words without testing for the end first.
   static constexpr std::size_t ZalihaIzaReda = 16;
 
-  explicit TTekstFajl(const std::filesystem::path& ime);
+  explicit TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak = nullptr);
   ~TTekstFajl();
   TTekstFajl(const TTekstFajl&) = delete;
   TTekstFajl& operator=(const TTekstFajl&) = delete;
@@ -49,6 +54,9 @@ class TTekstFajl {
   void PreskociLF();
 
   std::unique_ptr<char[]> blok_;
+  TNapredak* napredak_;
+  std::uint64_t procitano_ = 0;
+  std::uint64_t ukupno_ = 0;  // the file's size when it was opened
   int opisnik_ = -1;
   const char* pozicija_ = nullptr;  // next character
   const char* granica_ = nullptr;   // end of the block's data, or the Ctrl-Z that ends the file

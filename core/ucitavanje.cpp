@@ -40,17 +40,18 @@ class TZadrzanePoruke final : public TPoruke {
 };
 
 // The record rules first; HP-GL when they found nothing good and the file holds it.
-TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime) {
+TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+                         TNapredak* napredak) {
   TZadrzanePoruke zadrzane;
   try {
-    ProcitajPltFajl(s, zadrzane, ime);
+    ProcitajPltFajl(s, zadrzane, ime, napredak);
   } catch (const TGreska& g) {
     if (g.Vrsta() != TVrstaGreske::Opseg || !SadrziHpgl(ime)) throw;
-    ProcitajHpglFajl(s, poruke, ime);
+    ProcitajHpglFajl(s, poruke, ime, napredak);
     return TFormat::Hpgl;
   }
   if ((s.BrojLinija == 0 || zadrzane.GreskaCitanja()) && SadrziHpgl(ime)) {
-    ProcitajHpglFajl(s, poruke, ime);
+    ProcitajHpglFajl(s, poruke, ime, napredak);
     return TFormat::Hpgl;
   }
   zadrzane.Prenesi(poruke);
@@ -58,18 +59,18 @@ TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::
 }
 
 TFormat Procitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
-                 TIzborFormata izbor) {
+                 TIzborFormata izbor, TNapredak* napredak) {
   switch (izbor) {
     case TIzborFormata::Plt:
-      ProcitajPltFajl(s, poruke, ime);
+      ProcitajPltFajl(s, poruke, ime, napredak);
       return TFormat::Plt;
     case TIzborFormata::Hpgl:
-      ProcitajHpglFajl(s, poruke, ime);
+      ProcitajHpglFajl(s, poruke, ime, napredak);
       return TFormat::Hpgl;
     case TIzborFormata::Auto:
       break;
   }
-  return ProcitajPoIzboru(s, poruke, ime);
+  return ProcitajPoIzboru(s, poruke, ime, napredak);
 }
 
 void IzaberiPrvuLiniju(TSkladiste& s) {
@@ -80,13 +81,13 @@ void IzaberiPrvuLiniju(TSkladiste& s) {
 }  // namespace
 
 TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                    TIzborFormata izbor) {
+                    TIzborFormata izbor, TNapredak* napredak) {
   TFormat format{};
   try {
-    format = Procitaj(s, poruke, imeFajla, izbor);
+    format = Procitaj(s, poruke, imeFajla, izbor, napredak);
     IzmjeriLinije(s);
   } catch (...) {
-    // A failed load selects line 1 as well: the window then shows the empty store.
+    // A failed or stopped load selects line 1 as well: the window then shows the empty store.
     IzaberiPrvuLiniju(s);
     throw;
   }

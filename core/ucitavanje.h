@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/linije.h"
+#include "core/napredak.h"
 #include "core/poruke.h"
 
 // The rules a file was read by.
@@ -22,6 +23,7 @@ enum class TIzborFormata { Auto, Plt, Hpgl };
 // one line without the read-error box is read by them; a file they read as nothing,
 // or only with the read-error box or the range error, is read as HP-GL when it holds
 // HP-GL. The messages of the rules not taken are never shown. Returns the rules the
-// file was read by; failures pass to the caller as the readers raise them.
+// file was read by; failures pass to the caller as the readers raise them. `napredak`,
+// when given, is asked between blocks and may stop the load.
 TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                    TIzborFormata izbor = TIzborFormata::Auto);
+                    TIzborFormata izbor = TIzborFormata::Auto, TNapredak* napredak = nullptr);
