@@ -21,9 +21,9 @@ void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, bool tjemena) {
   const bool zatvorena = JeZatvorena(linija);
   izlaz << "{\"BrojTjemena\": " << linija.BrojTjemena
         << ", \"Zatvorena\": " << (zatvorena ? "true" : "false")
-        << ", \"Duzina\": " << ZapisiMjeru(linija.Duzina)
-        << ", \"Povrsina\": " << ZapisiMjeru(linija.Povrsina)
-        << ", \"DuzinaSrednje\": " << ZapisiMjeru(linija.DuzinaSrednje);
+        << ", \"Duzina\": " << ZapisiMjeru(UcitajReal48(linija.Duzina))
+        << ", \"Povrsina\": " << ZapisiMjeru(UcitajReal48(linija.Povrsina))
+        << ", \"DuzinaSrednje\": " << ZapisiMjeru(UcitajReal48(linija.DuzinaSrednje));
   if (zatvorena) {
     izlaz << ", \"SrX\": ";
     IspisiNiz(izlaz, linija.SrX, BrojTacakaSrednje);

@@ -1,30 +1,51 @@
 #include "cli/tabela.h"
 
+#include <optional>
 #include <ostream>
 
+#include "core/format.h"
 #include "core/real48.h"
 #include "core/rezultati.h"
-#include "core/mjerenje.h"
+#include "core/tekstovi.h"
 #include "cli/zapis_linije.h"
 
-void IspisiTabelu(std::ostream& izlaz, TSkladiste& s, char decimalniZnak) {
+namespace {
+
+void IspisiKolone(std::ostream& izlaz, const auto& imena) {
+  bool prva = true;
+  for (const std::string_view ime : imena) {
+    izlaz << (prva ? "" : "\t") << ime;
+    prva = false;
+  }
+}
+
+void IspisiURezultat(std::ostream& izlaz, const std::optional<long double>& v, char decimalniZnak) {
+  izlaz << '\t';
+  if (v) izlaz << FormatirajRezultat(*v, decimalniZnak);
+}
+
+}  // namespace
+
+void IspisiTabelu(std::ostream& izlaz, const TSkladiste& s, char decimalniZnak) {
   const bool uJediniciKorisnika = UcitajReal48(s.RefDuzina) > 0;
-  izlaz << "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
-  if (uJediniciKorisnika) izlaz << "\tduzina_k\tpovrsina_k\tduzina_srednje_k";
+  IspisiKolone(izlaz, tekst::KoloneMjera);
+  if (uJediniciKorisnika) {
+    izlaz << '\t';
+    IspisiKolone(izlaz, tekst::KoloneJedinice);
+  }
   izlaz << '\n';
 
-  const std::int16_t izabrana = s.IzabranaLinija;
-  for (std::int16_t i = 1; i <= s.BrojLinija; ++i) {
-    const TLinija& linija = s.Linija(i);
-    izlaz << i << '\t' << linija.BrojTjemena << '\t' << (JeZatvorena(linija) ? 1 : 0) << '\t'
-          << ZapisiMjeru(linija.Duzina) << '\t' << ZapisiMjeru(linija.Povrsina) << '\t'
-          << ZapisiMjeru(linija.DuzinaSrednje);
+  const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
+  for (int i = 1; i <= s.BrojLinija; ++i) {
+    const TBrojeviLinije b = IzracunajLiniju(s, i, k);
+    izlaz << b.Indeks << '\t' << b.BrojTjemena << '\t' << (b.Zatvorena ? 1 : 0) << '\t'
+          << ZapisiMjeru(b.Duzina) << '\t' << ZapisiMjeru(b.Povrsina) << '\t'
+          << ZapisiMjeru(b.DuzinaSrednje);
     if (uJediniciKorisnika) {
-      s.IzabranaLinija = i;
-      const TTekstoviRezultata t = IzracunajTekstove(s, decimalniZnak);
-      izlaz << '\t' << t.Edit4 << '\t' << t.Edit5 << '\t' << t.Edit6;
+      IspisiURezultat(izlaz, b.DuzinaK, decimalniZnak);
+      IspisiURezultat(izlaz, b.PovrsinaK, decimalniZnak);
+      IspisiURezultat(izlaz, b.DuzinaSrednjeK, decimalniZnak);
     }
     izlaz << '\n';
   }
-  s.IzabranaLinija = izabrana;
 }

@@ -2,6 +2,4 @@
 
 #include "core/format.h"
 
-std::string ZapisiMjeru(Real48 mjera) {
-  return NajkraciZapis(static_cast<double>(UcitajReal48(mjera)));
-}
+std::string ZapisiMjeru(long double mjera) { return NajkraciZapis(static_cast<double>(mjera)); }

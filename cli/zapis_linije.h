@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "core/linije.h"
-
-// A stored measurement as the shortest text that reads back to the same double; every
-// Real48 value is exactly a double.
-std::string ZapisiMjeru(Real48 mjera);
+// A stored measurement, read exactly from its Real48, as the shortest text that reads
+// back to the same double; every Real48 value is exactly a double.
+std::string ZapisiMjeru(long double mjera);

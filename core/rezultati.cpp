@@ -1,6 +1,7 @@
 #include "core/rezultati.h"
 
 #include "core/format.h"
+#include "core/mjerenje.h"
 
 namespace {
 
@@ -12,28 +13,54 @@ std::string ZapisiPolozaj(int indeks, int brojLinija) {
   return std::to_string(indeks) + " / " + std::to_string(brojLinija);
 }
 
+std::string ZapisiAkoIma(const std::optional<long double>& v, char decimalniZnak) {
+  return v ? FormatirajRezultat(*v, decimalniZnak) : std::string();
+}
+
 }  // namespace
 
-TTekstoviRezultata IzracunajTekstove(const TSkladiste& s, char decimalniZnak) {
-  TTekstoviRezultata t;
-  const bool imaIzabrane = JeUcitana(s, s.IzabranaLinija);
-  const bool imaReferentne = JeUcitana(s, s.ReferentnaLinija);
-  if (imaIzabrane) t.Edit1 = ZapisiPolozaj(s.IzabranaLinija, s.BrojLinija);
-  if (imaReferentne) t.Edit2 = ZapisiPolozaj(s.ReferentnaLinija, s.BrojLinija);
-
+std::optional<long double> IzracunajFaktor(const TSkladiste& s, int referentna) {
   const long double refDuzina = UcitajReal48(s.RefDuzina);
-  if (!(refDuzina > 0.0L) || !imaIzabrane || !imaReferentne) return t;
-  const long double duzinaReferentne = UcitajReal48(s.Linija(s.ReferentnaLinija).Duzina);
+  if (!(refDuzina > 0.0L) || !JeUcitana(s, referentna)) return std::nullopt;
+  const long double duzinaReferentne = UcitajReal48(s.Linija(referentna).Duzina);
   // A reference line without length gives no scale, and so no results.
-  if (duzinaReferentne == 0.0L) return t;
-  const long double k = refDuzina / duzinaReferentne;
+  if (duzinaReferentne == 0.0L) return std::nullopt;
+  return refDuzina / duzinaReferentne;
+}
 
-  const TLinija& izabrana = s.Linija(s.IzabranaLinija);
-  t.Edit4 = FormatirajRezultat(UcitajReal48(izabrana.Duzina) * k, decimalniZnak);
-  const long double povrsina = UcitajReal48(izabrana.Povrsina);
+TBrojeviLinije IzracunajLiniju(const TSkladiste& s, int indeks, std::optional<long double> k) {
+  const TLinija& linija = s.Linija(indeks);
+  TBrojeviLinije b;
+  b.Indeks = indeks;
+  b.BrojTjemena = linija.BrojTjemena;
+  b.Zatvorena = JeZatvorena(linija);
+  b.Duzina = UcitajReal48(linija.Duzina);
+  b.Povrsina = UcitajReal48(linija.Povrsina);
+  b.DuzinaSrednje = UcitajReal48(linija.DuzinaSrednje);
+  if (!k) return b;
+  b.DuzinaK = b.Duzina * *k;
   // Only a closed line has an area, and only then a mean line.
-  if (!(povrsina > 0.0L)) return t;
-  t.Edit5 = FormatirajRezultat(povrsina * (k * k), decimalniZnak);
-  t.Edit6 = FormatirajRezultat(UcitajReal48(izabrana.DuzinaSrednje) * k, decimalniZnak);
+  if (!(b.Povrsina > 0.0L)) return b;
+  b.PovrsinaK = b.Povrsina * (*k * *k);
+  b.DuzinaSrednjeK = b.DuzinaSrednje * *k;
+  return b;
+}
+
+TTekstoviRezultata IzracunajTekstove(const TSkladiste& s, int izabrana, int referentna,
+                                     char decimalniZnak) {
+  TTekstoviRezultata t;
+  if (JeUcitana(s, referentna)) t.Edit2 = ZapisiPolozaj(referentna, s.BrojLinija);
+  if (!JeUcitana(s, izabrana)) return t;
+  t.Edit1 = ZapisiPolozaj(izabrana, s.BrojLinija);
+  const std::optional<long double> k = IzracunajFaktor(s, referentna);
+  if (!k) return t;
+  const TBrojeviLinije b = IzracunajLiniju(s, izabrana, k);
+  t.Edit4 = ZapisiAkoIma(b.DuzinaK, decimalniZnak);
+  t.Edit5 = ZapisiAkoIma(b.PovrsinaK, decimalniZnak);
+  t.Edit6 = ZapisiAkoIma(b.DuzinaSrednjeK, decimalniZnak);
   return t;
+}
+
+TTekstoviRezultata IzracunajTekstove(const TSkladiste& s, char decimalniZnak) {
+  return IzracunajTekstove(s, s.IzabranaLinija, s.ReferentnaLinija, decimalniZnak);
 }

@@ -1,6 +1,7 @@
 // Every text the program shows or raises, word for word, in one place.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tekst {
@@ -28,5 +29,12 @@ inline constexpr std::string_view MaksLinijaPocetak = "Maksimalan broj linija mo
 inline constexpr std::string_view MaksLinijaKraj = ". Ostatak linija je ignorisan.";
 inline constexpr std::string_view MaksTjemenaPocetak = "Maksimalan broj tjemena po liniji moze biti ";
 inline constexpr std::string_view MaksTjemenaKraj = ". Visak tjemena ce biti ignorisan.";
+
+// Column names of the results table, as the batch command and the CSV files write them.
+inline constexpr std::string_view KolonaFajl = "fajl";
+inline constexpr std::array<std::string_view, 6> KoloneMjera = {
+    "linija", "tjemena", "zatvorena", "duzina", "povrsina", "duzina_srednje"};
+inline constexpr std::array<std::string_view, 3> KoloneJedinice = {"duzina_k", "povrsina_k",
+                                                                   "duzina_srednje_k"};
 
 }  // namespace tekst

@@ -4,21 +4,25 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/linije.h"
 #include "core/rezultati.h"
+#include "tests/pomocne.h"
 
 namespace {
 
 // Three lines with measurements set by hand: an open line of length 100, a closed
 // 10 × 10 square, and a single vertex of length 0.
 class TekstoviRezultata : public testing::Test {
- protected:
+ public:
   static constexpr int Otvorena = 1;
   static constexpr int Kvadrat = 2;
   static constexpr int Tacka = 3;
+
+ protected:
 
   void SetUp() override {
     s.DodajLiniju(0, 0);
@@ -147,6 +151,89 @@ TEST(TekstoviPunogSkladista, PolozajiPrveIZadnjeOdHiljadu) {
   const TTekstoviRezultata t = IzracunajTekstove(s, '.');
   EXPECT_EQ(t.Edit1, "1 / 1000");
   EXPECT_EQ(t.Edit2, "1000 / 1000");
+}
+
+// ---------------------------------------------------------------------------------------
+// The numbers of any line, on a store whose selection they do not touch
+
+struct TPrimjerFaktora {
+  const char* ime;
+  long double refDuzina;
+  int referentna;
+  std::optional<long double> k;
+};
+
+class FaktorRezultata : public TekstoviRezultata,
+                        public testing::WithParamInterface<TPrimjerFaktora> {};
+
+TEST_P(FaktorRezultata, SamoSaDuzinomIReferentnomLinijom) {
+  const auto& p = GetParam();
+  s.RefDuzina = SpremiReal48(p.refDuzina);
+  EXPECT_EQ(IzracunajFaktor(s, p.referentna), p.k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, FaktorRezultata,
+    testing::Values(
+        TPrimjerFaktora{"po_kvadratu", 20.0L, TekstoviRezultata::Kvadrat, 0.5L},
+        TPrimjerFaktora{"po_otvorenoj", 300.0L, TekstoviRezultata::Otvorena, 3.0L},
+        TPrimjerFaktora{"bez_ref_duzine", 0.0L, TekstoviRezultata::Kvadrat, std::nullopt},
+        TPrimjerFaktora{"referentna_bez_duzine", 20.0L, TekstoviRezultata::Tacka, std::nullopt},
+        TPrimjerFaktora{"referentna_nula", 20.0L, 0, std::nullopt},
+        TPrimjerFaktora{"referentna_iza_zadnje", 20.0L, 4, std::nullopt}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST_F(TekstoviRezultata, LinijaUPloterskimJedinicamaIPoFaktoru) {
+  const TBrojeviLinije kvadrat = IzracunajLiniju(s, Kvadrat, 3.0L);
+  EXPECT_EQ(kvadrat.Indeks, Kvadrat);
+  EXPECT_EQ(kvadrat.BrojTjemena, 5);
+  EXPECT_TRUE(kvadrat.Zatvorena);
+  EXPECT_EQ(kvadrat.Duzina, 40.0L);
+  EXPECT_EQ(kvadrat.Povrsina, 100.0L);
+  EXPECT_EQ(kvadrat.DuzinaSrednje, 10.0L);
+  EXPECT_EQ(kvadrat.DuzinaK, 120.0L);
+  EXPECT_EQ(kvadrat.PovrsinaK, 900.0L);
+  EXPECT_EQ(kvadrat.DuzinaSrednjeK, 30.0L);
+
+  // An open line has only a length in the user's unit.
+  const TBrojeviLinije otvorena = IzracunajLiniju(s, Otvorena, 3.0L);
+  EXPECT_FALSE(otvorena.Zatvorena);
+  EXPECT_EQ(otvorena.DuzinaK, 300.0L);
+  EXPECT_EQ(otvorena.PovrsinaK, std::nullopt);
+  EXPECT_EQ(otvorena.DuzinaSrednjeK, std::nullopt);
+
+  // A single vertex is closed, but has no area.
+  const TBrojeviLinije tacka = IzracunajLiniju(s, Tacka, 3.0L);
+  EXPECT_TRUE(tacka.Zatvorena);
+  EXPECT_EQ(tacka.DuzinaK, 0.0L);
+  EXPECT_EQ(tacka.PovrsinaK, std::nullopt);
+
+  const TBrojeviLinije bezFaktora = IzracunajLiniju(s, Kvadrat, std::nullopt);
+  EXPECT_EQ(bezFaktora.Duzina, 40.0L);
+  EXPECT_EQ(bezFaktora.DuzinaK, std::nullopt);
+  EXPECT_EQ(bezFaktora.PovrsinaK, std::nullopt);
+  EXPECT_EQ(bezFaktora.DuzinaSrednjeK, std::nullopt);
+}
+
+TEST_F(TekstoviRezultata, LinijaVanUcitanihJeGreskaOpsega) {
+  s.UkloniZadnjuLiniju();
+  for (const int indeks : {0, Tacka, MaksLinija + 1})
+    OcekujGreskuOpsega([&] { IzracunajLiniju(s, indeks, 1.0L); });
+}
+
+// The texts of a given pair are those of the store with that pair selected, and the
+// store's own selection plays no part.
+TEST_F(TekstoviRezultata, ZadanParNeGledaIzborSkladista) {
+  const TTekstoviRezultata poIzboru = Izracunaj(Kvadrat, Otvorena, 300.0L);
+  s.IzabranaLinija = Tacka;
+  s.ReferentnaLinija = Tacka;
+  const TTekstoviRezultata zadan = IzracunajTekstove(s, Kvadrat, Otvorena, '.');
+  EXPECT_EQ(zadan.Edit1, poIzboru.Edit1);
+  EXPECT_EQ(zadan.Edit2, poIzboru.Edit2);
+  EXPECT_EQ(zadan.Edit4, "120.00000");
+  EXPECT_EQ(zadan.Edit5, "900.00000");
+  EXPECT_EQ(zadan.Edit6, "30.00000");
+  EXPECT_EQ(s.IzabranaLinija, Tacka);
 }
 
 }  // namespace
