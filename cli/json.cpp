@@ -1,6 +1,5 @@
 #include "cli/json.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "core/mjerenje.h"
@@ -12,18 +11,24 @@ namespace {
 template <int N>
 void IspisiNiz(std::ostream& izlaz, const TNiz<std::int32_t, N>& niz, int broj) {
   izlaz << '[';
-  for (int j = 1; j <= broj; ++j) izlaz << (j > 1 ? ", " : "") << niz[j];
+  for (int j = 1; j <= broj; ++j) {
+    if (j > 1) izlaz << ", ";
+    IspisiCijeli(izlaz, niz[j]);
+  }
   izlaz << ']';
 }
 
 // One line record on one text line.
 void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, bool tjemena) {
   const bool zatvorena = JeZatvorena(linija);
-  izlaz << "{\"BrojTjemena\": " << linija.BrojTjemena
-        << ", \"Zatvorena\": " << (zatvorena ? "true" : "false")
-        << ", \"Duzina\": " << ZapisiMjeru(UcitajReal48(linija.Duzina))
-        << ", \"Povrsina\": " << ZapisiMjeru(UcitajReal48(linija.Povrsina))
-        << ", \"DuzinaSrednje\": " << ZapisiMjeru(UcitajReal48(linija.DuzinaSrednje));
+  izlaz << "{\"BrojTjemena\": ";
+  IspisiCijeli(izlaz, linija.BrojTjemena);
+  izlaz << ", \"Zatvorena\": " << (zatvorena ? "true" : "false") << ", \"Duzina\": ";
+  IspisiMjeru(izlaz, UcitajReal48(linija.Duzina));
+  izlaz << ", \"Povrsina\": ";
+  IspisiMjeru(izlaz, UcitajReal48(linija.Povrsina));
+  izlaz << ", \"DuzinaSrednje\": ";
+  IspisiMjeru(izlaz, UcitajReal48(linija.DuzinaSrednje));
   if (zatvorena) {
     izlaz << ", \"SrX\": ";
     IspisiNiz(izlaz, linija.SrX, BrojTacakaSrednje);
@@ -41,38 +46,50 @@ void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, bool tjemena) {
 
 // The five box texts on one text line.
 void IspisiRezultate(std::ostream& izlaz, const TTekstoviRezultata& t) {
-  izlaz << "{\"Edit1\": " << UJsonTekst(t.Edit1) << ", \"Edit2\": " << UJsonTekst(t.Edit2)
-        << ", \"Edit4\": " << UJsonTekst(t.Edit4) << ", \"Edit5\": " << UJsonTekst(t.Edit5)
-        << ", \"Edit6\": " << UJsonTekst(t.Edit6) << '}';
+  izlaz << "{\"Edit1\": ";
+  IspisiJsonTekst(izlaz, t.Edit1);
+  izlaz << ", \"Edit2\": ";
+  IspisiJsonTekst(izlaz, t.Edit2);
+  izlaz << ", \"Edit4\": ";
+  IspisiJsonTekst(izlaz, t.Edit4);
+  izlaz << ", \"Edit5\": ";
+  IspisiJsonTekst(izlaz, t.Edit5);
+  izlaz << ", \"Edit6\": ";
+  IspisiJsonTekst(izlaz, t.Edit6);
+  izlaz << '}';
 }
 
 }  // namespace
 
-std::string UJsonTekst(std::string_view tekst) {
-  std::string rezultat = "\"";
+void IspisiJsonTekst(std::ostream& izlaz, std::string_view tekst) {
+  constexpr char Heksa[] = "0123456789abcdef";
+  izlaz << '"';
   for (const char c : tekst) {
+    const auto bajt = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
-      rezultat += '\\';
-      rezultat += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char kod[7];
-      std::snprintf(kod, sizeof kod, "\\u%04x",
-                    static_cast<unsigned>(static_cast<unsigned char>(c)));
-      rezultat += kod;
+      izlaz << '\\' << c;
+    } else if (bajt < 0x20) {
+      izlaz << "\\u00" << Heksa[bajt >> 4] << Heksa[bajt & 0xF];
     } else {
-      rezultat += c;
+      izlaz << c;
     }
   }
-  rezultat += '"';
-  return rezultat;
+  izlaz << '"';
 }
 
 void IspisiJson(std::ostream& izlaz, const TSkladiste& s, const TIshodCitanja& ishod, bool tjemena,
                 const std::optional<TTekstoviRezultata>& rezultati) {
-  izlaz << "{\n  \"BrojLinija\": " << s.BrojLinija << ", \"MaxX\": " << s.MaxX
-        << ", \"MaxY\": " << s.MaxY << ",\n  \"Upozorenja\": [";
-  for (std::size_t i = 0; i < ishod.Upozorenja.size(); ++i)
-    izlaz << (i > 0 ? ", " : "") << UJsonTekst(ishod.Upozorenja[i]);
+  izlaz << "{\n  \"BrojLinija\": ";
+  IspisiCijeli(izlaz, s.BrojLinija);
+  izlaz << ", \"MaxX\": ";
+  IspisiCijeli(izlaz, s.MaxX);
+  izlaz << ", \"MaxY\": ";
+  IspisiCijeli(izlaz, s.MaxY);
+  izlaz << ",\n  \"Upozorenja\": [";
+  for (std::size_t i = 0; i < ishod.Upozorenja.size(); ++i) {
+    if (i > 0) izlaz << ", ";
+    IspisiJsonTekst(izlaz, ishod.Upozorenja[i]);
+  }
   izlaz << "],\n  \"GreskaCitanja\": " << (ishod.GreskaCitanja ? "true" : "false")
         << ",\n  \"Linije\": [";
   for (int i = 1; i <= s.BrojLinija; ++i) {

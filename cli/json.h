@@ -1,9 +1,9 @@
-// The --json output of plavora-mjere: one JSON document, written by hand.
+// The --json output of plavora-mjere: one JSON document, written by hand straight into
+// the stream as it is made, so that nothing grows while it is written.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "core/linije.h"
@@ -17,4 +17,4 @@ void IspisiJson(std::ostream& izlaz, const TSkladiste& s, const TIshodCitanja& i
                 const std::optional<TTekstoviRezultata>& rezultati);
 
 // A JSON string literal: quotes, backslash and control characters escaped.
-std::string UJsonTekst(std::string_view tekst);
+void IspisiJsonTekst(std::ostream& izlaz, std::string_view tekst);

@@ -6,7 +6,6 @@
 #include <new>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "cli/argumenti.h"
 #include "core/ucitavanje.h"
@@ -62,20 +61,21 @@ int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::o
     rezultati = IzracunajTekstove(s, decimalniZnak);
   }
 
-  std::ostringstream ispis;
   if (opcije.Json)
-    IspisiJson(ispis, s, poruke.Ishod(), opcije.Tjemena, rezultati);
+    IspisiJson(izlaz, s, poruke.Ishod(), opcije.Tjemena, rezultati);
   else
-    IspisiTabelu(ispis, s, decimalniZnak);
-  izlaz << ispis.view();
+    IspisiTabelu(izlaz, s, decimalniZnak);
   return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
 }
 
-}  // namespace
+// Output that did not reach its file (a full disk, a closed stream, a pipe nobody reads)
+// fails the command, whatever the load gave.
+int ProvjeriIspis(std::ostream& izlaz, std::ostream& greske, int status) {
+  izlaz.flush();
+  return izlaz ? status : PrijaviNeuspjeh(greske, tekst::GreskaPisanjaDiska);
+}
 
-int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
-                std::ostream& greske) {
-  const TArgumenti a = RaspoznajArgumente(argumenti);
+int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
   switch (a.Zahtjev) {
     case TZahtjev::Pomoc:
       izlaz << tekst_mjere::Upotreba << "\n\n" << tekst_mjere::Pomoc;
@@ -95,4 +95,12 @@ int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std:
   } catch (const std::bad_alloc&) {
     return PrijaviNeuspjeh(greske, tekst::NemaMemorije);
   }
+}
+
+}  // namespace
+
+int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
+                std::ostream& greske) {
+  const int status = Izvrsi(RaspoznajArgumente(argumenti), decimalniZnak, izlaz, greske);
+  return ProvjeriIspis(izlaz, greske, status);
 }

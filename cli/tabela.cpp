@@ -38,9 +38,14 @@ void IspisiTabelu(std::ostream& izlaz, const TSkladiste& s, char decimalniZnak) 
   const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
   for (int i = 1; i <= s.BrojLinija; ++i) {
     const TBrojeviLinije b = IzracunajLiniju(s, i, k);
-    izlaz << b.Indeks << '\t' << b.BrojTjemena << '\t' << (b.Zatvorena ? 1 : 0) << '\t'
-          << ZapisiMjeru(b.Duzina) << '\t' << ZapisiMjeru(b.Povrsina) << '\t'
-          << ZapisiMjeru(b.DuzinaSrednje);
+    IspisiCijeli(izlaz, b.Indeks);
+    izlaz << '\t';
+    IspisiCijeli(izlaz, b.BrojTjemena);
+    izlaz << '\t' << (b.Zatvorena ? '1' : '0');
+    for (const long double mjera : {b.Duzina, b.Povrsina, b.DuzinaSrednje}) {
+      izlaz << '\t';
+      IspisiMjeru(izlaz, mjera);
+    }
     if (uJediniciKorisnika) {
       IspisiURezultat(izlaz, b.DuzinaK, decimalniZnak);
       IspisiURezultat(izlaz, b.PovrsinaK, decimalniZnak);

@@ -84,7 +84,7 @@ void ZapisiPolje(std::ostream& izlaz, std::string_view polje, char razdvajac) {
 // A measurement in plotter units: the shortest text that reads back to it, with the
 // decimal separator of the file.
 std::string ZapisiBroj(long double v, char decimalniZnak) {
-  std::string tekst = NajkraciZapis(static_cast<double>(v));
+  std::string tekst(NajkraciZapis(static_cast<double>(v)).Tekst());
   std::replace(tekst.begin(), tekst.end(), '.', decimalniZnak);
   return tekst;
 }

@@ -111,8 +111,10 @@ std::string FormatirajRezultat(long double v, char decimalniZnak) {
   return z.eksponent <= NajviseCifara ? ZapisiFiksno(z, decimalniZnak) : ZapisiNaucno(z, decimalniZnak);
 }
 
-std::string NajkraciZapis(double v) {
-  // The shortest form is at most 24 characters ("-2.2250738585072014e-308").
-  char tekst[32];
-  return std::string(tekst, std::to_chars(tekst, tekst + sizeof tekst, v).ptr);
+TNajkraciZapis NajkraciZapis(double v) {
+  TNajkraciZapis z;
+  char* const pocetak = z.znakovi_.data();
+  z.duzina_ = static_cast<std::size_t>(
+      std::to_chars(pocetak, pocetak + z.znakovi_.size(), v).ptr - pocetak);
+  return z;
 }

@@ -19,6 +19,7 @@ inline constexpr std::string_view PutanjaNijePronadjena = "Path not found";
 inline constexpr std::string_view PrevisOtvorenihFajlova = "Too many open files";
 inline constexpr std::string_view PristupFajluOdbijen = "File access denied";
 inline constexpr std::string_view GreskaCitanjaDiska = "Disk read error";
+inline constexpr std::string_view GreskaPisanjaDiska = "Disk write error";
 // %s stands for the whole text that was converted.
 inline constexpr std::string_view NeispravanRealanBroj = "'%s' is not a valid floating point value";
 

@@ -70,7 +70,7 @@ TEST(FormatRezultata, NeZavisiOdLokalaProcesa) {
   const std::string stari = std::setlocale(LC_ALL, nullptr);
   if (!std::setlocale(LC_ALL, PLAVORA_LOKAL_ZAREZ)) GTEST_SKIP() << "no locale with \",\" (run through ctest)";
   const std::string rezultat = FormatirajRezultat(1234567.891234L, '.');
-  const std::string najkraci = NajkraciZapis(0.25);
+  const std::string najkraci(NajkraciZapis(0.25).Tekst());
   std::setlocale(LC_ALL, stari.c_str());
   EXPECT_EQ(rezultat, "1234567.89123");
   EXPECT_EQ(najkraci, "0.25");
@@ -93,7 +93,7 @@ class NajkraciZapisBroja : public testing::TestWithParam<TPrimjerNajkraceg> {};
 
 TEST_P(NajkraciZapisBroja, CitaSeNazadIJeJsonBroj) {
   const auto& p = GetParam();
-  const std::string tekst = NajkraciZapis(p.vrijednost);
+  const std::string tekst(NajkraciZapis(p.vrijednost).Tekst());
   EXPECT_EQ(tekst, p.tekst);
   double procitano = 0.0;
   const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), procitano);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -304,7 +307,11 @@ struct TSlucajTeksta {
 
 class JsonTekstTest : public ::testing::TestWithParam<TSlucajTeksta> {};
 
-TEST_P(JsonTekstTest, Escapira) { EXPECT_EQ(UJsonTekst(GetParam().Tekst), GetParam().Ocekivano); }
+TEST_P(JsonTekstTest, Escapira) {
+  std::ostringstream izlaz;
+  IspisiJsonTekst(izlaz, GetParam().Tekst);
+  EXPECT_EQ(izlaz.str(), GetParam().Ocekivano);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Mjere, JsonTekstTest,
@@ -449,18 +456,117 @@ TEST_F(MjereTest, PomocIVerzijaOdmah) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Output that does not arrive
+
+// Takes `prima` bytes, then refuses every write; with `padaNaPraznjenju` its flush fails
+// as well, as a file's does when the disk fills at the last block.
+class TPokvarenBafer : public std::streambuf {
+ public:
+  TPokvarenBafer(std::streamsize prima, bool padaNaPraznjenju)
+      : preostalo_(prima), padaNaPraznjenju_(padaNaPraznjenju) {}
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const std::streamsize uzeto = std::min(n, preostalo_);
+    preostalo_ -= uzeto;
+    return uzeto;
+  }
+  int_type overflow(int_type c) override {
+    if (preostalo_ == 0) return traits_type::eof();
+    --preostalo_;
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return padaNaPraznjenju_ ? -1 : 0; }
+
+ private:
+  std::streamsize preostalo_;
+  bool padaNaPraznjenju_;
+};
+
+struct TSlucajIspisa {
+  const char* Ime;
+  const char* Crtez;  // nullptr: no file is given
+  std::vector<std::string> Argumenti;
+  std::streamsize Prima;
+  bool PadaNaPraznjenju;
+  int Status;
+  std::string Greske;
+};
+
+class NeuspjeloPisanjeTest : public MjereTest,
+                             public ::testing::WithParamInterface<TSlucajIspisa> {};
+
+TEST_P(NeuspjeloPisanjeTest, JeNeuspjehSaPorukom) {
+  const TSlucajIspisa& slucaj = GetParam();
+  std::vector<std::string> argumenti = slucaj.Argumenti;
+  if (slucaj.Crtez) argumenti.push_back(Zapisi("crtez.plt", slucaj.Crtez));
+  TPokvarenBafer bafer(slucaj.Prima, slucaj.PadaNaPraznjenju);
+  std::ostream izlaz(&bafer);
+  std::ostringstream greske;
+  EXPECT_EQ(IzvrsiMjere(argumenti, '.', izlaz, greske), slucaj.Status);
+  EXPECT_EQ(greske.str(), slucaj.Greske);
+}
+
+const std::string GreskaPisanja = "plavora-mjere: Disk write error.\n";
+constexpr std::streamsize SvePrima = 1 << 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, NeuspjeloPisanjeTest,
+    ::testing::Values(
+        TSlucajIspisa{"TabelaOdmahOdbijena", KvadratIOtvorena, {}, 0, false, 2, GreskaPisanja},
+        TSlucajIspisa{"JsonOdbijenUsred", KvadratIOtvorena, {"--json", "--tjemena"}, 100, false, 2,
+                      GreskaPisanja},
+        TSlucajIspisa{"JsonPadaNaPraznjenju", KvadratIOtvorena, {"--json"}, SvePrima, true, 2,
+                      GreskaPisanja},
+        // The worse of the two: a read error (1) and lost output (2).
+        TSlucajIspisa{"GreskaCitanjaIPisanja", BezTackeZarez, {}, 10, false, 2,
+                      "plavora-mjere: Greska pri citanju PLT fajla!\n" + GreskaPisanja},
+        TSlucajIspisa{"Pomoc", nullptr, {"--help"}, 0, false, 2, GreskaPisanja},
+        TSlucajIspisa{"Verzija", nullptr, {"--version"}, SvePrima, true, 2, GreskaPisanja},
+        // Bad usage writes nothing to standard output, so nothing there can be lost.
+        TSlucajIspisa{"PogresnaUpotrebaOstaje", nullptr, {"--x"}, 0, false, 64,
+                      std::string("plavora-mjere: nepoznata opcija --x\n") + Upotreba}),
+    ImeReda());
+
+// ---------------------------------------------------------------------------------------
 // The real program
+
+// Where the program's standard output goes.
+enum class TStandardniIzlaz {
+  Fajl,             // a file the test reads back
+  PunDisk,          // /dev/full: every write fails with ENOSPC
+  Zatvoren,         // no descriptor 1 at all
+  CijevBezCitaoca,  // a pipe whose read end is closed, SIGPIPE ignored: EPIPE
+};
 
 // Runs the built program with its standard streams in files, in the given locale.
 class ProgramTest : public MjereTest {
  protected:
   TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti,
-                               const std::string& lokal = "C") const {
+                               const std::string& lokal = "C",
+                               TStandardniIzlaz kuda = TStandardniIzlaz::Fajl) const {
     const std::string izlaz = (dir_ / "izlaz.txt").string();
     const std::string greske = (dir_ / "greske.txt").string();
     posix_spawn_file_actions_t radnje;
     posix_spawn_file_actions_init(&radnje);
-    posix_spawn_file_actions_addopen(&radnje, 1, izlaz.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int cijev[2] = {-1, -1};
+    switch (kuda) {
+      case TStandardniIzlaz::Fajl:
+        posix_spawn_file_actions_addopen(&radnje, 1, izlaz.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        break;
+      case TStandardniIzlaz::PunDisk:
+        posix_spawn_file_actions_addopen(&radnje, 1, "/dev/full", O_WRONLY, 0);
+        break;
+      case TStandardniIzlaz::Zatvoren:
+        posix_spawn_file_actions_addclose(&radnje, 1);
+        break;
+      case TStandardniIzlaz::CijevBezCitaoca:
+        EXPECT_EQ(pipe2(cijev, O_CLOEXEC), 0);
+        close(cijev[0]);
+        posix_spawn_file_actions_adddup2(&radnje, cijev[1], 1);
+        break;
+    }
     posix_spawn_file_actions_addopen(&radnje, 2, greske.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
 
@@ -479,7 +585,12 @@ class ProgramTest : public MjereTest {
 
     TIshodKomande ishod;
     pid_t pid = 0;
+    // A signal ignored here stays ignored in the child.
+    const bool bezSigpipe = kuda == TStandardniIzlaz::CijevBezCitaoca;
+    void (*const staraObrada)(int) = bezSigpipe ? std::signal(SIGPIPE, SIG_IGN) : SIG_DFL;
     const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje.data());
+    if (bezSigpipe) std::signal(SIGPIPE, staraObrada);
+    if (cijev[1] >= 0) close(cijev[1]);
     posix_spawn_file_actions_destroy(&radnje);
     EXPECT_EQ(greska, 0) << "cannot start " << argvC[0];
     if (greska != 0) return ishod;
@@ -487,7 +598,7 @@ class ProgramTest : public MjereTest {
     waitpid(pid, &stanje, 0);
     EXPECT_TRUE(WIFEXITED(stanje));
     ishod.Status = WEXITSTATUS(stanje);
-    ishod.Izlaz = Procitaj(izlaz);
+    if (kuda == TStandardniIzlaz::Fajl) ishod.Izlaz = Procitaj(izlaz);
     ishod.Greske = Procitaj(greske);
     return ishod;
   }
@@ -587,5 +698,29 @@ TEST_F(ProgramTest, UzorakPoMjerilu) {
   }
   EXPECT_FALSE(std::getline(redovi, red)) << red;
 }
+
+class IzlazProgramaTest : public ProgramTest,
+                          public ::testing::WithParamInterface<TStandardniIzlaz> {};
+
+// Every write fails at the one flush at the end, which the program checks.
+TEST_P(IzlazProgramaTest, NeuspjeloPisanjeJeStatusDva) {
+  const std::string crtez = Zapisi("crtez.plt", KvadratIOtvorena);
+  const TIshodKomande ishod = PokreniProgram({"--json", "--tjemena", crtez}, "C", GetParam());
+  EXPECT_EQ(ishod.Status, 2);
+  EXPECT_EQ(ishod.Greske, GreskaPisanja);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mjere, IzlazProgramaTest,
+                         ::testing::Values(TStandardniIzlaz::PunDisk, TStandardniIzlaz::Zatvoren,
+                                           TStandardniIzlaz::CijevBezCitaoca),
+                         [](const auto& red) {
+                           switch (red.param) {
+                             case TStandardniIzlaz::PunDisk: return "PunDisk";
+                             case TStandardniIzlaz::Zatvoren: return "Zatvoren";
+                             case TStandardniIzlaz::CijevBezCitaoca: return "CijevBezCitaoca";
+                             case TStandardniIzlaz::Fajl: break;
+                           }
+                           return "Fajl";
+                         });
 
 }  // namespace
