@@ -4,7 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <exception>
 #include <limits>
+#include <vector>
+
+#include "core/niti.h"
 
 namespace {
 
@@ -19,6 +24,14 @@ struct TOkvir {
 // The chord interval at one height: the least and greatest crossing so far.
 struct TTetiva {
   std::int32_t lo, hi;
+};
+
+// What measuring writes into a line. The mean-line points are kept as bytes: those of
+// a line never measured hold no values yet.
+struct TMjere {
+  unsigned char SrX[sizeof(TLinija::SrX)];
+  unsigned char SrY[sizeof(TLinija::SrY)];
+  Real48 Duzina, Povrsina, DuzinaSrednje;
 };
 
 // The distinct heights of the mean line in ascending order, framed by sentinels:
@@ -44,6 +57,8 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
                      TTetiva* tetive);
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
 long double DuzinaSrednjeLinije(const TLinija& linija);
+TMjere SacuvajMjere(const TLinija& linija);
+void VratiMjere(TLinija& linija, const TMjere& mjere);
 
 // Length of one segment: the squares and their sum are exact for every edge shorter
 // than 2^31 units; one rounding in the square root.
@@ -229,6 +244,24 @@ long double DuzinaSrednjeLinije(const TLinija& linija) {
   return duzina.Vrijednost();
 }
 
+TMjere SacuvajMjere(const TLinija& linija) {
+  TMjere m;
+  std::memcpy(m.SrX, &linija.SrX, sizeof m.SrX);
+  std::memcpy(m.SrY, &linija.SrY, sizeof m.SrY);
+  m.Duzina = linija.Duzina;
+  m.Povrsina = linija.Povrsina;
+  m.DuzinaSrednje = linija.DuzinaSrednje;
+  return m;
+}
+
+void VratiMjere(TLinija& linija, const TMjere& mjere) {
+  std::memcpy(&linija.SrX, mjere.SrX, sizeof mjere.SrX);
+  std::memcpy(&linija.SrY, mjere.SrY, sizeof mjere.SrY);
+  linija.Duzina = mjere.Duzina;
+  linija.Povrsina = mjere.Povrsina;
+  linija.DuzinaSrednje = mjere.DuzinaSrednje;
+}
+
 }  // namespace
 
 bool JeZatvorena(const TLinija& linija) {
@@ -257,6 +290,32 @@ void IzmjeriLiniju(TLinija& linija) {
 }
 
 void IzmjeriLinije(TSkladiste& s) {
+  long tjemena = 0;
+  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
+  // Below this many vertices per thread, starting the thread costs more than it saves.
+  constexpr long TjemenaPoNiti = 64 * 1024;
+  const long niti = std::min<long>(BrojProcesora(), tjemena / TjemenaPoNiti);
+  IzmjeriLinije(s, static_cast<int>(std::max(niti, 1L)));
+}
+
+void IzmjeriLinije(TSkladiste& s, int brojNiti) {
   const int broj = s.BrojLinija;
-  for (int i = 1; i <= broj; ++i) IzmjeriLiniju(s.Linija(i));
+  if (brojNiti <= 1) {
+    for (int i = 1; i <= broj; ++i) IzmjeriLiniju(s.Linija(i));
+    return;
+  }
+  // The lines are independent, so only a failure needs care: a line after the failing
+  // one that another thread measured meanwhile gets its fields back.
+  std::vector<TMjere> prije(static_cast<std::size_t>(broj));
+  std::vector<char> izmjerena(static_cast<std::size_t>(broj), 0);
+  const auto neuspjeh = IzvrsiPoslove(brojNiti, broj, [&](int j) {
+    TLinija& linija = s.Linija(j + 1);
+    prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
+    izmjerena[static_cast<std::size_t>(j)] = 1;
+    IzmjeriLiniju(linija);
+  });
+  if (!neuspjeh) return;
+  for (int j = neuspjeh->indeks + 1; j < broj; ++j)
+    if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(j + 1), prije[static_cast<std::size_t>(j)]);
+  std::rethrow_exception(neuspjeh->greska);
 }

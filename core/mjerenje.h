@@ -3,9 +3,14 @@
 
 #include "core/linije.h"
 
-// Measures Linije[1..BrojLinija] in index order. Every running sum is rounded
-// through Real48 after every term.
+// Measures Linije[1..BrojLinija]. Every running sum is rounded through Real48 after
+// every term. A large store is measured on several threads, with the same results
+// bit for bit; a failure leaves the store as a pass in index order leaves it: the
+// lines before the failing one measured, the ones after it untouched.
 void IzmjeriLinije(TSkladiste& s);
+
+// The same on `brojNiti` threads, whatever the size of the store.
+void IzmjeriLinije(TSkladiste& s, int brojNiti);
 
 // Measures one line (the steps IzmjeriLinije runs for each).
 void IzmjeriLiniju(TLinija& linija);

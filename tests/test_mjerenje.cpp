@@ -311,26 +311,41 @@ TEST(MjerenjeSkladista, PraznoSkladisteNistaNeMijenja) {
 }
 
 // Flat at the top of the range: the first height lies 1 above it and cannot be written.
-// The line before is measured, the failing one keeps what came before the height, the
-// one after is not touched.
-TEST(MjerenjeSkladista, VisinaIzvanOpsegaZaustavljaProlaz) {
-  constexpr std::int32_t vrh = std::numeric_limits<std::int32_t>::max();
-  TSkladiste s;
-  DodajLiniju(s, Kvadrat);
-  DodajLiniju(s, {{0, vrh}, {10, vrh}, {0, vrh}});
-  DodajLiniju(s, Kvadrat);
-  OcekujGreskuOpsega([&] { IzmjeriLinije(s); });
+// The lines before are measured, the failing one keeps what came before the height, the
+// ones after it are not touched, however many threads measure the store: the squares
+// after it are measured by other threads meanwhile and must get their fields back, and
+// a later failing line (flat at the bottom) must not be the one reported.
+class MjerenjeSkladistaNaNitima : public testing::TestWithParam<int> {};
 
-  EXPECT_EQ(UcitajReal48(s.Linija(1).Povrsina), 10000.0L);
-  const TLinija& neuspjela = s.Linija(2);
-  EXPECT_EQ(UcitajReal48(neuspjela.Duzina), 20.0L);
-  EXPECT_EQ(UcitajReal48(neuspjela.Povrsina), 0.0L);
-  EXPECT_EQ(UcitajReal48(neuspjela.DuzinaSrednje), 0.0L);
-  EXPECT_EQ(SrY(neuspjela), Svih(Nepisano));
-  const TLinija& iza = s.Linija(3);
-  EXPECT_EQ(UcitajReal48(iza.Duzina), -1.0L);
-  EXPECT_EQ(SrX(iza), Svih(Nepisano));
+TEST_P(MjerenjeSkladistaNaNitima, VisinaIzvanOpsegaZaustavljaProlaz) {
+  constexpr std::int32_t vrh = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t dno = std::numeric_limits<std::int32_t>::min();
+  constexpr int neuspjela = 11;
+  TSkladiste s;
+  for (int i = 1; i < neuspjela; ++i) DodajLiniju(s, Kvadrat);
+  DodajLiniju(s, {{0, vrh}, {10, vrh}, {0, vrh}});
+  for (int i = neuspjela + 1; i <= 300; ++i)
+    DodajLiniju(s, i == 40 ? TTjemena{{0, dno}, {10, dno}, {0, dno}} : Kvadrat);
+  OcekujGreskuOpsega([&] { IzmjeriLinije(s, GetParam()); });
+
+  for (int i = 1; i < neuspjela; ++i) EXPECT_EQ(UcitajReal48(s.Linija(i).Povrsina), 10000.0L) << i;
+  const TLinija& l = s.Linija(neuspjela);
+  EXPECT_EQ(UcitajReal48(l.Duzina), 20.0L);
+  EXPECT_EQ(UcitajReal48(l.Povrsina), 0.0L);
+  EXPECT_EQ(UcitajReal48(l.DuzinaSrednje), 0.0L);
+  EXPECT_EQ(SrY(l), Svih(Nepisano));
+  for (int i = neuspjela + 1; i <= s.BrojLinija; ++i) {
+    const TLinija& iza = s.Linija(i);
+    EXPECT_EQ(UcitajReal48(iza.Duzina), -1.0L) << i;
+    EXPECT_EQ(UcitajReal48(iza.Povrsina), -1.0L) << i;
+    EXPECT_EQ(UcitajReal48(iza.DuzinaSrednje), -1.0L) << i;
+    EXPECT_EQ(SrX(iza), Svih(Nepisano)) << i;
+    EXPECT_EQ(SrY(iza), Svih(Nepisano)) << i;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(BrojNiti, MjerenjeSkladistaNaNitima, testing::Values(1, 2, 7),
+                         [](const auto& broj) { return std::to_string(broj.param) + "_niti"; });
 
 // Flat at the bottom of the range: the heights run 1 above, on and 1 below it, and the
 // first one below cannot be written; the 15 points before it are complete.
@@ -490,6 +505,40 @@ TEST(MjerenjePoPravilima, VelikeKoordinateDajuIsteBajtove) {
   EXPECT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
   EXPECT_EQ(SrX(*brza), SrX(*spora));
   EXPECT_EQ(SrY(*brza), SrY(*spora));
+}
+
+// A store of every kind of contour measured on 1, 2 and 7 threads, and as the load
+// measures it: the same bytes in every field.
+TEST(MjerenjePoPravilima, IsteMjereNaSvakomBrojuNiti) {
+  std::mt19937 gen(12);
+  std::vector<TTjemena> konture;
+  for (int i = 0; i < 300; ++i) {
+    konture.push_back(NapraviKonturu(gen, i % 4));
+    if (i % 10 == 9) konture.back().pop_back();
+  }
+  auto izmjereno = [&](std::optional<int> brojNiti) {
+    TSkladiste s;
+    for (const TTjemena& k : konture) DodajLiniju(s, k);
+    if (brojNiti)
+      IzmjeriLinije(s, *brojNiti);
+    else
+      IzmjeriLinije(s);
+    return s;
+  };
+  const TSkladiste jedna = izmjereno(1);
+  for (const std::optional<int> brojNiti : {std::optional<int>(2), std::optional<int>(7), std::optional<int>()}) {
+    const TSkladiste s = izmjereno(brojNiti);
+    for (int i = 1; i <= s.BrojLinija; ++i) {
+      SCOPED_TRACE("line " + std::to_string(i) + ", " + std::to_string(brojNiti.value_or(0)) + " threads");
+      const TLinija& a = jedna.Linija(i);
+      const TLinija& b = s.Linija(i);
+      ASSERT_EQ(b.Duzina, a.Duzina);
+      ASSERT_EQ(b.Povrsina, a.Povrsina);
+      ASSERT_EQ(b.DuzinaSrednje, a.DuzinaSrednje);
+      ASSERT_EQ(SrX(b), SrX(a));
+      ASSERT_EQ(SrY(b), SrY(a));
+    }
+  }
 }
 
 }  // namespace
