@@ -2,6 +2,8 @@
 // of the selection costs once the gray layer is kept.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "core/ucitavanje.h"
 #include "ui/crtez.h"
 #include "bench/najveci_crtez.h"
@@ -61,7 +63,45 @@ void BM_KorakIzbora(benchmark::State& stanje) {
   stanje.SetLabel("1000 x 4096 tjemena, 1920 x 1000");
 }
 
+// 1000 lines of 4096 vertices, each going back and forth across a drawing 65535 wide
+// and 9 high. In a window 90 pixels high the picture has 13 rows: the scale goes
+// negative, the drawing turns half round and spans 58,000 columns, of which the
+// picture's 1920 hold one in thirty; every segment crosses the whole picture.
+TSkladiste& CikCakSkladiste() {
+  static TSkladiste s = [] {
+    TSkladiste cikCak;
+    for (int i = 1; i <= MaksLinija; ++i) {
+      cikCak.DodajLiniju(0, i % 10);
+      for (int j = 2; j <= MaksTjemena; ++j) cikCak.DodajTjeme(j % 2 == 0 ? 65535 : 0, (i + j) % 10);
+    }
+    cikCak.MaxX = 65535;
+    cikCak.MaxY = 9;
+    cikCak.IzabranaLinija = 1;
+    cikCak.ReferentnaLinija = 1;
+    return cikCak;
+  }();
+  return s;
+}
+
+// The fit and draw of the zig-zag drawing in a picture of the given height, 1920 wide.
+// At 1000 rows it lies in view, every segment about 1900 columns long: what the low
+// picture costs once the segments are clipped to it.
+void BM_CikCak(benchmark::State& stanje) {
+  TSkladiste& s = CikCakSkladiste();
+  TPlatno platno;
+  platno.PostaviBojuCetke(clBlack);
+  platno.SetSize(1920, static_cast<std::int16_t>(stanje.range(0)));
+  TCrtez crtez;
+  for (auto _ : stanje) {
+    crtez.NacrtajSliku(platno, s, false);
+    benchmark::DoNotOptimize(platno.Pikseli().data());
+  }
+  stanje.SetLabel("1000 x 4096 tjemena cik-cak, 1920 x " + std::to_string(stanje.range(0)));
+}
+
 BENCHMARK(BM_PrilagodjavanjeICrtanje)->Name("crtanje/prilagodjavanje+crtanje")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KorakIzbora)->Name("crtanje/korak_izbora")->Unit(benchmark::kMillisecond);
+// 13 rows: a window 90 pixels high.
+BENCHMARK(BM_CikCak)->Name("crtanje/cik_cak")->Arg(13)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

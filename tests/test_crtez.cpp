@@ -3,12 +3,14 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <new>
 #include <utility>
 
 #include "ui/crtez.h"
 #include "core/greske.h"
 #include "core/mjerenje.h"
 #include "core/tekstovi.h"
+#include "tests/neuspjela_alokacija.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ class TestCrtez : public QObject {
   void NovoPrilagodjavanjeOdbacujePodlogu();
   void RazmjeraKojaNePripadaCrtezuJeGreskaOpsega();
   void BezLinijaSamoPodlogaIOkvir();
+  void ManjaSlikaVracaMemorijuPodloge();
+  void BezMemorijeZaPodloguSljedeceCrtanjeTacno();
 };
 
 void TestCrtez::TackePlotteraPadajuNaPiksele() {
@@ -268,6 +272,38 @@ void TestCrtez::BezLinijaSamoPodlogaIOkvir() {
   QCOMPARE(platno.Piksel(0, 0), clWhite);
   QCOMPARE(platno.Piksel(49, 39), clWhite);
   QCOMPARE(platno.Piksel(25, 20), clBlack);
+}
+
+void TestCrtez::ManjaSlikaVracaMemorijuPodloge() {
+  TSkladiste s = Pravougaonik();
+  TCrtez crtez;
+  TPlatno veliko = NapraviPlatno(1200, 800);
+  crtez.NacrtajSliku(veliko, s, false);
+  QCOMPARE(crtez.ZauzetaMemorija(), std::size_t{1200 * 800 * 4});
+  TPlatno malo = NapraviPlatno(121, 40);
+  crtez.NacrtajSliku(malo, s, false);
+  QCOMPARE(crtez.ZauzetaMemorija(), std::size_t{121 * 40 * 4});
+}
+
+// No memory to keep the gray layer of a larger picture: the error passes on, and the
+// next selection step draws what a plain draw does, not the smaller layer.
+void TestCrtez::BezMemorijeZaPodloguSljedeceCrtanjeTacno() {
+  TSkladiste s = NapraviSkladiste({{{0, 0}, {600, 0}}, {{0, 50}, {600, 50}}, {{0, 100}, {600, 100}}});
+  TCrtez crtez;
+  TPlatno platno = NapraviPlatno(121, 40);
+  crtez.NacrtajSliku(platno, s, false);
+  platno.SetSize(621, 188);
+  {
+    TNeuspjelaAlokacija bezMemorije(100'000);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, crtez.NacrtajSliku(platno, s, false));
+    QCOMPARE(bezMemorije.Odbijene(), 1);
+  }
+  QCOMPARE(crtez.ZauzetaMemorija(), std::size_t{121 * 40 * 4});
+  s.IzabranaLinija = 2;
+  crtez.NacrtajLinije(platno, s, false);
+  TPlatno redom = NapraviPlatno(621, 188);
+  NacrtajRedom(redom, s, false);
+  QVERIFY(std::ranges::equal(platno.Pikseli(), redom.Pikseli()));
 }
 
 QTEST_APPLESS_MAIN(TestCrtez)

@@ -4,6 +4,7 @@
 #include "core/greske.h"
 #include "core/linije.h"
 #include "core/tekstovi.h"
+#include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
 
 namespace {
@@ -44,6 +45,24 @@ TEST(Skladiste, PunaLinijaDrziTacno4096Tjemena) {
   EXPECT_EQ(s.Linija(1).Y[4096], -4096);
   OcekujGreskuOpsega([&] { s.DodajTjeme(1, 1); });
   EXPECT_EQ(s.Linija(1).BrojTjemena, 4096);
+}
+
+// No memory for a new line: "Out of memory", and the store is as it was.
+TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
+  TSkladiste s;
+  s.DodajLiniju(1, 2);
+  s.DodajTjeme(3, 4);
+  {
+    TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
+    OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, [&] { s.DodajLiniju(5, 6); });
+    EXPECT_EQ(bezMemorije.Odbijene(), 1);
+  }
+  EXPECT_EQ(s.BrojLinija, 1);
+  EXPECT_EQ(s.Linija(1).BrojTjemena, 2);
+  EXPECT_EQ(s.Linija(1).X[2], 3);
+  OcekujGreskuOpsega([&] { s.Linija(2); });
+  s.DodajLiniju(5, 6);
+  EXPECT_EQ(s.Linija(2).X[1], 5);
 }
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {

@@ -1,9 +1,16 @@
-// The canvas: lines without their last pixel, clipping, rectangles, the bitmap layout.
+// The canvas: lines without their last pixel, clipping, rectangles, the bitmap layout,
+// what a failed or a smaller size leaves.
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "tests/neuspjela_alokacija.h"
 #include "ui/platno.h"
 
 namespace {
@@ -26,10 +33,38 @@ TPlatno CrnoPlatno(std::int16_t sirina, std::int16_t visina) {
   return platno;
 }
 
-void NacrtajDuz(TPlatno& platno, QPoint od, QPoint doTacke) {
-  platno.PostaviBojuOlovke(clWhite);
+void NacrtajDuz(TPlatno& platno, QPoint od, QPoint doTacke, TColor boja = clWhite) {
+  platno.PostaviBojuOlovke(boja);
   platno.MoveTo(static_cast<std::int16_t>(od.x()), static_cast<std::int16_t>(od.y()));
   platno.LineTo(static_cast<std::int16_t>(doTacke.x()), static_cast<std::int16_t>(doTacke.y()));
+}
+
+// The walk without clipping, pixel by pixel from end to end: the pixels of the line
+// from `od` to `doTacke` that lie in a bitmap of the given size.
+QList<QPoint> PikseliCijelogHoda(QPoint od, QPoint doTacke, int sirina, int visina) {
+  const int dx = std::abs(doTacke.x() - od.x());
+  const int dy = -std::abs(doTacke.y() - od.y());
+  const int korakX = od.x() < doTacke.x() ? 1 : -1;
+  const int korakY = od.y() < doTacke.y() ? 1 : -1;
+  int greska = dx + dy;
+  QPoint p = od;
+  QList<QPoint> pikseli;
+  while (p != doTacke) {
+    if (p.x() >= 0 && p.x() < sirina && p.y() >= 0 && p.y() < visina) pikseli.append(p);
+    const int dvostruka = 2 * greska;
+    if (dvostruka >= dy) {
+      greska += dy;
+      p.rx() += korakX;
+    }
+    if (dvostruka <= dx) {
+      greska += dx;
+      p.ry() += korakY;
+    }
+  }
+  std::sort(pikseli.begin(), pikseli.end(), [](QPoint a, QPoint b) {
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  return pikseli;
 }
 
 }  // namespace
@@ -43,6 +78,12 @@ class TestPlatno : public QObject {
   void LineToNastavljaOdKrajnjeTacke();
   void OdsijecanjeCuvaPikseleUnutra_data();
   void OdsijecanjeCuvaPikseleUnutra();
+  void OdsijecanjeSvihDuziOkoMaleBitmape();
+  void OdsijecanjeDugackihDuzi_data();
+  void OdsijecanjeDugackihDuzi();
+  void NeuspjelaVelicinaCuvaBitmapu();
+  void ManjaVelicinaVracaMemoriju_data();
+  void ManjaVelicinaVracaMemoriju();
   void RectangleOkvirOlovkomUnutraCetkom();
   void RectangleOdsijecaIzvanBitmape();
   void PikseliSuURasporeduRgb32();
@@ -112,6 +153,105 @@ void TestPlatno::OdsijecanjeCuvaPikseleUnutra() {
   }
   QCOMPARE(PikseliBoje(malo, clWhite), uProzoru);
   QCOMPARE(uProzoru.size(), ocekivanoUnutra);
+}
+
+// Every segment between two points of a square reaching 12 pixels beyond a 7 x 5
+// bitmap on every side, against the same segment in a bitmap that holds all of it,
+// where the walk needs no clipping.
+void TestPlatno::OdsijecanjeSvihDuziOkoMaleBitmape() {
+  constexpr int Sirina = 7;
+  constexpr int Visina = 5;
+  constexpr int Izvan = 12;
+  constexpr int Pomak = Izvan + 1;
+  TPlatno malo = CrnoPlatno(Sirina, Visina);
+  TPlatno veliko = CrnoPlatno(Sirina + 2 * Pomak, Visina + 2 * Pomak);
+  QList<QPoint> tacke;
+  for (int y = -Izvan; y < Visina + Izvan; ++y)
+    for (int x = -Izvan; x < Sirina + Izvan; ++x) tacke.append(QPoint(x, y));
+  const QPoint pomak(Pomak, Pomak);
+  int razlicitih = 0;
+  for (const QPoint& od : tacke) {
+    for (const QPoint& doTacke : tacke) {
+      NacrtajDuz(malo, od, doTacke);
+      NacrtajDuz(veliko, od + pomak, doTacke + pomak);
+      bool jednako = true;
+      for (int y = 0; y < Visina; ++y)
+        for (int x = 0; x < Sirina; ++x)
+          jednako = jednako && malo.Piksel(x, y) == veliko.Piksel(x + Pomak, y + Pomak);
+      if (!jednako && ++razlicitih <= 5)
+        qWarning("(%d, %d) - (%d, %d) differs", od.x(), od.y(), doTacke.x(), doTacke.y());
+      NacrtajDuz(malo, od, doTacke, clBlack);
+      NacrtajDuz(veliko, od + pomak, doTacke + pomak, clBlack);
+    }
+  }
+  QCOMPARE(razlicitih, 0);
+}
+
+// Segments from far outside to far outside, up to the ends of the 16-bit range.
+void TestPlatno::OdsijecanjeDugackihDuzi_data() {
+  QTest::addColumn<QPoint>("od");
+  QTest::addColumn<QPoint>("doTacke");
+  QTest::newRow("vodoravna preko cijelog opsega") << QPoint(-32768, 2) << QPoint(32767, 3);
+  QTest::newRow("okomita preko cijelog opsega") << QPoint(3, 32767) << QPoint(4, -32768);
+  QTest::newRow("dijagonala preko cijelog opsega") << QPoint(-32768, -32768) << QPoint(32767, 32767);
+  QTest::newRow("blaga kroz bitmapu") << QPoint(-32768, -130) << QPoint(32767, 140);
+  QTest::newRow("strma kroz bitmapu") << QPoint(-20, 32767) << QPoint(25, -32768);
+  QTest::newRow("blaga koja ulazi i ostaje") << QPoint(-30001, -1201) << QPoint(5, 3);
+  QTest::newRow("strma koja izlazi") << QPoint(2, 1) << QPoint(-7, -32768);
+  QTest::newRow("blaga koja promasuje ugao") << QPoint(-32768, -4000) << QPoint(32767, 4000);
+}
+
+void TestPlatno::OdsijecanjeDugackihDuzi() {
+  QFETCH(QPoint, od);
+  QFETCH(QPoint, doTacke);
+  TPlatno platno = CrnoPlatno(7, 5);
+  NacrtajDuz(platno, od, doTacke);
+  QCOMPARE(PikseliBoje(platno, clWhite), PikseliCijelogHoda(od, doTacke, 7, 5));
+}
+
+// With no memory for a larger bitmap the canvas keeps its size and pixels, and what
+// is drawn next stays inside them (the sanitizer build reports any write outside).
+void TestPlatno::NeuspjelaVelicinaCuvaBitmapu() {
+  TPlatno platno = CrnoPlatno(20, 10);
+  NacrtajDuz(platno, QPoint(0, 0), QPoint(20, 10));
+  const std::vector<std::uint32_t> prije(platno.Pikseli().begin(), platno.Pikseli().end());
+  {
+    TNeuspjelaAlokacija bezMemorije(1 << 20);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, platno.SetSize(4000, 3000));
+    QCOMPARE(bezMemorije.Odbijene(), 1);
+  }
+  QCOMPARE(platno.Width(), 20);
+  QCOMPARE(platno.Height(), 10);
+  QVERIFY(std::ranges::equal(platno.Pikseli(), prije));
+  platno.PostaviBojuOlovke(clWhite);
+  platno.PostaviBojuCetke(clGray);
+  platno.Rectangle(-32768, -32768, 32767, 32767);
+  NacrtajDuz(platno, QPoint(-32768, 32767), QPoint(32767, -32768));
+  QCOMPARE(PikseliBoje(platno, clGray).size() + PikseliBoje(platno, clWhite).size(), 200);
+  platno.SetSize(4000, 3000);
+  QCOMPARE(platno.Pikseli().size(), std::size_t{12'000'000});
+}
+
+// What a picture shrunk from 2000 x 1000 holds.
+void TestPlatno::ManjaVelicinaVracaMemoriju_data() {
+  QTest::addColumn<int>("sirina");
+  QTest::addColumn<int>("visina");
+  QTest::addColumn<qsizetype>("bajtova");
+  QTest::newRow("manja") << 20 << 10 << qsizetype{800};
+  QTest::newRow("prazna") << 0 << 10 << qsizetype{0};
+  QTest::newRow("negativna") << -5 << -5 << qsizetype{0};
+  QTest::newRow("ista") << 2000 << 1000 << qsizetype{8'000'000};
+}
+
+void TestPlatno::ManjaVelicinaVracaMemoriju() {
+  QFETCH(int, sirina);
+  QFETCH(int, visina);
+  QFETCH(qsizetype, bajtova);
+  TPlatno platno = CrnoPlatno(2000, 1000);
+  platno.SetSize(static_cast<std::int16_t>(sirina), static_cast<std::int16_t>(visina));
+  QCOMPARE(static_cast<qsizetype>(platno.ZauzetaMemorija()), bajtova);
+  QCOMPARE(platno.BojaCetke(), clBlack);
+  if (bajtova > 0) QCOMPARE(platno.Piksel(sirina - 1, visina - 1), clBlack);  // filled with the brush
 }
 
 void TestPlatno::RectangleOkvirOlovkomUnutraCetkom() {

@@ -89,7 +89,7 @@ void TCrtez::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLin
   } else {
     podlogaVazi_ = false;
     NacrtajSivuPodlogu(platno, s);
-    podloga_.assign(platno.Pikseli().begin(), platno.Pikseli().end());
+    ZadrziPodlogu(platno.Pikseli());
     kljuc_ = kljuc;
     podlogaVazi_ = true;
   }
@@ -119,6 +119,16 @@ void TCrtez::NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s) {
     platno.PostaviBojuOlovke(clGray);
     NacrtajPoliliniju(platno, s.Linija(i));
   }
+}
+
+// A copy of exactly the picture's size, so that a smaller picture gives back what a
+// larger one held. When there is no memory for it, the layer is left unkept and the
+// next draw makes it again.
+void TCrtez::ZadrziPodlogu(std::span<const std::uint32_t> pikseli) {
+  if (pikseli.size() == podloga_.size())
+    std::copy(pikseli.begin(), pikseli.end(), podloga_.begin());
+  else
+    std::vector<std::uint32_t>(pikseli.begin(), pikseli.end()).swap(podloga_);
 }
 
 // After a completed load every coordinate lies in 0..MaxX and 0..MaxY, so four

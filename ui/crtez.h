@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/linije.h"
@@ -23,6 +24,8 @@ class TCrtez {
   // Clears and draws at the current Razmjera. A pixel outside -32768..32767 is
   // "Range check error"; what was drawn before it stays.
   void NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLinija);
+  // The bytes the kept gray layer holds.
+  std::size_t ZauzetaMemorija() const { return podloga_.capacity() * sizeof(std::uint32_t); }
 
  private:
   // What the gray layer was drawn for.
@@ -38,6 +41,7 @@ class TCrtez {
   };
 
   void NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s);
+  void ZadrziPodlogu(std::span<const std::uint32_t> pikseli);
   void NapraviTablice(const TSkladiste& s);
   std::int16_t PikselX(std::int32_t x) const;
   std::int16_t PikselY(std::int32_t y) const;

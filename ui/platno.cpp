@@ -2,6 +2,41 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Steps of a walk, first and last included; empty when od > doKoraka.
+struct TKoraci {
+  std::int64_t od;
+  std::int64_t doKoraka;
+};
+
+TKoraci Presjek(TKoraci a, TKoraci b) { return {std::max(a.od, b.od), std::min(a.doKoraka, b.doKoraka)}; }
+
+// a / b rounded up, for b > 0.
+std::int64_t PodijeliNagore(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+
+// The steps k for which pocetak + k * korak lies in 0 .. granica - 1.
+TKoraci KoraciUnutra(int pocetak, int korak, int granica) {
+  if (korak > 0) return {-pocetak, granica - 1 - pocetak};
+  return {pocetak - granica + 1, pocetak};
+}
+
+// After n steps along the longer axis the walk has taken
+// floor((2 n krace + duze) / (2 duze)) along the shorter one; the steps n for which
+// that count lies in `kraci`.
+TKoraci KoraciDuzeOse(TKoraci kraci, int duze, int krace) {
+  if (krace == 0) {
+    if (kraci.od <= 0 && kraci.doKoraka >= 0)
+      return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+    return {1, 0};
+  }
+  return {PodijeliNagore(duze * (2 * kraci.od - 1), 2 * krace),
+          PodijeliNagore(duze * (2 * kraci.doKoraka + 1), 2 * krace) - 1};
+}
+
+}  // namespace
 
 std::uint32_t UPiksel(TColor boja) {
   const std::uint32_t r = boja & 0xFFu;
@@ -17,10 +52,18 @@ TColor UBoju(std::uint32_t piksel) {
   return (b << 16) | (g << 8) | r;
 }
 
+// The new pixels are made before the size changes, so that a failed allocation leaves
+// the bitmap as it was; a buffer of exactly the new size holds no memory of a larger one.
 void TPlatno::SetSize(std::int16_t sirina, std::int16_t visina) {
-  sirina_ = std::max<std::int16_t>(sirina, 0);
-  visina_ = std::max<std::int16_t>(visina, 0);
-  pikseli_.assign(static_cast<std::size_t>(sirina_) * static_cast<std::size_t>(visina_), cetka_);
+  const std::int16_t novaSirina = std::max<std::int16_t>(sirina, 0);
+  const std::int16_t novaVisina = std::max<std::int16_t>(visina, 0);
+  const std::size_t broj = static_cast<std::size_t>(novaSirina) * static_cast<std::size_t>(novaVisina);
+  if (broj == pikseli_.size())
+    std::fill(pikseli_.begin(), pikseli_.end(), cetka_);
+  else
+    std::vector<std::uint32_t>(broj, cetka_).swap(pikseli_);
+  sirina_ = novaSirina;
+  visina_ = novaVisina;
 }
 
 void TPlatno::PostaviBojuOlovke(TColor boja) { olovka_ = UPiksel(boja); }
@@ -73,37 +116,40 @@ void TPlatno::LineTo(std::int16_t x, std::int16_t y) {
   if ((x1 < 0 && x < 0) || (y1 < 0 && y < 0) || (x1 >= sirina_ && x >= sirina_) ||
       (y1 >= visina_ && y >= visina_))
     return;
-  if (Unutra(x1, y1) && Unutra(x, y))
-    NacrtajDuz<false>(x1, y1, x, y);
-  else
-    NacrtajDuz<true>(x1, y1, x, y);
+  NacrtajDuz(x1, y1, x, y);
 }
 
-// Bresenham from (x1, y1) towards (x2, y2), stopping before (x2, y2). With
-// Provjeravaj each pixel is tested against the bitmap; a line leaves the bitmap at
-// most once, so the walk ends there. Without it both ends are inside, and so is
-// every pixel between them.
-template <bool Provjeravaj>
+// Bresenham from (x1, y1) towards (x2, y2), stopping before (x2, y2): one step along
+// the longer axis a pixel, and along the shorter one as KoraciDuzeOse counts. A line
+// that leaves the bitmap is clipped first: the walk starts at the first step inside,
+// in the state it would have reached there, and ends after the last, so it draws the
+// same pixels inside as the whole walk and walks none outside (both coordinates only
+// grow or only fall, so the steps inside are one run).
 void TPlatno::NacrtajDuz(int x1, int y1, int x2, int y2) {
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int korakX = x1 < x2 ? 1 : -1;
   const int korakY = y1 < y2 ? 1 : -1;
-  int greska = dx + dy;
-  int x = x1;
-  int y = y1;
-  [[maybe_unused]] bool biloUnutra = false;
-  while (x != x2 || y != y2) {
-    if constexpr (Provjeravaj) {
-      if (!Unutra(x, y)) {
-        if (biloUnutra) return;
-      } else {
-        biloUnutra = true;
-        pikseli_[Indeks(x, y)] = olovka_;
-      }
-    } else {
-      pikseli_[Indeks(x, y)] = olovka_;
-    }
+  const bool poX = dx >= -dy;
+  const int duze = poX ? dx : -dy;
+  const int krace = poX ? -dy : dx;
+  TKoraci koraci{0, duze - 1};
+  if (!Unutra(x1, y1) || !Unutra(x2, y2)) {
+    const TKoraci poXOsi = KoraciUnutra(x1, korakX, sirina_);
+    const TKoraci poYOsi = KoraciUnutra(y1, korakY, visina_);
+    koraci = Presjek(koraci, poX ? poXOsi : poYOsi);
+    koraci = Presjek(koraci, KoraciDuzeOse(poX ? poYOsi : poXOsi, duze, krace));
+  }
+  if (koraci.od > koraci.doKoraka) return;
+  const std::int64_t duzih = koraci.od;
+  const std::int64_t kracih = (2 * krace * duzih + duze) / (2 * static_cast<std::int64_t>(duze));
+  const std::int64_t poXKoraka = poX ? duzih : kracih;
+  const std::int64_t poYKoraka = poX ? kracih : duzih;
+  int x = static_cast<int>(x1 + poXKoraka * korakX);
+  int y = static_cast<int>(y1 + poYKoraka * korakY);
+  int greska = static_cast<int>(dx + dy + poXKoraka * dy + poYKoraka * dx);
+  for (std::int64_t n = koraci.od; n <= koraci.doKoraka; ++n) {
+    pikseli_[Indeks(x, y)] = olovka_;
     const int dvostruka = 2 * greska;
     if (dvostruka >= dy) {
       greska += dy;

@@ -27,7 +27,8 @@ TColor UBoju(std::uint32_t piksel);
 class TPlatno {
  public:
   // New size; the content is undefined until it is drawn again. A negative
-  // size gives an empty bitmap.
+  // size gives an empty bitmap. No memory for it is std::bad_alloc, and the bitmap
+  // stays as it was, size and pixels; a smaller size gives back what the larger held.
   void SetSize(std::int16_t sirina, std::int16_t visina);
   std::int16_t Width() const { return sirina_; }
   std::int16_t Height() const { return visina_; }
@@ -50,13 +51,14 @@ class TPlatno {
   TColor Piksel(int x, int y) const;
   std::span<const std::uint32_t> Pikseli() const { return pikseli_; }
   std::span<std::uint32_t> Pikseli() { return pikseli_; }
+  // The bytes the bitmap holds.
+  std::size_t ZauzetaMemorija() const { return pikseli_.capacity() * sizeof(std::uint32_t); }
 
  private:
   bool Unutra(int x, int y) const { return x >= 0 && x < sirina_ && y >= 0 && y < visina_; }
   std::size_t Indeks(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(sirina_) + static_cast<std::size_t>(x);
   }
-  template <bool Provjeravaj>
   void NacrtajDuz(int x1, int y1, int x2, int y2);
   void PopuniRed(int y, int x1, int x2, std::uint32_t piksel);
 
