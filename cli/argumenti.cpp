@@ -1,10 +1,12 @@
 #include "cli/argumenti.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
 #include "cli/tekstovi_mjere.h"
+#include "core/linije.h"
 
 namespace {
 
@@ -31,17 +33,22 @@ bool JeOpcija(const std::string& argument) {
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
   TArgumenti a;
   bool imaFajl = false;
+  bool samoFajlovi = false;
   for (std::size_t i = 0; i < argumenti.size(); ++i) {
     const std::string& argument = argumenti[i];
-    if (argument == "--help") {
+    if (samoFajlovi || !JeOpcija(argument)) {
+      if (imaFajl) return PogresnaUpotreba(std::string(tekst_mjere::DrugiFajl) + argument);
+      a.Opcije.Fajl = argument;
+      imaFajl = true;
+    } else if (argument == "--") {
+      samoFajlovi = true;
+    } else if (argument == "--help") {
       a.Zahtjev = TZahtjev::Pomoc;
       return a;
-    }
-    if (argument == "--version") {
+    } else if (argument == "--version") {
       a.Zahtjev = TZahtjev::Verzija;
       return a;
-    }
-    if (argument == "--json") {
+    } else if (argument == "--json") {
       a.Opcije.Json = true;
     } else if (argument == "--tjemena") {
       a.Opcije.Tjemena = true;
@@ -54,18 +61,24 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
       } else if (!JeCijeliBroj(vrijednost)) {
         return PogresnaUpotreba(std::string(tekst_mjere::NijeCijeliBroj) + argument + " " +
                                 vrijednost);
+      } else if (!ProcitajIndeks(vrijednost, MaksLinija)) {
+        return PogresnaUpotreba(argument + " " + vrijednost + std::string(tekst_mjere::IzvanOpsega) +
+                                std::to_string(MaksLinija));
       } else {
         (argument == "--linija" ? a.Opcije.Linija : a.Opcije.Ref) = vrijednost;
       }
-    } else if (JeOpcija(argument)) {
-      return PogresnaUpotreba(std::string(tekst_mjere::NepoznataOpcija) + argument);
-    } else if (imaFajl) {
-      return PogresnaUpotreba(std::string(tekst_mjere::DrugiFajl) + argument);
     } else {
-      a.Opcije.Fajl = argument;
-      imaFajl = true;
+      return PogresnaUpotreba(std::string(tekst_mjere::NepoznataOpcija) + argument);
     }
   }
   if (!imaFajl) return PogresnaUpotreba(std::string(tekst_mjere::NemaFajla));
   return a;
+}
+
+std::optional<std::int16_t> ProcitajIndeks(const std::string& tekst, int najveci) {
+  int indeks = 0;
+  const char* kraj = tekst.data() + tekst.size();
+  const auto [iza, greska] = std::from_chars(tekst.data(), kraj, indeks);
+  if (greska != std::errc{} || iza != kraj || indeks < 1 || indeks > najveci) return std::nullopt;
+  return static_cast<std::int16_t>(indeks);
 }

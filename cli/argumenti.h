@@ -1,6 +1,7 @@
 // The command line of plavora-mjere: options and the file, read in order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,7 +9,8 @@
 struct TOpcije {
   bool Json = false;
   bool Tjemena = false;
-  // Decimal integers as typed, judged against the lines of the file once it is read.
+  // Decimal integers as typed, within 1..1000; judged against the lines of the file
+  // once it is read.
   std::string Linija = "1";
   std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
@@ -24,6 +26,10 @@ struct TArgumenti {
 };
 
 // Reads the arguments after the program name. The argument after --linija, --ref and
-// --duzina is always that option's value, even when it begins with "-". --help and
-// --version answer at once, whatever follows them.
+// --duzina is always that option's value, even when it begins with "-"; after "--"
+// every argument is a file. --help and --version answer at once, whatever follows them.
+// An index that no file can have (0, negative, past 1000) is bad usage.
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti);
+
+// The line an index text names, when it is a decimal integer within 1..najveci.
+std::optional<std::int16_t> ProcitajIndeks(const std::string& tekst, int najveci);

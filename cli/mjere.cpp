@@ -1,8 +1,6 @@
 #include "cli/mjere.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -31,16 +29,27 @@ int PrijaviNeuspjeh(std::ostream& greske, std::string_view tekstGreske) {
   return StatusNeuspjeh;
 }
 
-// The line an index names, when it lies within 1..najveci.
-std::optional<std::int16_t> IndeksLinije(const std::string& tekst, int najveci) {
-  int indeks = 0;
-  const char* kraj = tekst.data() + tekst.size();
-  const auto [iza, greska] = std::from_chars(tekst.data(), kraj, indeks);
-  if (greska != std::errc{} || iza != kraj || indeks < 1 || indeks > najveci) return std::nullopt;
-  return static_cast<std::int16_t>(indeks);
+// The reference length of --duzina, set as the window's box sets it. A text that gives
+// none is said on standard error; the files are read and measured all the same, without
+// results in the user's unit.
+Real48 UzmiRefDuzinu(std::string_view tekst, std::ostream& greske) {
+  TSkladiste s;
+  std::string razlog;
+  try {
+    PostaviRefDuzinu(s, tekst);
+    if (UcitajReal48(s.RefDuzina) > 0) return s.RefDuzina;
+    razlog = ProvjeriBroj(tekst).empty() ? tekst_mjere::DuzinaNijeBroj
+                                         : tekst_mjere::DuzinaNijeVecaOdNule;
+  } catch (const TGreska& g) {
+    razlog = g.what();
+  }
+  greske << tekst_mjere::NazivKomande << ": --duzina " << tekst << ": " << razlog
+         << tekst_mjere::BezRezultataUJedinici << '\n';
+  return Real48{};
 }
 
-int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
+int Mjeri(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostream& izlaz,
+          std::ostream& greske) {
   TSkladiste s;
   TPorukeKomande poruke(greske);
   UcitajCrtez(s, poruke, opcije.Fajl);
@@ -48,16 +57,16 @@ int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::o
   // A file without lines still has index 1: the load command sets it all the same.
   const int najveci = std::max<int>(s.BrojLinija, 1);
   const std::string opseg = std::string(tekst_mjere::IzvanOpsega) + std::to_string(najveci);
-  const auto izabrana = IndeksLinije(opcije.Linija, najveci);
+  const auto izabrana = ProcitajIndeks(opcije.Linija, najveci);
   if (!izabrana) return PrijaviPogresnuUpotrebu(greske, "--linija " + opcije.Linija + opseg);
-  const auto referentna = IndeksLinije(opcije.Ref, najveci);
+  const auto referentna = ProcitajIndeks(opcije.Ref, najveci);
   if (!referentna) return PrijaviPogresnuUpotrebu(greske, "--ref " + opcije.Ref + opseg);
   s.IzabranaLinija = *izabrana;
   s.ReferentnaLinija = *referentna;
 
   std::optional<TTekstoviRezultata> rezultati;
   if (opcije.Duzina) {
-    PostaviRefDuzinu(s, *opcije.Duzina);
+    s.RefDuzina = refDuzina;
     rezultati = IzracunajTekstove(s, decimalniZnak);
   }
 
@@ -89,7 +98,8 @@ int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::os
       break;
   }
   try {
-    return Mjeri(a.Opcije, decimalniZnak, izlaz, greske);
+    const Real48 refDuzina = a.Opcije.Duzina ? UzmiRefDuzinu(*a.Opcije.Duzina, greske) : Real48{};
+    return Mjeri(a.Opcije, refDuzina, decimalniZnak, izlaz, greske);
   } catch (const TGreska& g) {
     return PrijaviNeuspjeh(greske, g.what());
   } catch (const std::bad_alloc&) {

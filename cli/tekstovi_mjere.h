@@ -32,4 +32,10 @@ inline constexpr std::string_view NemaFajla = "nije zadan fajl";
 // "--linija 7 nije u opsegu 1..3"
 inline constexpr std::string_view IzvanOpsega = " nije u opsegu 1..";
 
+// A --duzina that gives no reference length: "--duzina -5: nije broj, bez rezultata u
+// jedinici korisnika"; an error's own text may stand for the reason.
+inline constexpr std::string_view DuzinaNijeBroj = "nije broj";
+inline constexpr std::string_view DuzinaNijeVecaOdNule = "nije veca od 0";
+inline constexpr std::string_view BezRezultataUJedinici = ", bez rezultata u jedinici korisnika";
+
 }  // namespace tekst_mjere

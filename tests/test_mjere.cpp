@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argumenti.h"
 #include "cli/json.h"
 #include "cli/mjere.h"
 #include "tests/pomocne.h"
@@ -101,6 +102,7 @@ struct TSlucajTabele {
   std::vector<std::string> Argumenti;
   char DecimalniZnak;
   std::string Ocekivano;
+  std::string Greske = "";
 };
 
 class TabelaTest : public MjereTest, public ::testing::WithParamInterface<TSlucajTabele> {};
@@ -110,7 +112,7 @@ TEST_P(TabelaTest, IspisujeRedPoLiniji) {
   const TIshodKomande ishod = PokreniNa(slucaj.Crtez, slucaj.Argumenti, slucaj.DecimalniZnak);
   EXPECT_EQ(ishod.Status, 0);
   EXPECT_EQ(ishod.Izlaz, slucaj.Ocekivano);
-  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_EQ(ishod.Greske, slucaj.Greske);
 }
 
 const std::string BezJedinice = std::string(ZaglavljeTabele) +
@@ -149,14 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ',',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t8,00000\t4,00000\t1,96000\n"
                                     "2\t3\t0\t100\t0\t0\t2,00000\t\t\n"},
-        // "-5" is the value of --duzina, not an option; the box rejects it.
+        // "-5" is the value of --duzina, not an option; the box rejects it, and the
+        // command says so.
         TSlucajTabele{"NegativnaDuzinaOdbijenaBezKolona",
                       KvadratIOtvorena,
                       {"--duzina", "-5"},
                       '.',
-                      BezJedinice},
-        TSlucajTabele{
-            "NultaDuzinaBezKolona", KvadratIOtvorena, {"--duzina", "0.000"}, '.', BezJedinice},
+                      BezJedinice,
+                      "plavora-mjere: --duzina -5: nije broj, bez rezultata u jedinici korisnika\n"},
+        TSlucajTabele{"NultaDuzinaBezKolona",
+                      KvadratIOtvorena,
+                      {"--duzina", "0.000"},
+                      '.',
+                      BezJedinice,
+                      "plavora-mjere: --duzina 0.000: nije veca od 0, bez rezultata u jedinici "
+                      "korisnika\n"},
         // The last line is a single vertex (a parked pen): as the reference line it has
         // length 0, so every result cell stays empty.
         TSlucajTabele{"RefLinijaNulteDuzinePrazneCelije",
@@ -166,6 +175,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t\t\t\n"
                                     "2\t1\t1\t0\t0\t2\t\t\t\n"},
         TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.', SaJedinicom}),
+    ImeReda());
+
+struct TSlucajDuzine {
+  const char* Ime;
+  std::string Duzina;
+  std::string Razlog;
+};
+
+class DuzinaBezRezultataTest : public MjereTest,
+                               public ::testing::WithParamInterface<TSlucajDuzine> {};
+
+// A --duzina that gives no length leaves the unit columns out, says why, and the load
+// keeps its status.
+TEST_P(DuzinaBezRezultataTest, KazeZastoINastavlja) {
+  const TSlucajDuzine& slucaj = GetParam();
+  const TIshodKomande ishod = PokreniNa(KvadratIOtvorena, {"--duzina", slucaj.Duzina});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Izlaz, BezJedinice);
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: --duzina " + slucaj.Duzina + ": " + slucaj.Razlog +
+                              ", bez rezultata u jedinici korisnika\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, DuzinaBezRezultataTest,
+    ::testing::Values(TSlucajDuzine{"Eksponent", "5e3", "nije broj"},
+                      TSlucajDuzine{"Nan", "nan", "nije broj"},
+                      TSlucajDuzine{"Prazna", "", "nije broj"},
+                      TSlucajDuzine{"DvaSeparatora", "1.2.3", "nije broj"},
+                      TSlucajDuzine{"SamoSeparator", ".", "nije veca od 0"},
+                      TSlucajDuzine{"IspodNajmanjeg", "." + std::string(39, '0') + "1",
+                                    "nije veca od 0"},
+                      TSlucajDuzine{"Preljev", "1" + std::string(39, '0'), "Floating point overflow"}),
     ImeReda());
 
 // ---------------------------------------------------------------------------------------
@@ -181,6 +222,7 @@ struct TSlucajJsona {
   std::string Kvadrat;    // the record of line 1
   std::string Otvorena;   // the record of line 2
   std::string Rezultati;  // the text after the list of lines
+  std::string Greske = "";
 };
 
 class JsonTest : public MjereTest, public ::testing::WithParamInterface<TSlucajJsona> {};
@@ -207,7 +249,7 @@ TEST_P(JsonTest, IspisujeCijeliDokument) {
                 "}\n"
                 "  ]" +
                 slucaj.Rezultati + "\n}\n");
-  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_EQ(ishod.Greske, slucaj.Greske);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "",
                      ",\n  \"Rezultati\": {\"Edit1\": \"1 / 2\", \"Edit2\": \"1 / 2\", \"Edit4\": "
-                     "\"\", \"Edit5\": \"\", \"Edit6\": \"\"}"}),
+                     "\"\", \"Edit5\": \"\", \"Edit6\": \"\"}",
+                     "plavora-mjere: --duzina 12a: nije broj, bez rezultata u jedinici korisnika\n"}),
     ImeReda());
 
 TEST_F(MjereTest, JsonPraznogFajla) {
@@ -360,6 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajStatusa{
             "ProcitanBezGreske", KvadratIOtvorena, {"--linija", "2", "--ref", "2"}, 0, ""},
         TSlucajStatusa{"PrazanFajlIndeksJedan", "", {"--linija", "1", "--ref", "1"}, 0, ""},
+        TSlucajStatusa{"FajlIzaCrtica", KvadratIOtvorena, {"--json", "--"}, 0, ""},
         TSlucajStatusa{"GreskaCitanjaIspisujeIpak",
                        BezTackeZarez,
                        {},
@@ -369,11 +413,19 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajStatusa{"PDPrijePU", "PD10 10;\r\n", {}, 2, "plavora-mjere: Range check error."},
         TSlucajStatusa{
             "KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2, "plavora-mjere: Range check error."},
+        // Too large a reference length is no failed load: the table still comes.
         TSlucajStatusa{"PreljevRefDuzine",
                        KvadratIOtvorena,
                        {"--duzina", DesetNa39},
-                       2,
-                       "plavora-mjere: Floating point overflow."},
+                       0,
+                       "plavora-mjere: --duzina " + DesetNa39 +
+                           ": Floating point overflow, bez rezultata u jedinici korisnika"},
+        TSlucajStatusa{"PreljevRefDuzineUzGreskuCitanja",
+                       BezTackeZarez,
+                       {"--duzina", DesetNa39},
+                       1,
+                       "plavora-mjere: --duzina " + DesetNa39 +
+                           ": Floating point overflow, bez rezultata u jedinici korisnika"},
         TSlucajStatusa{"NepoznataOpcija",
                        KvadratIOtvorena,
                        {"--tabela"},
@@ -409,22 +461,65 @@ INSTANTIATE_TEST_SUITE_P(
                        KvadratIOtvorena,
                        {"--ref", "0"},
                        64,
-                       "plavora-mjere: --ref 0 nije u opsegu 1..2"},
+                       "plavora-mjere: --ref 0 nije u opsegu 1..1000"},
         TSlucajStatusa{"NegativanIndeks",
                        KvadratIOtvorena,
                        {"--ref", "-1"},
                        64,
-                       "plavora-mjere: --ref -1 nije u opsegu 1..2"},
+                       "plavora-mjere: --ref -1 nije u opsegu 1..1000"},
         TSlucajStatusa{"IndeksPreko64Bita",
                        KvadratIOtvorena,
                        {"--linija", "99999999999999999999"},
                        64,
-                       "plavora-mjere: --linija 99999999999999999999 nije u opsegu 1..2"},
+                       "plavora-mjere: --linija 99999999999999999999 nije u opsegu 1..1000"},
+        // An index no file can have is bad usage before the file is opened.
+        TSlucajStatusa{"NulaPrijeCitanja",
+                       nullptr,
+                       {"--linija", "0", "nema.plt"},
+                       64,
+                       "plavora-mjere: --linija 0 nije u opsegu 1..1000"},
+        TSlucajStatusa{"IzaHiljadePrijeCitanja",
+                       nullptr,
+                       {"nema.plt", "--ref", "1001"},
+                       64,
+                       "plavora-mjere: --ref 1001 nije u opsegu 1..1000"},
         TSlucajStatusa{"PrazanFajlIndeksDva",
                        "",
                        {"--linija", "2"},
                        64,
                        "plavora-mjere: --linija 2 nije u opsegu 1..1"}),
+    ImeReda());
+
+struct TSlucajArgumenata {
+  const char* Ime;
+  std::vector<std::string> Argumenti;
+  TZahtjev Zahtjev;
+  std::string Fajl;
+  bool Json;
+};
+
+class ArgumentiTest : public ::testing::TestWithParam<TSlucajArgumenata> {};
+
+// After "--" every argument is a file, even one that looks like an option.
+TEST_P(ArgumentiTest, CrticeZavrsavajuOpcije) {
+  const TSlucajArgumenata& slucaj = GetParam();
+  const TArgumenti a = RaspoznajArgumente(slucaj.Argumenti);
+  EXPECT_EQ(a.Zahtjev, slucaj.Zahtjev);
+  EXPECT_EQ(a.Opcije.Fajl, slucaj.Fajl);
+  EXPECT_EQ(a.Opcije.Json, slucaj.Json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, ArgumentiTest,
+    ::testing::Values(
+        TSlucajArgumenata{"OpcijaIzaCrticaJeFajl", {"--", "--json"}, TZahtjev::Mjerenje, "--json",
+                          false},
+        TSlucajArgumenata{"OpcijePrijeCrtica", {"--json", "--", "-x.plt"}, TZahtjev::Mjerenje,
+                          "-x.plt", true},
+        TSlucajArgumenata{"HelpIzaCrticaJeFajl", {"--", "--help"}, TZahtjev::Mjerenje, "--help",
+                          false},
+        TSlucajArgumenata{"DrugeCrticeSuFajl", {"--", "--"}, TZahtjev::Mjerenje, "--", false},
+        TSlucajArgumenata{"SamoCrticeBezFajla", {"--"}, TZahtjev::PogresnaUpotreba, "", false}),
     ImeReda());
 
 TEST_F(MjereTest, DvaFajlaImenujeDrugi) {
@@ -630,10 +725,11 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   EXPECT_TRUE(JeIspravanJson(greskaCitanja.Izlaz)) << greskaCitanja.Izlaz;
   EXPECT_EQ(greskaCitanja.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
 
-  const TIshodKomande neuspjeh = PokreniProgram({"--duzina", DesetNa39, crtez});
-  EXPECT_EQ(neuspjeh.Status, 2);
-  EXPECT_EQ(neuspjeh.Izlaz, "");
-  EXPECT_EQ(neuspjeh.Greske, "plavora-mjere: Floating point overflow.\n");
+  const TIshodKomande preljev = PokreniProgram({"--duzina", DesetNa39, crtez});
+  EXPECT_EQ(preljev.Status, 0);
+  EXPECT_EQ(preljev.Izlaz, BezJedinice);
+  EXPECT_EQ(preljev.Greske, "plavora-mjere: --duzina " + DesetNa39 +
+                                ": Floating point overflow, bez rezultata u jedinici korisnika\n");
 
   const TIshodKomande upotreba = PokreniProgram({crtez, "--linija", "9"});
   EXPECT_EQ(upotreba.Status, 64);
