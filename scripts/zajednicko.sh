@@ -9,7 +9,7 @@ JEZGRE="$(nproc 2>/dev/null || echo 2)"
 # Debian packages the build, the tests and the window need.
 PAKETI_IZGRADNJE=(
   g++ cmake ninja-build pkgconf
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   python3  # the batch command's tests check its JSON with json.tool
   locales  # the tests compile a locale with "," as decimal separator

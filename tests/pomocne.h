@@ -1,18 +1,18 @@
-// Helpers shared by the core's tests: an error expected by its kind and exact text,
-// and a temporary directory that goes with the test.
+// The fixture library as the core's GoogleTest tests use it: an error expected by its
+// kind and exact text, the namer of table rows, and the framework-free pieces (the
+// message recorder, the drawings, the temporary directory).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "core/greske.h"
 #include "core/tekstovi.h"
-#include "tests/pomocne.h"
+#include "tests/crtez_testa.h"
+#include "tests/privremeni_direktorij.h"
+#include "tests/snimac_poruka.h"
 
 void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
   try {
@@ -26,30 +26,11 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 
 void OcekujGreskuOpsega(auto&& radnja) { OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, radnja); }
 
-// A fresh directory under the system's temporary one, removed with everything in it.
-class TPrivremeniDirektorij {
- public:
-  explicit TPrivremeniDirektorij(const std::string& prefiks) {
-    std::string uzorak = (std::filesystem::temp_directory_path() / (prefiks + "-XXXXXX")).string();
-    if (mkdtemp(uzorak.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-    put_ = uzorak;
+// Names each row of a table of cases after its `ime`, short enough for one line of
+// CTest's output: INSTANTIATE_TEST_SUITE_P(Suite, Test, testing::Values(...), ImeReda()).
+struct ImeReda {
+  template <typename TRed>
+  std::string operator()(const testing::TestParamInfo<TRed>& red) const {
+    return std::string(red.param.ime);
   }
-  ~TPrivremeniDirektorij() {
-    std::error_code greska;
-    std::filesystem::remove_all(put_, greska);
-  }
-  TPrivremeniDirektorij(const TPrivremeniDirektorij&) = delete;
-  TPrivremeniDirektorij& operator=(const TPrivremeniDirektorij&) = delete;
-
-  const std::filesystem::path& Put() const { return put_; }
-
-  // Writes the file `ime` in the directory, byte for byte, and returns its path.
-  std::filesystem::path Napisi(const std::string& ime, const std::string& sadrzaj) const {
-    const std::filesystem::path fajl = put_ / ime;
-    std::ofstream(fajl, std::ios::binary) << sadrzaj;
-    return fajl;
-  }
-
- private:
-  std::filesystem::path put_;
 };

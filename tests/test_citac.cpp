@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerBroja{"heks_16_bita_sa_predznakom", "$FFFF8000", -32768},
                     TPrimjerBroja{"heks_vodece_nule_nisu_bitovi", "$0000000001", 1},
                     TPrimjerBroja{"minus_heks_sve_jedinice", "-$FFFFFFFF", 1}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     Neispravni, TekstUCijeliBroj,
@@ -82,30 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerBroja{"ispod_najmanjeg", "-2147483649", Podrazumijevana},
                     TPrimjerBroja{"mnogo_cifara", "99999999999999999999", Podrazumijevana},
                     TPrimjerBroja{"heks_33_bita", "$100000000", Podrazumijevana}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // ---------------------------------------------------------------- fixture
-
-// Records the three message operations in the order they happen.
-class TSnimacPoruka : public TPoruke {
- public:
-  void MessageBeep(unsigned vrsta) override { dogadjaji.push_back("beep " + std::to_string(vrsta)); }
-  void PrikaziPoruku(const std::string& tekst) override { dogadjaji.push_back("poruka " + tekst); }
-  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned zastavice) override {
-    dogadjaji.push_back("okvir " + tekst + " | " + naslov + " | " + std::to_string(zastavice));
-  }
-  std::vector<std::string> dogadjaji;
-};
-
-const std::string Beep = "beep 48";
-const std::string OkvirGreske = "okvir Greska pri citanju PLT fajla! | Ucitavanje | 0";
-const std::string UpozorenjeLinija =
-    "poruka Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
-const std::string UpozorenjeTjemena =
-    "poruka Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
-
-using TTacka = std::pair<std::int32_t, std::int32_t>;
-using TLinije = std::vector<std::vector<TTacka>>;
 
 class Citac : public testing::Test {
  protected:
@@ -113,15 +92,7 @@ class Citac : public testing::Test {
 
   void Procitaj(const std::string& sadrzaj) { ProcitajPltFajl(s_, poruke_, Napisi(sadrzaj)); }
 
-  TLinije Linije() const {
-    TLinije linije;
-    for (int i = 1; i <= s_.BrojLinija; ++i) {
-      const TLinija& l = s_.Linija(i);
-      auto& tacke = linije.emplace_back();
-      for (int j = 1; j <= l.BrojTjemena; ++j) tacke.emplace_back(l.X[j], l.Y[j]);
-    }
-    return linije;
-  }
+  TLinije Linije() const { return TjemenaSkladista(s_); }
 
   // A store left over from an earlier load, which every read must empty first.
   void NapuniStaroSkladiste() {
@@ -136,13 +107,6 @@ class Citac : public testing::Test {
   TSkladiste s_;
   TSnimacPoruka poruke_;
 };
-
-// Records joined into a file with CR LF line ends.
-std::string Fajl(std::initializer_list<std::string> zapisi) {
-  std::string sadrzaj;
-  for (const auto& z : zapisi) sadrzaj += z + "\r\n";
-  return sadrzaj;
-}
 
 // ---------------------------------------------------------------- records
 
@@ -165,11 +129,9 @@ TEST_P(CitanjeZapisa, PuniSkladiste) {
   EXPECT_EQ(s_.MaxX, p.maxX);
   EXPECT_EQ(s_.MaxY, p.maxY);
   const std::vector<std::string> ocekivano =
-      p.okvirGreske ? std::vector<std::string>{Beep, OkvirGreske} : std::vector<std::string>{};
-  EXPECT_EQ(poruke_.dogadjaji, ocekivano);
+      p.okvirGreske ? std::vector<std::string>{ZvukUpozorenja, OkvirGreske} : std::vector<std::string>{};
+  EXPECT_EQ(poruke_.Zapis, ocekivano);
 }
-
-const std::string Tri = std::string(3, ' ');
 
 // "PD7 ", blanks and "8;" in the first `duzina` characters, then filler to 300.
 std::string ZapisOd300(std::size_t duzina) {
@@ -181,39 +143,39 @@ INSTANTIATE_TEST_SUITE_P(
     Primjeri, CitanjeZapisa,
     testing::Values(
         TPrimjerCitanja{"prazan_fajl", "", {}, 0, 0, false},
-        TPrimjerCitanja{"jedna_duz", Fajl({"PU100 200;", "PD300 200;"}), {{{0, 0}, {200, 0}}}, 200, 0, false},
-        TPrimjerCitanja{"heksadekadne_koordinate", Fajl({"PU0 0;", "PD$10 $20;"}),
+        TPrimjerCitanja{"jedna_duz", SastaviFajl({"PU100 200;", "PD300 200;"}), {{{0, 0}, {200, 0}}}, 200, 0, false},
+        TPrimjerCitanja{"heksadekadne_koordinate", SastaviFajl({"PU0 0;", "PD$10 $20;"}),
                         {{{0, 0}, {16, 32}}}, 16, 32, false},
-        TPrimjerCitanja{"dva_razmaka_y_ima_vodeci_razmak", Fajl({"PU0 0;", "PD10  20;"}),
+        TPrimjerCitanja{"dva_razmaka_y_ima_vodeci_razmak", SastaviFajl({"PU0 0;", "PD10  20;"}),
                         {{{0, 0}, {10, 20}}}, 10, 20, false},
-        TPrimjerCitanja{"razmak_pred_tacka_zarezom_y_neuspio", Fajl({"PU0 0;", "PD10 20 ;", "PD1 1;"}),
+        TPrimjerCitanja{"razmak_pred_tacka_zarezom_y_neuspio", SastaviFajl({"PU0 0;", "PD10 20 ;", "PD1 1;"}),
                         {{{0, 32768}, {10, 0}}}, 10, 32768, true},
-        TPrimjerCitanja{"razmak_iza_komande", Fajl({"PU 100 200;", "PD5 5;"}), {{{0, 0}}}, 0, 0, true},
-        TPrimjerCitanja{"bez_tacka_zareza_ponavlja_tacku", Fajl({"PU10 20;", "PD30 40;", "PD50 60", "PD70 80;"}),
+        TPrimjerCitanja{"razmak_iza_komande", SastaviFajl({"PU 100 200;", "PD5 5;"}), {{{0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"bez_tacka_zareza_ponavlja_tacku", SastaviFajl({"PU10 20;", "PD30 40;", "PD50 60", "PD70 80;"}),
                         {{{0, 0}, {20, 20}, {20, 20}}}, 20, 20, true},
-        TPrimjerCitanja{"bez_razmaka_ponavlja_tacku", Fajl({"PU10 20;", "PD30;", "PD70 80;"}),
+        TPrimjerCitanja{"bez_razmaka_ponavlja_tacku", SastaviFajl({"PU10 20;", "PD30;", "PD70 80;"}),
                         {{{0, 0}, {0, 0}}}, 0, 0, true},
-        TPrimjerCitanja{"tacka_zarez_prije_razmaka", Fajl({"PU0 0;", "PD5;6 7", "PD1 1;"}),
+        TPrimjerCitanja{"tacka_zarez_prije_razmaka", SastaviFajl({"PU0 0;", "PD5;6 7", "PD1 1;"}),
                         {{{32768, 32768}, {0, 0}}}, 32768, 32768, true},
-        TPrimjerCitanja{"neuspjeli_x_ne_sprecava_y", Fajl({"PU0 0;", "PDx 7;"}),
+        TPrimjerCitanja{"neuspjeli_x_ne_sprecava_y", SastaviFajl({"PU0 0;", "PDx 7;"}),
                         {{{32768, 0}, {0, 7}}}, 32768, 7, true},
-        TPrimjerCitanja{"minus_32768_je_neuspjeh", Fajl({"PU0 0;", "PD-32768 5;", "PD1 1;"}),
+        TPrimjerCitanja{"minus_32768_je_neuspjeh", SastaviFajl({"PU0 0;", "PD-32768 5;", "PD1 1;"}),
                         {{{32768, 0}, {0, 5}}}, 32768, 5, true},
-        TPrimjerCitanja{"heks_ffff8000_je_neuspjeh", Fajl({"PU0 0;", "PD5 $FFFF8000;", "PD1 1;"}),
+        TPrimjerCitanja{"heks_ffff8000_je_neuspjeh", SastaviFajl({"PU0 0;", "PD5 $FFFF8000;", "PD1 1;"}),
                         {{{0, 32768}, {5, 0}}}, 5, 32768, true},
         TPrimjerCitanja{"ostale_komande_i_mala_slova",
-                        Fajl({"IN;", "pu10 20;", "SP1;", "", "PU0 0;", "pd5 5;", "PD1 2;", " PD9 9;"}),
+                        SastaviFajl({"IN;", "pu10 20;", "SP1;", "", "PU0 0;", "pd5 5;", "PD1 2;", " PD9 9;"}),
                         {{{0, 0}, {1, 2}}}, 1, 2, false},
-        TPrimjerCitanja{"dvije_komande_u_redu_druga_se_gubi", Fajl({"PU0 0;PD5 5;", "PD1 1;"}),
+        TPrimjerCitanja{"dvije_komande_u_redu_druga_se_gubi", SastaviFajl({"PU0 0;PD5 5;", "PD1 1;"}),
                         {{{0, 0}, {1, 1}}}, 1, 1, false},
-        TPrimjerCitanja{"jedno_tjeme_se_oslobadja", Fajl({"PU0 0;", "PU5 5;", "PD9 9;"}), {{{0, 0}}}, 0, 0,
+        TPrimjerCitanja{"jedno_tjeme_se_oslobadja", SastaviFajl({"PU0 0;", "PU5 5;", "PD9 9;"}), {{{0, 0}}}, 0, 0,
                         true},
         TPrimjerCitanja{"daleko_jedno_tjeme_siri_okvir",
-                        Fajl({"PU0 0;", "PD10 10;", "PU20 20;", "PD30 30;", "PU-1000 5000;", "PU1 1;", "PD2 2;"}),
+                        SastaviFajl({"PU0 0;", "PD10 10;", "PU20 20;", "PD30 30;", "PU-1000 5000;", "PU1 1;", "PD2 2;"}),
                         {{{1000, 0}, {1010, 10}}, {{1020, 20}, {1030, 30}}, {{1001, 1}}}, 1030, 5000, true},
-        TPrimjerCitanja{"zavrsni_pu_ostavlja_jedno_tjeme", Fajl({"PU0 0;", "PD5 5;", "PU7 7;"}),
+        TPrimjerCitanja{"zavrsni_pu_ostavlja_jedno_tjeme", SastaviFajl({"PU0 0;", "PD5 5;", "PU7 7;"}),
                         {{{0, 0}, {5, 5}}, {{7, 7}}}, 7, 7, false},
-        TPrimjerCitanja{"prvi_zapis_bez_razmaka", Fajl({"PU5;", "PD1 1;"}), {{{0, 0}}}, 0, 0, true},
+        TPrimjerCitanja{"prvi_zapis_bez_razmaka", SastaviFajl({"PU5;", "PD1 1;"}), {{{0, 0}}}, 0, 0, true},
         TPrimjerCitanja{"red_od_300_znakova_cita_se_255", "PU0 0;\r\n" + ZapisOd300(255) + "\r\nPD9 9;",
                         {{{0, 0}, {7, 8}, {9, 9}}}, 9, 9, false},
         TPrimjerCitanja{"tacka_zarez_iza_255_znaka_se_gubi", "PU0 0;\r\n" + ZapisOd300(256) + "\r\nPD9 9;",
@@ -224,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                         false},
         TPrimjerCitanja{"ctrl_z_usred_reda", "PU0 0;\r\nPD5 5;\x1A\r\nPD6 6;\r\n", {{{0, 0}, {5, 5}}}, 5, 5,
                         false},
-        TPrimjerCitanja{"pomak_tacan_u_32_bita", Fajl({"PU-20000 0;", "PD20000 0;"}),
+        TPrimjerCitanja{"pomak_tacan_u_32_bita", SastaviFajl({"PU-20000 0;", "PD20000 0;"}),
                         {{{0, 0}, {40000, 0}}}, 40000, 0, false},
-        TPrimjerCitanja{"pomak_krajnjih_vrijednosti", Fajl({"PU32767 -32767;", "PD-32767 32767;"}),
+        TPrimjerCitanja{"pomak_krajnjih_vrijednosti", SastaviFajl({"PU32767 -32767;", "PD-32767 32767;"}),
                         {{{65534, 0}, {0, 65534}}}, 65534, 65534, false},
-        TPrimjerCitanja{"pomak_negativnih", Fajl({"PU-10 -20;", "PD-30 -5;", "PU-1 -2;", "PD-7 -8;"}),
+        TPrimjerCitanja{"pomak_negativnih", SastaviFajl({"PU-10 -20;", "PD-30 -5;", "PU-1 -2;", "PD-7 -8;"}),
                         {{{20, 0}, {0, 15}}, {{29, 18}, {23, 12}}}, 29, 18, false}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST_F(Citac, CrLfICrDajuIsto) {
   Procitaj("PU1 2;\r\nPD3 4;\r\nPU5 6;\r\nPD7 8;\r\n");
@@ -262,19 +224,19 @@ TEST_F(Citac, PrekoHiljaduLinijaUpozoravaIStaje) {
   EXPECT_EQ(s_.BrojLinija, 1000);
   EXPECT_EQ(s_.Linija(1000).BrojTjemena, 2);
   EXPECT_EQ(s_.MaxX, 999);  // the 1001st PU neither starts a line nor widens the extent
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeLinija}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeLinija}));
 }
 
 TEST_F(Citac, NeuspjeliZapisHiljaduPrveLinijeDajeIOkvir) {
   Procitaj(LinijeSaDvaTjemena(1, 1000) + "PU5;\r\n");
   EXPECT_EQ(s_.BrojLinija, 1000);
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeLinija, Beep, OkvirGreske}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeLinija, ZvukUpozorenja, OkvirGreske}));
 }
 
 TEST_F(Citac, TacnoHiljaduLinijaBezUpozorenja) {
   Procitaj(LinijeSaDvaTjemena(1, 1000));
   EXPECT_EQ(s_.BrojLinija, 1000);
-  EXPECT_TRUE(poruke_.dogadjaji.empty());
+  EXPECT_TRUE(poruke_.Zapis.empty());
 }
 
 // The PU gives the first vertex, so the 4096th PD record is the first one dropped.
@@ -287,24 +249,24 @@ TEST_F(Citac, PunaLinijaOdbacujeVisakJednomUpozorava) {
   EXPECT_EQ(s_.Linija(2).X[4096], 4095);
   EXPECT_EQ(s_.Linija(3).BrojTjemena, 2);
   EXPECT_EQ(s_.MaxX, 4095);  // dropped records widen nothing
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
 }
 
 TEST_F(Citac, TacnoPunaLinijaBezUpozorenja) {
   Procitaj(LinijaSaPd(0, 4095));
   EXPECT_EQ(s_.Linija(1).BrojTjemena, 4096);
-  EXPECT_TRUE(poruke_.dogadjaji.empty());
+  EXPECT_TRUE(poruke_.Zapis.empty());
 }
 
 TEST_F(Citac, UpozorenjeTjemenaPaOkvirGreske) {
   Procitaj(LinijaSaPd(0, 4096) + "PU0 0;\r\nPD1;\r\n");
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena, Beep, OkvirGreske}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, OkvirGreske}));
 }
 
 TEST_F(Citac, NovoCitanjePonovoUpozorava) {
   Procitaj(LinijaSaPd(0, 4096));
   Procitaj(LinijaSaPd(0, 4096));
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, UpozorenjeTjemena, Beep, UpozorenjeTjemena}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, UpozorenjeTjemena}));
 }
 
 // ---------------------------------------------------------------- failures
@@ -321,7 +283,7 @@ void OcekujPraznoSkladisteBezPoruka(const TSkladiste& s, const TSnimacPoruka& po
   EXPECT_EQ(s.BrojLinija, 0);
   EXPECT_EQ(s.MaxX, 0);
   EXPECT_EQ(s.MaxY, 0);
-  EXPECT_TRUE(poruke.dogadjaji.empty());
+  EXPECT_TRUE(poruke.Zapis.empty());
 }
 
 // Lines read before the failure were never shifted nor measured: none of them stays.
@@ -334,21 +296,21 @@ TEST_P(GreskaOpsega, ZavrsavaCitanjeIPrazniSkladiste) {
 INSTANTIATE_TEST_SUITE_P(
     Primjeri, GreskaOpsega,
     testing::Values(
-        TPrimjerOpsega{"x_40000", Fajl({"PU40000 0;"})},
-        TPrimjerOpsega{"x_32768", Fajl({"PU32768 0;"})},
-        TPrimjerOpsega{"x_minus_32769", Fajl({"PU-32769 0;"})},
-        TPrimjerOpsega{"heks_65536", Fajl({"PU$10000 0;"})},
-        TPrimjerOpsega{"heks_minus_32769", Fajl({"PU$FFFF7FFF 0;"})},
-        TPrimjerOpsega{"y_izvan_iako_je_x_neuspio", Fajl({"PUx 40000;"})},
-        TPrimjerOpsega{"pd_prije_pu", Fajl({"PD1 1;"})},
-        TPrimjerOpsega{"pd_kao_prvi_zapis_poslije_drugih_komandi", Fajl({"IN;", "PD1 1;", "PU2 2;"})},
-        TPrimjerOpsega{"poslije_dvije_linije", Fajl({"PU10 20;", "PD5 5;", "PU7 8;", "PD1 40000;"})}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+        TPrimjerOpsega{"x_40000", SastaviFajl({"PU40000 0;"})},
+        TPrimjerOpsega{"x_32768", SastaviFajl({"PU32768 0;"})},
+        TPrimjerOpsega{"x_minus_32769", SastaviFajl({"PU-32769 0;"})},
+        TPrimjerOpsega{"heks_65536", SastaviFajl({"PU$10000 0;"})},
+        TPrimjerOpsega{"heks_minus_32769", SastaviFajl({"PU$FFFF7FFF 0;"})},
+        TPrimjerOpsega{"y_izvan_iako_je_x_neuspio", SastaviFajl({"PUx 40000;"})},
+        TPrimjerOpsega{"pd_prije_pu", SastaviFajl({"PD1 1;"})},
+        TPrimjerOpsega{"pd_kao_prvi_zapis_poslije_drugih_komandi", SastaviFajl({"IN;", "PD1 1;", "PU2 2;"})},
+        TPrimjerOpsega{"poslije_dvije_linije", SastaviFajl({"PU10 20;", "PD5 5;", "PU7 8;", "PD1 40000;"})}),
+    ImeReda());
 
 TEST_F(Citac, BezTackaZarezaNemaProvjereOpsega) {
-  Procitaj(Fajl({"PU0 0;", "PD40000 0"}));
+  Procitaj(SastaviFajl({"PU0 0;", "PD40000 0"}));
   EXPECT_EQ(Linije(), (TLinije{{{0, 0}, {0, 0}}}));
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{Beep, OkvirGreske}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, OkvirGreske}));
 }
 
 struct TPrimjerFajla {
@@ -373,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerFajla{"nema_direktorija", [](const fs::path& d) { return d / "nema" / "a.plt"; },
                       tekst::PutanjaNijePronadjena},
         TPrimjerFajla{"direktorij", [](const fs::path& d) { return d; }, tekst::PristupFajluOdbijen}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 int BrojOtvorenihFajlova() {
   return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
@@ -398,11 +360,11 @@ TEST_P(ZatvaranjeFajla, NaSvakomIzlazu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Primjeri, ZatvaranjeFajla,
-    testing::Values(TPrimjerZatvaranja{"do_kraja", Fajl({"PU0 0;", "PD1 1;"})},
-                    TPrimjerZatvaranja{"na_gresci_citanja", Fajl({"PU0 0;", "PD1;", "PD2 2;"})},
-                    TPrimjerZatvaranja{"na_gresci_opsega", Fajl({"PU0 0;", "PD1 40000;", "PD2 2;"})},
+    testing::Values(TPrimjerZatvaranja{"do_kraja", SastaviFajl({"PU0 0;", "PD1 1;"})},
+                    TPrimjerZatvaranja{"na_gresci_citanja", SastaviFajl({"PU0 0;", "PD1;", "PD2 2;"})},
+                    TPrimjerZatvaranja{"na_gresci_opsega", SastaviFajl({"PU0 0;", "PD1 40000;", "PD2 2;"})},
                     TPrimjerZatvaranja{"na_granici_linija", LinijeSaDvaTjemena(1, 1001)},
                     TPrimjerZatvaranja{"na_gresci_ulaza_izlaza", ""}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 }  // namespace
