@@ -8,6 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication program(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Plavora"));
+  QApplication::setApplicationVersion(QStringLiteral(PLAVORA_VERZIJA));
   QApplication::setWindowIcon(NapraviIkonuPrograma());
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
   GlavniForm.showMaximized();

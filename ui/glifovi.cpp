@@ -50,7 +50,7 @@ QIcon NapraviGlifStrelice(TSmjerStrelice smjer) {
   return glif;
 }
 
-QIcon NapraviIkonuPrograma() {
+QImage NacrtajIkonuPrograma() {
   QImage slika(StranaIkone, StranaIkone, QImage::Format_RGB32);
   // The ground in three bands, gray to white, as 16 colours allow.
   for (int red = 0; red < StranaIkone; ++red) {
@@ -75,5 +75,7 @@ QIcon NapraviIkonuPrograma() {
   slikar.setBrush(Qt::NoBrush);
   slikar.drawRect(0, 0, StranaIkone - 1, StranaIkone - 1);
   slikar.end();
-  return QIcon(QPixmap::fromImage(slika));
+  return slika;
 }
+
+QIcon NapraviIkonuPrograma() { return QIcon(QPixmap::fromImage(NacrtajIkonuPrograma())); }

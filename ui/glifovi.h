@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 
 enum class TSmjerStrelice { Lijevo, Desno };
 
@@ -11,5 +12,7 @@ enum class TSmjerStrelice { Lijevo, Desno };
 QIcon NapraviGlifStrelice(TSmjerStrelice smjer);
 
 // The program's 32 x 32 icon: a globe in blue, navy and olive on a ground shading
-// from gray to white, inside a one-pixel red frame.
+// from gray to white, inside a one-pixel red frame. The image is what the icon theme's
+// files are made from.
+QImage NacrtajIkonuPrograma();
 QIcon NapraviIkonuPrograma();

@@ -1,0 +1,18 @@
+# bash completion for plavora-mjere: its options and files.
+_plavora_mjere() {
+  local cur prev words cword
+  _init_completion || return
+
+  # An option's value is a number or a length: nothing to offer.
+  case $prev in
+    --linija | --ref | --duzina) return ;;
+  esac
+
+  if [[ $cur == -* ]]; then
+    mapfile -t COMPREPLY < <(compgen -W '--json --tjemena --linija --ref --duzina --help
+      --version' -- "$cur")
+    return
+  fi
+  _filedir
+}
+complete -F _plavora_mjere plavora-mjere

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Checks of Plavora installed into a prefix, one per call, run by CTest:
+#   instalacija.sh instaliraj BUILD PREFIX   install BUILD into a clean PREFIX
+#   instalacija.sh PROVJERA PREFIX ID VERSION
+# where PROVJERA is desktop, metainfo, man, verzija, opcije, mime, dovrsavanje or ikone.
+set -euo pipefail
+
+provjera="$1"
+if [ "$provjera" = instaliraj ]; then
+  rm -rf "$3"
+  exec cmake --install "$2" --prefix "$3"
+fi
+P="$2" ID="$3" VERZIJA="$4"
+DOVRSAVANJE="$P/share/bash-completion/completions/plavora-mjere"
+
+# padni TEXT...: the check fails with this reason.
+padni() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The options plavora-mjere --help lists, one a line, sorted.
+opcije_iz_pomoci() {
+  "$P/bin/plavora-mjere" --help | grep -o -- '--[a-z]\+' | sort -u
+}
+
+# dovrsi DIR WORD...: what the installed completion offers for the command line
+# "plavora-mjere WORD..." (the last word is the one being completed), run in DIR, sorted.
+dovrsi() {
+  local folder="$1"
+  shift
+  (cd "$folder" && bash --norc --noprofile -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    shift
+    COMP_WORDS=(plavora-mjere "$@")
+    COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
+    COMP_LINE="${COMP_WORDS[*]}"
+    COMP_POINT=${#COMP_LINE}
+    _plavora_mjere plavora-mjere "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd " " -' _ "$DOVRSAVANJE" "$@")
+}
+
+case "$provjera" in
+  desktop)
+    # desktop-file-validate fails only on errors; its warnings and hints fail here too.
+    izvjestaj="$(desktop-file-validate "$P/share/applications/$ID.desktop" 2>&1)" || padni "$izvjestaj"
+    [ -z "$izvjestaj" ] || padni "$izvjestaj"
+    grep -qx 'Exec=plavora %f' "$P/share/applications/$ID.desktop" || padni "no Exec=plavora %f"
+    ;;
+  metainfo)
+    appstreamcli validate --no-net --pedantic "$P/share/metainfo/$ID.metainfo.xml"
+    ;;
+  man)
+    for stranica in plavora plavora-mjere; do
+      fajl="$P/share/man/man1/$stranica.1"
+      # groff's warnings (bad macros, unknown escapes) go to standard error.
+      upozorenja="$(MANWIDTH=80 man --warnings -l "$fajl" 2>&1 >/dev/null)"
+      [ -z "$upozorenja" ] || padni "$stranica(1): $upozorenja"
+      MANWIDTH=80 man -l "$fajl" | grep -q "Plavora $VERZIJA" || padni "$stranica(1) does not name version $VERZIJA"
+    done
+    ;;
+  verzija)
+    ispis="$("$P/bin/plavora-mjere" --version)"
+    [ "$ispis" = "plavora-mjere $VERZIJA" ] || padni "plavora-mjere --version printed '$ispis'"
+    ;;
+  opcije)
+    # Every option of --help is in the man page and completed, and the completion
+    # offers no option that --help does not list.
+    stranica="$P/share/man/man1/plavora-mjere.1"
+    while read -r opcija; do
+      grep -qF -- "\\-\\-${opcija#--}" "$stranica" || padni "plavora-mjere(1) lacks $opcija"
+    done < <(opcije_iz_pomoci)
+    ponudjene="$(dovrsi "$P" -- | tr ' ' '\n')"
+    [ "$ponudjene" = "$(opcije_iz_pomoci)" ] ||
+      padni "completion offers '$(echo $ponudjene)', --help lists '$(opcije_iz_pomoci | paste -sd ' ' -)'"
+    ;;
+  mime)
+    update-mime-database "$P/share/mime"
+    grep -q '^[0-9]*:application/vnd.hp-hpgl:\*\.plt$' "$P/share/mime/globs2" ||
+      padni "*.plt is not application/vnd.hp-hpgl"
+    ;;
+  dovrsavanje)
+    folder="$(mktemp -d)"
+    trap 'rm -rf "$folder"' EXIT
+    touch "$folder/uzorak.plt"
+    # command line after plavora-mjere | what is offered
+    while IFS='|' read -r linija ocekivano; do
+      read -ra rijeci <<<"$linija"
+      [ "${linija: -1}" = " " ] && rijeci+=("")
+      dobijeno="$(dovrsi "$folder" "${rijeci[@]}")"
+      [ "$dobijeno" = "$ocekivano" ] || padni "'plavora-mjere $linija' offers '$dobijeno', not '$ocekivano'"
+    done <<'SLUCAJEVI'
+--j|--json
+--t|--tjemena
+--linija |
+--duzina |
+--json uz|uzorak.plt
+SLUCAJEVI
+    ;;
+  ikone)
+    [ -s "$P/share/icons/hicolor/scalable/apps/$ID.svg" ] || padni "no scalable icon"
+    for png in "$P"/share/icons/hicolor/*x*/apps/"$ID".png; do
+      velicina="$(basename "$(dirname "$(dirname "$png")")")"
+      # A PNG's width and height are the big-endian words at bytes 16 and 20.
+      u_fajlu="$(od -An -tu1 -j16 -N8 "$png" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')"
+      [ "$u_fajlu" = "$velicina" ] || padni "$png is $u_fajlu"
+    done
+    [ -f "$P/share/icons/hicolor/48x48/apps/$ID.png" ] || padni "no 48x48 icon"
+    ;;
+  *)
+    padni "unknown check $provjera"
+    ;;
+esac
