@@ -8,9 +8,18 @@ _plavora_mjere() {
     --linija | --ref | --duzina) return ;;
   esac
 
+  # After "--" every argument is a file; an option's value is never that "--".
+  local i
+  for ((i = 1; i < cword; i++)); do
+    case ${words[i]} in
+      --linija | --ref | --duzina) ((i++)) ;;
+      --) _filedir; return ;;
+    esac
+  done
+
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--json --tjemena --linija --ref --duzina --help
-      --version' -- "$cur")
+      --version --' -- "$cur")
     return
   fi
   _filedir

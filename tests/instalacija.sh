@@ -66,12 +66,12 @@ case "$provjera" in
     ;;
   opcije)
     # Every option of --help is in the man page and completed, and the completion
-    # offers no option that --help does not list.
+    # offers no option that --help does not list (besides "--", the end of options).
     stranica="$P/share/man/man1/plavora-mjere.1"
     while read -r opcija; do
       grep -qF -- "\\-\\-${opcija#--}" "$stranica" || padni "plavora-mjere(1) lacks $opcija"
     done < <(opcije_iz_pomoci)
-    ponudjene="$(dovrsi "$P" -- | tr ' ' '\n')"
+    ponudjene="$(dovrsi "$P" -- | tr ' ' '\n' | grep -vx -- -- || true)"
     [ "$ponudjene" = "$(opcije_iz_pomoci)" ] ||
       padni "completion offers '$(echo $ponudjene)', --help lists '$(opcije_iz_pomoci | paste -sd ' ' -)'"
     ;;
@@ -83,7 +83,7 @@ case "$provjera" in
   dovrsavanje)
     folder="$(mktemp -d)"
     trap 'rm -rf "$folder"' EXIT
-    touch "$folder/uzorak.plt"
+    touch "$folder/uzorak.plt" "$folder/--crtez.plt"
     # command line after plavora-mjere | what is offered
     while IFS='|' read -r linija ocekivano; do
       read -ra rijeci <<<"$linija"
@@ -95,6 +95,8 @@ case "$provjera" in
 --t|--tjemena
 --linija |
 --duzina |
+--duzina -- --j|--json
+-- --|--crtez.plt
 --json uz|uzorak.plt
 SLUCAJEVI
     ;;
