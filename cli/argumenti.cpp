@@ -24,6 +24,13 @@ bool JeCijeliBroj(std::string_view tekst) {
          std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::optional<TIzborFormata> ProcitajFormat(std::string_view naziv) {
+  if (naziv == tekst_mjere::FormatAuto) return TIzborFormata::Auto;
+  if (naziv == tekst_mjere::FormatPlt) return TIzborFormata::Plt;
+  if (naziv == tekst_mjere::FormatHpgl) return TIzborFormata::Hpgl;
+  return std::nullopt;
+}
+
 bool JeOpcija(const std::string& argument) {
   return argument.size() > 1 && argument.front() == '-';
 }
@@ -52,12 +59,19 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
       a.Opcije.Json = true;
     } else if (argument == "--tjemena") {
       a.Opcije.Tjemena = true;
-    } else if (argument == "--linija" || argument == "--ref" || argument == "--duzina") {
+    } else if (argument == "--linija" || argument == "--ref" || argument == "--duzina" ||
+               argument == "--format") {
       if (i + 1 == argumenti.size())
         return PogresnaUpotreba(std::string(tekst_mjere::NedostajeVrijednost) + argument);
       const std::string& vrijednost = argumenti[++i];
       if (argument == "--duzina") {
         a.Opcije.Duzina = vrijednost;
+      } else if (argument == "--format") {
+        const std::optional<TIzborFormata> format = ProcitajFormat(vrijednost);
+        if (!format)
+          return PogresnaUpotreba(std::string(tekst_mjere::NepoznatFormat) + argument + " " +
+                                  vrijednost);
+        a.Opcije.Format = *format;
       } else if (!JeCijeliBroj(vrijednost)) {
         return PogresnaUpotreba(std::string(tekst_mjere::NijeCijeliBroj) + argument + " " +
                                 vrijednost);

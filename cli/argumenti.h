@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "core/ucitavanje.h"
+
 struct TOpcije {
   bool Json = false;
   bool Tjemena = false;
@@ -14,6 +16,7 @@ struct TOpcije {
   std::string Linija = "1";
   std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
+  TIzborFormata Format = TIzborFormata::Auto;
   std::string Fajl;
 };
 
@@ -25,8 +28,8 @@ struct TArgumenti {
   std::string Razlog;  // why the usage is bad, for PogresnaUpotreba
 };
 
-// Reads the arguments after the program name. The argument after --linija, --ref and
-// --duzina is always that option's value, even when it begins with "-"; after "--"
+// Reads the arguments after the program name. The argument after --linija, --ref,
+// --duzina and --format is always that option's value, even when it begins with "-"; after "--"
 // every argument is a file. --help and --version answer at once, whatever follows them.
 // An index that no file can have (0, negative, past 1000) is bad usage.
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti);

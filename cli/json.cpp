@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/mjerenje.h"
+#include "cli/tekstovi_mjere.h"
 #include "cli/zapis_linije.h"
 
 namespace {
@@ -77,9 +78,12 @@ void IspisiJsonTekst(std::ostream& izlaz, std::string_view tekst) {
   izlaz << '"';
 }
 
-void IspisiJson(std::ostream& izlaz, const TSkladiste& s, const TIshodCitanja& ishod, bool tjemena,
+void IspisiJson(std::ostream& izlaz, TFormat format, const TSkladiste& s,
+                const TIshodCitanja& ishod, bool tjemena,
                 const std::optional<TTekstoviRezultata>& rezultati) {
-  izlaz << "{\n  \"BrojLinija\": ";
+  izlaz << "{\n  \"Format\": ";
+  IspisiJsonTekst(izlaz, format == TFormat::Hpgl ? tekst_mjere::FormatHpgl : tekst_mjere::FormatPlt);
+  izlaz << ", \"BrojLinija\": ";
   IspisiCijeli(izlaz, s.BrojLinija);
   izlaz << ", \"MaxX\": ";
   IspisiCijeli(izlaz, s.MaxX);

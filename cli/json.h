@@ -9,11 +9,13 @@
 #include "core/linije.h"
 #include "cli/poruke_komande.h"
 #include "core/rezultati.h"
+#include "core/ucitavanje.h"
 
-// The store after the load, one record per line (the mean line only for closed lines,
+// The rules the file was read by, the store after the load, one record per line (the mean line only for closed lines,
 // the vertices only with `tjemena`), and the five box texts when a reference length
 // was given.
-void IspisiJson(std::ostream& izlaz, const TSkladiste& s, const TIshodCitanja& ishod, bool tjemena,
+void IspisiJson(std::ostream& izlaz, TFormat format, const TSkladiste& s,
+                const TIshodCitanja& ishod, bool tjemena,
                 const std::optional<TTekstoviRezultata>& rezultati);
 
 // A JSON string literal: quotes, backslash and control characters escaped.

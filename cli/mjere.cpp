@@ -52,7 +52,7 @@ int Mjeri(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostr
           std::ostream& greske) {
   TSkladiste s;
   TPorukeKomande poruke(greske);
-  UcitajCrtez(s, poruke, opcije.Fajl);
+  const TFormat format = UcitajCrtez(s, poruke, opcije.Fajl, opcije.Format);
 
   // A file without lines still has index 1: the load command sets it all the same.
   const int najveci = std::max<int>(s.BrojLinija, 1);
@@ -71,7 +71,7 @@ int Mjeri(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostr
   }
 
   if (opcije.Json)
-    IspisiJson(izlaz, s, poruke.Ishod(), opcije.Tjemena, rezultati);
+    IspisiJson(izlaz, format, s, poruke.Ishod(), opcije.Tjemena, rezultati);
   else
     IspisiTabelu(izlaz, s, decimalniZnak);
   return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;

@@ -7,7 +7,8 @@ namespace tekst_mjere {
 
 inline constexpr std::string_view NazivKomande = "plavora-mjere";
 inline constexpr std::string_view Upotreba =
-    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] FAJL";
+    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
+    "[--format auto|plt|hpgl] FAJL";
 
 inline constexpr std::string_view Pomoc =
     "Mjeri linije ploter fajla kao komanda ucitavanja prozora i ispisuje rezultate.\n"
@@ -17,6 +18,9 @@ inline constexpr std::string_view Pomoc =
     "  --duzina TEKST  duzina referentne linije, kao da je upisana u prozoru\n"
     "  --json          jedan JSON dokument umjesto tabele\n"
     "  --tjemena       uz --json i tjemena svake linije\n"
+    "  --format F      pravila citanja: auto (podrazumijevano) bira sam, plt zapise PU/PD\n"
+    "                  red po red, hpgl HP-GL i HP-GL/2\n"
+    "  --              kraj opcija: sve sto slijedi su fajlovi\n"
     "  --help          ovo uputstvo\n"
     "  --version       verzija\n"
     "\n"
@@ -27,6 +31,7 @@ inline constexpr std::string_view Pomoc =
 inline constexpr std::string_view NepoznataOpcija = "nepoznata opcija ";
 inline constexpr std::string_view NedostajeVrijednost = "nedostaje vrijednost opcije ";
 inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
+inline constexpr std::string_view NepoznatFormat = "nepoznat format (auto, plt, hpgl): ";
 inline constexpr std::string_view DrugiFajl = "zadan je drugi fajl: ";
 inline constexpr std::string_view NemaFajla = "nije zadan fajl";
 // "--linija 7 nije u opsegu 1..3"
@@ -37,5 +42,10 @@ inline constexpr std::string_view IzvanOpsega = " nije u opsegu 1..";
 inline constexpr std::string_view DuzinaNijeBroj = "nije broj";
 inline constexpr std::string_view DuzinaNijeVecaOdNule = "nije veca od 0";
 inline constexpr std::string_view BezRezultataUJedinici = ", bez rezultata u jedinici korisnika";
+
+// The values of --format, and the rules a file was read by in the JSON document.
+inline constexpr std::string_view FormatAuto = "auto";
+inline constexpr std::string_view FormatPlt = "plt";
+inline constexpr std::string_view FormatHpgl = "hpgl";
 
 }  // namespace tekst_mjere

@@ -34,7 +34,8 @@ constexpr const char* KvadratIOtvorena =
 constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\n";
 
 constexpr const char* Upotreba =
-    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] FAJL\n";
+    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
+    "[--format auto|plt|hpgl] FAJL\n";
 
 constexpr const char* ZaglavljeTabele =
     "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
@@ -235,7 +236,7 @@ TEST_P(JsonTest, IspisujeCijeliDokument) {
   EXPECT_EQ(ishod.Status, 0);
   EXPECT_EQ(ishod.Izlaz,
             "{\n"
-            "  \"BrojLinija\": 2, \"MaxX\": 100, \"MaxY\": 100,\n"
+            "  \"Format\": \"plt\", \"BrojLinija\": 2, \"MaxX\": 100, \"MaxY\": 100,\n"
             "  \"Upozorenja\": [],\n"
             "  \"GreskaCitanja\": false,\n"
             "  \"Linije\": [\n"
