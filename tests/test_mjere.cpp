@@ -452,6 +452,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--linija", "--help"},
                        64,
                        "plavora-mjere: nije cijeli broj: --linija --help"},
+        TSlucajStatusa{"NepoznatFormat",
+                       KvadratIOtvorena,
+                       {"--format", "dxf"},
+                       64,
+                       "plavora-mjere: nepoznat format (auto, plt, hpgl): --format dxf"},
+        TSlucajStatusa{"FormatVelikimSlovima",
+                       KvadratIOtvorena,
+                       {"--format", "PLT"},
+                       64,
+                       "plavora-mjere: nepoznat format (auto, plt, hpgl): --format PLT"},
         TSlucajStatusa{"NemaFajla", nullptr, {"--json"}, 64, "plavora-mjere: nije zadan fajl"},
         TSlucajStatusa{"LinijaIzaZadnje",
                        KvadratIOtvorena,
@@ -497,17 +507,20 @@ struct TSlucajArgumenata {
   TZahtjev Zahtjev;
   std::string Fajl;
   bool Json;
+  TIzborFormata Format = TIzborFormata::Auto;
 };
 
 class ArgumentiTest : public ::testing::TestWithParam<TSlucajArgumenata> {};
 
-// After "--" every argument is a file, even one that looks like an option.
-TEST_P(ArgumentiTest, CrticeZavrsavajuOpcije) {
+// After "--" every argument is a file, even one that looks like an option; --format
+// names the reader.
+TEST_P(ArgumentiTest, OpcijeIFajl) {
   const TSlucajArgumenata& slucaj = GetParam();
   const TArgumenti a = RaspoznajArgumente(slucaj.Argumenti);
   EXPECT_EQ(a.Zahtjev, slucaj.Zahtjev);
   EXPECT_EQ(a.Opcije.Fajl, slucaj.Fajl);
   EXPECT_EQ(a.Opcije.Json, slucaj.Json);
+  EXPECT_EQ(a.Opcije.Format, slucaj.Format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -520,7 +533,13 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajArgumenata{"HelpIzaCrticaJeFajl", {"--", "--help"}, TZahtjev::Mjerenje, "--help",
                           false},
         TSlucajArgumenata{"DrugeCrticeSuFajl", {"--", "--"}, TZahtjev::Mjerenje, "--", false},
-        TSlucajArgumenata{"SamoCrticeBezFajla", {"--"}, TZahtjev::PogresnaUpotreba, "", false}),
+        TSlucajArgumenata{"SamoCrticeBezFajla", {"--"}, TZahtjev::PogresnaUpotreba, "", false},
+        TSlucajArgumenata{"FormatAuto", {"--format", "auto", "a"}, TZahtjev::Mjerenje, "a", false,
+                          TIzborFormata::Auto},
+        TSlucajArgumenata{"FormatPlt", {"--format", "plt", "a"}, TZahtjev::Mjerenje, "a", false,
+                          TIzborFormata::Plt},
+        TSlucajArgumenata{"FormatHpgl", {"a", "--format", "hpgl"}, TZahtjev::Mjerenje, "a", false,
+                          TIzborFormata::Hpgl}),
     ImeReda());
 
 TEST_F(MjereTest, DvaFajlaImenujeDrugi) {
