@@ -3,23 +3,27 @@ _plavora_mjere() {
   local cur prev words cword
   _init_completion || return
 
-  # An option's value is a number or a length: nothing to offer.
+  # An option's value is a number or a length: nothing to offer; a reader by its name.
   case $prev in
     --linija | --ref | --duzina) return ;;
+    --format)
+      mapfile -t COMPREPLY < <(compgen -W 'auto plt hpgl' -- "$cur")
+      return
+      ;;
   esac
 
   # After "--" every argument is a file; an option's value is never that "--".
   local i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --linija | --ref | --duzina) ((i++)) ;;
+      --linija | --ref | --duzina | --format) ((i++)) ;;
       --) _filedir; return ;;
     esac
   done
 
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--json --tjemena --linija --ref --duzina --help
-      --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--json --tjemena --linija --ref --duzina --format
+      --help --version --' -- "$cur")
     return
   fi
   _filedir
