@@ -93,6 +93,10 @@ case "$provjera" in
     done <<'SLUCAJEVI'
 --j|--json
 --t|--tjemena
+--fo|--format
+--format |auto hpgl plt
+--format h|hpgl
+--format -- --j|--json
 --linija |
 --duzina |
 --duzina -- --j|--json
