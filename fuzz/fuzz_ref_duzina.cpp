@@ -81,7 +81,8 @@ void ProvjeriPretvaranje(std::string_view t) {
   if (const auto greska = IzvrsiKorak([&] { (void)PretvoriRefDuzinu(t); })) {
     PROVJERI(greska->Vrsta() == TVrstaGreske::NeispravanRealanBroj);
     // what() ends at the first NUL of the text, so compare up to it.
-    const std::string ocekivano = "'" + std::string(t) + "' is not a valid floating point value";
+    std::string ocekivano = "'";
+    ocekivano.append(t).append("' is not a valid floating point value");
     PROVJERI(std::string_view(greska->what()) == std::string_view(ocekivano.c_str()));
   }
 }

@@ -1,6 +1,6 @@
 // Fuzz target of the load: arbitrary bytes as a plotter file, read into a fresh store,
 // measured and written out as result texts, with the store's promises checked after
-// every step.
+// every step and the read and the measurements compared with the plain models.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -183,6 +183,29 @@ void ProvjeriMjere(const TSkladiste& s) {
   }
 }
 
+// SrX and SrY are written only for closed lines: this marks what was not written.
+constexpr std::int32_t Nepisano = -777;
+
+void OznaciSrednjeLinije(TLinija& l) {
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+}
+
+// Every line measured exactly as the plain model measures it, to the last bit, and the
+// mean line of an open line left unwritten. The store's mean lines are marked before
+// the measurement.
+void UporediMjereSPravilom(const TSkladiste& s) {
+  static TLinija model;
+  for (int i = 1; i <= s.BrojLinija; ++i) {
+    const TLinija& l = s.Linija(i);
+    model = l;
+    OznaciSrednjeLinije(model);
+    IzmjeriPoPravilu(model);
+    PROVJERI(l.Duzina == model.Duzina && l.Povrsina == model.Povrsina &&
+             l.DuzinaSrednje == model.DuzinaSrednje);
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) PROVJERI(l.SrX[k] == model.SrX[k] && l.SrY[k] == model.SrY[k]);
+  }
+}
+
 // The five texts for one selection and one reference length: positions "i / n", and
 // results exactly when there is a reference length and the reference line has length.
 void ProvjeriTekstove(TSkladiste& s, int izabrana, int referentna, long double refDuzina, char znak) {
@@ -256,8 +279,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
 
   // Shifted coordinates stay within 0..65535 and heights within 32 bits: measuring
   // a completed read never fails.
+  for (int i = 1; i <= s.BrojLinija; ++i) OznaciSrednjeLinije(s.Linija(i));
   PROVJERI(!IzvrsiKorak([&] { IzmjeriLinije(s); }));
   ProvjeriMjere(s);
+  UporediMjereSPravilom(s);
   ProvjeriSveTekstove(s);
   return 0;
 }

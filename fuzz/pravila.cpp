@@ -1,6 +1,10 @@
 #include "fuzz/pravila.h"
 
+#include <cmath>
 #include <cstdint>
+
+#include "core/aritmetika.h"
+#include "core/real48.h"
 
 namespace {
 
@@ -162,4 +166,75 @@ TCitanjePoPravilu CitajPoPravilu(std::string_view bajtovi) {
   c.r.MaxY -= c.minY;
   c.r.okvirGreske = c.greska;
   return c.r;
+}
+
+namespace {
+
+// The crossings of one height with the outline: the leftmost and the rightmost.
+struct TTetivaPoPravilu {
+  std::int64_t lo, hi;
+  void DodajPresjek(std::int64_t x) {
+    if (x > hi) hi = x;
+    if (x < lo) lo = x;
+  }
+};
+
+}  // namespace
+
+void IzmjeriPoPravilu(TLinija& l) {
+  const int n = l.BrojTjemena;
+  l.Duzina = SpremiReal48(0.0L);
+  for (int j = 2; j <= n; ++j) {
+    const std::int64_t dx = std::int64_t{l.X[j]} - l.X[j - 1];
+    const std::int64_t dy = std::int64_t{l.Y[j]} - l.Y[j - 1];
+    const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+    l.Duzina = SpremiReal48(UcitajReal48(l.Duzina) + d);
+  }
+  l.Povrsina = SpremiReal48(0.0L);
+  l.DuzinaSrednje = SpremiReal48(0.0L);
+  if (l.X[n] == l.X[1] && l.Y[n] == l.Y[1]) {
+    for (int j = 2; j <= n; ++j) {
+      const long double naprijed = static_cast<long double>(std::int64_t{l.X[j - 1]} * l.Y[j]);
+      const long double nazad = static_cast<long double>(std::int64_t{l.X[j]} * l.Y[j - 1]);
+      l.Povrsina = SpremiReal48((UcitajReal48(l.Povrsina) + naprijed) - nazad);
+    }
+    std::int32_t xmin = l.X[1], xmax = l.X[1], ymin = l.Y[1], ymax = l.Y[1];
+    for (int j = 2; j <= n; ++j) {
+      if (l.X[j] < xmin) xmin = l.X[j];
+      if (l.X[j] > xmax) xmax = l.X[j];
+      if (l.Y[j] < ymin) ymin = l.Y[j];
+      if (l.Y[j] > ymax) ymax = l.Y[j];
+    }
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) {
+      const long double q = static_cast<long double>(k - 1) / 19.0L;
+      const std::int64_t h =
+          ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(ymax - ymin - 2))};
+      l.SrY[k] = SuziNa32(h);
+      TTetivaPoPravilu t{xmax, xmin};
+      for (int j = 2; j <= n; ++j) {
+        const std::int64_t y1 = l.Y[j - 1], y2 = l.Y[j];
+        if ((h - y1) * (h - y2) > 0) continue;
+        if (y1 == h && y2 == h) {
+          t.DodajPresjek(l.X[j - 1]);
+          t.DodajPresjek(l.X[j]);
+        } else if (y1 == h) {
+          t.DodajPresjek(l.X[j - 1]);
+        } else if (y2 == h) {
+          t.DodajPresjek(l.X[j]);
+        } else {
+          const long double nagib = static_cast<long double>(l.X[j] - l.X[j - 1]) /
+                                    static_cast<long double>(y2 - y1);
+          t.DodajPresjek(SuziNa32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
+        }
+      }
+      l.SrX[k] = SuziNa32((t.lo + t.hi) / 2);
+    }
+    for (int k = 2; k <= BrojTacakaSrednje; ++k) {
+      const std::int64_t dx = std::int64_t{l.SrX[k]} - l.SrX[k - 1];
+      const std::int64_t dy = std::int64_t{l.SrY[k]} - l.SrY[k - 1];
+      const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+      l.DuzinaSrednje = SpremiReal48(UcitajReal48(l.DuzinaSrednje) + d);
+    }
+  }
+  l.Povrsina = SpremiReal48(std::fabs(UcitajReal48(l.Povrsina)) / 2);
 }

@@ -1,5 +1,5 @@
-// The program's rules for plotter files and typed texts, written out plainly and
-// slowly: the fuzz targets compare the program with them.
+// The program's rules for plotter files, typed texts and the measurements, written out
+// plainly and slowly: the fuzz targets and the core's tests compare the program with them.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/linije.h"
 
 // The reader's number syntax: leading blanks, an optional sign, decimal digits within
 // 32 bits or "$" and at most 32 significant bits of hexadecimal digits (a pattern the
@@ -34,3 +36,9 @@ struct TCitanjePoPravilu {
 // Reads the bytes of a plotter file record by record. The current point starts at
 // (0, 0), and MaxX and MaxY are 0 when no line was made.
 TCitanjePoPravilu CitajPoPravilu(std::string_view bajtovi);
+
+// Measures the line as the store keeps it, one step at a time: every running sum written
+// back to its Real48 field after each term, and each of the 20 mean-line heights its own
+// pass over all edges. Writes Duzina, Povrsina and DuzinaSrednje, and SrX and SrY of a
+// closed line (last vertex equal to the first).
+void IzmjeriPoPravilu(TLinija& l);

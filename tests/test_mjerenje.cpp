@@ -15,6 +15,7 @@
 #include "core/greske.h"
 #include "core/mjerenje.h"
 #include "core/tekstovi.h"
+#include "fuzz/pravila.h"
 #include "tests/pomocne.h"
 
 namespace {
@@ -358,73 +359,8 @@ TEST(MjerenjeSkladista, TackePrijeNeuspjeleVisineSuZapisane) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Against the measurement done step by step: each height its own pass over all edges.
-
-struct TTetivaPoPravilima {
-  std::int64_t lo, hi;
-  void DodajPresjek(std::int64_t x) {
-    if (x > hi) hi = x;
-    if (x < lo) lo = x;
-  }
-};
-
-void IzmjeriPoPravilima(TLinija& l) {
-  const int n = l.BrojTjemena;
-  l.Duzina = SpremiReal48(0.0L);
-  for (int j = 2; j <= n; ++j) {
-    const std::int64_t dx = std::int64_t{l.X[j]} - l.X[j - 1];
-    const std::int64_t dy = std::int64_t{l.Y[j]} - l.Y[j - 1];
-    const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
-    l.Duzina = SpremiReal48(UcitajReal48(l.Duzina) + d);
-  }
-  l.Povrsina = SpremiReal48(0.0L);
-  l.DuzinaSrednje = SpremiReal48(0.0L);
-  if (l.X[n] == l.X[1] && l.Y[n] == l.Y[1]) {
-    for (int j = 2; j <= n; ++j) {
-      const long double naprijed = static_cast<long double>(std::int64_t{l.X[j - 1]} * l.Y[j]);
-      const long double nazad = static_cast<long double>(std::int64_t{l.X[j]} * l.Y[j - 1]);
-      l.Povrsina = SpremiReal48((UcitajReal48(l.Povrsina) + naprijed) - nazad);
-    }
-    std::int32_t xmin = l.X[1], xmax = l.X[1], ymin = l.Y[1], ymax = l.Y[1];
-    for (int j = 2; j <= n; ++j) {
-      if (l.X[j] < xmin) xmin = l.X[j];
-      if (l.X[j] > xmax) xmax = l.X[j];
-      if (l.Y[j] < ymin) ymin = l.Y[j];
-      if (l.Y[j] > ymax) ymax = l.Y[j];
-    }
-    for (int k = 1; k <= BrojTacakaSrednje; ++k) {
-      const long double q = static_cast<long double>(k - 1) / 19.0L;
-      const std::int64_t h =
-          ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(ymax - ymin - 2))};
-      l.SrY[k] = SuziNa32(h);
-      TTetivaPoPravilima t{xmax, xmin};
-      for (int j = 2; j <= n; ++j) {
-        const std::int64_t y1 = l.Y[j - 1], y2 = l.Y[j];
-        if ((h - y1) * (h - y2) > 0) continue;
-        if (y1 == h && y2 == h) {
-          t.DodajPresjek(l.X[j - 1]);
-          t.DodajPresjek(l.X[j]);
-        } else if (y1 == h) {
-          t.DodajPresjek(l.X[j - 1]);
-        } else if (y2 == h) {
-          t.DodajPresjek(l.X[j]);
-        } else {
-          const long double nagib = static_cast<long double>(l.X[j] - l.X[j - 1]) /
-                                    static_cast<long double>(y2 - y1);
-          t.DodajPresjek(SuziNa32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
-        }
-      }
-      l.SrX[k] = SuziNa32((t.lo + t.hi) / 2);
-    }
-    for (int k = 2; k <= BrojTacakaSrednje; ++k) {
-      const std::int64_t dx = std::int64_t{l.SrX[k]} - l.SrX[k - 1];
-      const std::int64_t dy = std::int64_t{l.SrY[k]} - l.SrY[k - 1];
-      const long double d = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
-      l.DuzinaSrednje = SpremiReal48(UcitajReal48(l.DuzinaSrednje) + d);
-    }
-  }
-  l.Povrsina = SpremiReal48(std::fabs(UcitajReal48(l.Povrsina)) / 2);
-}
+// Against the measurement done step by step (fuzz/pravila.h): each height its own pass
+// over all edges.
 
 // Random outlines of the kinds that stress the crossings; the last vertex closes the line.
 TTjemena NapraviKonturu(std::mt19937& gen, int vrsta) {
@@ -471,7 +407,7 @@ TEST(MjerenjePoPravilima, SlucajneKontureDajuIsteBajtove) {
     auto brza = NapraviLiniju(tjemena);
     auto spora = NapraviLiniju(tjemena);
     IzmjeriLiniju(*brza);
-    IzmjeriPoPravilima(*spora);
+    IzmjeriPoPravilu(*spora);
     SCOPED_TRACE("contour " + std::to_string(i) + ", " + std::to_string(tjemena.size()) + " vertices");
     ASSERT_EQ(brza->Duzina, spora->Duzina);
     ASSERT_EQ(brza->Povrsina, spora->Povrsina);
@@ -499,7 +435,7 @@ TEST(MjerenjePoPravilima, VelikeKoordinateDajuIsteBajtove) {
   auto brza = NapraviLiniju(tjemena);
   auto spora = NapraviLiniju(tjemena);
   IzmjeriLiniju(*brza);
-  IzmjeriPoPravilima(*spora);
+  IzmjeriPoPravilu(*spora);
   EXPECT_EQ(brza->Duzina, spora->Duzina);
   EXPECT_EQ(brza->Povrsina, spora->Povrsina);
   EXPECT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
