@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ui/glavni.h"
+#include "tests/pomocne_prozora.h"
 #include "ui/slika.h"
 #include "core/tekstovi.h"
 
@@ -33,18 +34,6 @@ class TZapisnikPoruka final : public TPorukeProzora {
     Zapis.append(QString::fromStdString("greska: " + tekst));
   }
   QStringList Zapis;
-};
-
-class TZadaniBirac final : public TBiracFajla {
- public:
-  std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget*) override {
-    ++Pozivi;
-    Postavke = postavke;
-    return Ime;
-  }
-  std::optional<QString> Ime;
-  int Pozivi = 0;
-  TPostavkeOtvaranja Postavke;
 };
 
 // Client 621 x 265: the picture below the result row is 621 x 188.

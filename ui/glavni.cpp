@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "core/ucitavanje.h"
@@ -19,6 +20,7 @@
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
 #include "ui/slika.h"
+#include "ui/tabela_panel.h"
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
 
@@ -127,6 +129,11 @@ void TGlavniForm::NapraviKontrole() {
   Edit5 = NapraviPolje(this, 260, 48, 121, true);
   Edit6 = NapraviPolje(this, 503, 48, 121, true);
   CheckBox1 = Postavi(new QCheckBox(QString::fromUtf8(tekst::NatpisSrednje), this), 395, 52, 107, 17);
+  Button3 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeTabele), this), 624, 8, 97, 33);
+  Button3->setCheckable(true);
+  Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
+  Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
+  Tabela1->hide();
 
   QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit4, Edit5, Edit6, CheckBox1};
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
@@ -155,6 +162,10 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(SpeedButton4, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton4Click));
   connect(Edit3, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit3Change));
   connect(CheckBox1, &QCheckBox::toggled, this, rukovalac(&TGlavniForm::CheckBox1Click));
+  connect(Button3, &QPushButton::toggled, this, rukovalac(&TGlavniForm::Button3Click));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
+          &QPushButton::toggle);
+  Tabela1->PriIzboruLinije([this](int indeks) { Izvrsi([this, indeks] { IzaberiLiniju(indeks); }); });
 }
 
 bool TGlavniForm::event(QEvent* dogadjaj) {
@@ -193,12 +204,18 @@ void TGlavniForm::IspisiPodatke() {
   Edit6->setText(QString::fromStdString(tekstovi.Edit6));
   Edit1->setText(QString::fromStdString(tekstovi.Edit1));
   Edit2->setText(QString::fromStdString(tekstovi.Edit2));
+  // New rows or new columns may need another width: the picture gives way.
+  if (Tabela1->Osvjezi() && !Tabela1->isHidden()) FormResize();
 }
 
-// The picture fills the client area below the result row.
+// The picture fills the client area below the result row, but for the table at its
+// right while that is shown.
 void TGlavniForm::RasporediSliku() {
   const int vrh = Edit4->y() + Edit4->height() + RazmakSlike;
-  Image1->setGeometry(0, vrh, width(), std::max(0, height() - vrh));
+  const int visina = std::max(0, height() - vrh);
+  const int sirinaTabele = Tabela1->isHidden() ? 0 : std::min(Tabela1->PotrebnaSirina(), width() * 3 / 5);
+  Tabela1->setGeometry(width() - sirinaTabele, vrh, sirinaTabele, visina);
+  Image1->setGeometry(0, vrh, width() - sirinaTabele, visina);
   Image1->Platno().SetSize(SuziNa16(Image1->width()), SuziNa16(Image1->height()));
 }
 
@@ -238,6 +255,7 @@ void TGlavniForm::Button1Click() {
   // A failed read is reported here and leaves the store empty; the window then goes
   // on to show that empty store, so that no drawing, index or result of the previous
   // file stays on screen.
+  Tabela1->Odvoji();
   Izvrsi([&] {
     UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
   });
@@ -246,21 +264,14 @@ void TGlavniForm::Button1Click() {
   PostaviDugmadIzbora();
 }
 
-void TGlavniForm::FormClose() { skladiste_.OslobodiLinije(); }
-
-void TGlavniForm::SpeedButton1Click() {
-  if (skladiste_.IzabranaLinija == 1) return;
-  --skladiste_.IzabranaLinija;
-  NacrtajLinije();
-  IspisiPodatke();
+void TGlavniForm::FormClose() {
+  Tabela1->Odvoji();
+  skladiste_.OslobodiLinije();
 }
 
-void TGlavniForm::SpeedButton2Click() {
-  if (skladiste_.IzabranaLinija == skladiste_.BrojLinija) return;
-  ++skladiste_.IzabranaLinija;
-  NacrtajLinije();
-  IspisiPodatke();
-}
+void TGlavniForm::SpeedButton1Click() { IzaberiLiniju(skladiste_.IzabranaLinija - 1); }
+
+void TGlavniForm::SpeedButton2Click() { IzaberiLiniju(skladiste_.IzabranaLinija + 1); }
 
 void TGlavniForm::Edit3Change() {
   PostaviRefDuzinu(skladiste_, Edit3->text().toStdString());
@@ -282,3 +293,19 @@ void TGlavniForm::SpeedButton4Click() {
 }
 
 void TGlavniForm::CheckBox1Click() { NacrtajLinije(); }
+
+// The picture makes room for the table, or takes the whole width again, and is fitted
+// to its new size.
+void TGlavniForm::Button3Click() {
+  Tabela1->setVisible(Button3->isChecked());
+  FormResize();
+}
+
+// Every way of choosing the selected line ends here: no wrap-around, nothing to do for
+// the line already selected or for an index that is no loaded line.
+void TGlavniForm::IzaberiLiniju(int indeks) {
+  if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.IzabranaLinija) return;
+  skladiste_.IzabranaLinija = SuziNa16(indeks);
+  NacrtajLinije();
+  IspisiPodatke();
+}

@@ -1,11 +1,12 @@
 // The main window.
 //
-// TGlavniForm is the GUI: its twenty controls, laid out as designed, and the event
-// handlers named after the control and the event. It keeps no program state: the
+// TGlavniForm is the GUI: its controls, laid out as designed, and the event handlers
+// named after the control and the event. It keeps no program state: the
 // lines, the selection, the scale and the reference length live in the line store
 // (core/linije.h), which the handlers change through core/ and then show. TCrtez
 // (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
-// (core/rezultati.h) gives the five box texts. The path of a load: Button1Click asks
+// (core/rezultati.h) gives the five box texts, and Tabela1 (tabela_panel.h) the
+// results of every line. The path of a load: Button1Click asks
 // the file chooser for a name, UcitajCrtez fills and measures the store,
 // NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
 // follow the number of lines. Every handler runs inside one boundary that shows an
@@ -27,6 +28,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TSlika;
+class TTabelaRezultata;
 
 class TGlavniForm : public QWidget {
  public:
@@ -56,6 +58,10 @@ class TGlavniForm : public QWidget {
   QLineEdit* Edit5;
   QLineEdit* Edit6;
   QCheckBox* CheckBox1;
+  // The results table of every line beside the picture, shown and hidden by Button3
+  // and Ctrl+T.
+  QPushButton* Button3;
+  TTabelaRezultata* Tabela1;
 
   // Draw at the current scale; fit and draw; write the five boxes.
   void NacrtajLinije();
@@ -75,6 +81,10 @@ class TGlavniForm : public QWidget {
   void SpeedButton3Click();
   void SpeedButton4Click();
   void CheckBox1Click();
+  void Button3Click();
+
+  // Makes line `indeks` the selected line, redraws and writes the boxes.
+  void IzaberiLiniju(int indeks);
 
  protected:
   bool event(QEvent* dogadjaj) override;

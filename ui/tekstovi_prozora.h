@@ -16,4 +16,24 @@ inline constexpr char NatpisSrednje[] = "Srednja linija:";
 inline constexpr char FilterPltFajlova[] = "Ploter fajlovi (*.plt)|*.plt|Svi fajlovi (*.*)|*.*";
 inline constexpr char NastavakPltFajla[] = "PLT";
 
+// The results table: its button, its column headers, its rows' words and its file.
+inline constexpr char DugmeTabele[] = "Tabela";
+inline constexpr char DugmeSpremanja[] = "Spremi\u2026";
+inline constexpr char KolonaLinije[] = "Linija";
+inline constexpr char KolonaTjemena[] = "Tjemena";
+inline constexpr char KolonaZatvorene[] = "Zatvorena";
+inline constexpr char KolonaDuzine[] = "Duzina";
+inline constexpr char KolonaPovrsine[] = "Povrsina";
+inline constexpr char KolonaDuzineSrednje[] = "Duzina srednje";
+inline constexpr char KolonaDuzineK[] = "Duzina (ref.)";
+inline constexpr char KolonaPovrsineK[] = "Povrsina (ref.)";
+inline constexpr char KolonaDuzineSrednjeK[] = "Duzina srednje (ref.)";
+inline constexpr char RedUkupno[] = "Ukupno";
+inline constexpr char Zatvorena[] = "da";
+inline constexpr char Otvorena[] = "ne";
+inline constexpr char FilterCsvFajlova[] = "CSV fajlovi (*.csv)|*.csv|Svi fajlovi (*.*)|*.*";
+inline constexpr char NastavakCsvFajla[] = "csv";
+// %1 the file's name, %2 the reason the system gives.
+inline constexpr char GreskaSpremanja[] = "Fajl %1 nije spremljen: %2";
+
 }  // namespace tekst

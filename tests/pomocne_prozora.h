@@ -1,0 +1,39 @@
+// Stand-ins the window's tests give it: the message recorder with the window's error
+// box, and file choosers that answer what the test says.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "tests/snimac_poruka.h"
+#include "ui/birac_fajla.h"
+#include "ui/poruke_prozora.h"
+#include "ui/tabela_spremanje.h"
+
+class TSnimacProzora final : public TSnimacZa<TPorukeProzora> {
+ public:
+  void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
+};
+
+class TZadaniBirac final : public TBiracFajla {
+ public:
+  std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget*) override {
+    ++Pozivi;
+    Postavke = postavke;
+    return Ime;
+  }
+  std::optional<QString> Ime;
+  int Pozivi = 0;
+  TPostavkeOtvaranja Postavke;
+};
+
+class TZadaniBiracSpremanja final : public TBiracSpremanja {
+ public:
+  std::optional<QString> IzaberiFajlZaSpremanje(const TPostavkeOtvaranja& postavke, QWidget*) override {
+    Postavke = postavke;
+    return Ime;
+  }
+  std::optional<QString> Ime;
+  TPostavkeOtvaranja Postavke;
+};

@@ -1,0 +1,466 @@
+// The results table through the window: its model, sorting, the colours of the
+// selection, the two ways between a row and the selected line, the copy text and the
+// CSV file.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <set>
+
+#include "core/real48.h"
+#include "tests/pomocne_prozora.h"
+#include "ui/glavni.h"
+#include "ui/slika.h"
+#include "ui/tabela_panel.h"
+
+namespace {
+
+// Wide enough for the picture and the whole table beside it.
+constexpr QSize VelicinaProzora(1400, 500);
+
+// 1: a closed square, length 400, area 10000, mean line 98; 2: an open line of 600;
+// 3: a closed rectangle, length 500, the same area, mean line 48; 4: a single point,
+// closed, without length or area (its mean line measures 2: no window box shows it).
+const QStringList CetiriLinije{"PU0 0;",   "PD100 0;", "PD100 100;", "PD0 100;", "PD0 0;",
+                               "PU0 200;", "PD600 200;",
+                               "PU0 300;", "PD200 300;", "PD200 350;", "PD0 350;", "PD0 300;",
+                               "PU700 0;"};
+
+}  // namespace
+
+class TestTabela : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void CelijeIUkupno_data();
+  void CelijeIUkupno();
+  void JedinicaKorisnika_data();
+  void JedinicaKorisnika();
+  void Sortiranje_data();
+  void Sortiranje();
+  void BojeIzbora();
+  void KorakJavljaSamoSvojeRedove();
+  void RedBiraLinijuKaoDugmad();
+  void KorakPomjeraRed();
+  void Kopiranje_data();
+  void Kopiranje();
+  void SpremanjeCsv_data();
+  void SpremanjeCsv();
+  void NeuspjeloSpremanje_data();
+  void NeuspjeloSpremanje();
+  void OtkazanoSpremanje();
+  void PanelSePrikazujeISkriva();
+  void NeuspjeloUcitavanjePrazniTabelu();
+
+ private:
+  void NapraviProzor(char decimalniZnak);
+  void Ucitaj(const QStringList& redovi);
+  TTabelaRezultata& Tabela() { return *forma_->Tabela1; }
+  TModelRezultata& Model() { return forma_->Tabela1->Model(); }
+  QList<int> LinijeRedom();
+  void KlikniRed(int red);
+  std::vector<std::uint32_t> Slika() const;
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TSkladiste> skladiste_;
+  TSnimacProzora poruke_;
+  TZadaniBirac birac_;
+  TZadaniBiracSpremanja biracSpremanja_;
+  std::unique_ptr<TGlavniForm> forma_;
+};
+
+void TestTabela::NapraviProzor(char decimalniZnak) {
+  forma_ = std::make_unique<TGlavniForm>(decimalniZnak, *skladiste_, poruke_, birac_);
+  forma_->Tabela1->PostaviBiracSpremanja(biracSpremanja_);
+  forma_->resize(VelicinaProzora);
+  forma_->show();
+  forma_->activateWindow();
+  if (!QTest::qWaitForWindowActive(forma_.get())) qWarning("window not active");
+  forma_->FormActivate();  // in case the platform did not activate it
+  QTest::keyClick(forma_.get(), Qt::Key_T, Qt::ControlModifier);
+}
+
+void TestTabela::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  skladiste_ = std::make_unique<TSkladiste>();
+  poruke_.Zapis.clear();
+  birac_ = TZadaniBirac();
+  biracSpremanja_ = TZadaniBiracSpremanja();
+  NapraviProzor('.');
+}
+
+void TestTabela::cleanup() {
+  forma_.reset();
+  skladiste_.reset();
+  dir_.reset();
+}
+
+void TestTabela::Ucitaj(const QStringList& redovi) {
+  const QString putanja = dir_->filePath(QStringLiteral("crtez%1.plt").arg(birac_.Pozivi));
+  QFile fajl(putanja);
+  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
+  for (const QString& red : redovi) fajl.write((red + "\r\n").toLatin1());
+  fajl.close();
+  birac_.Ime = putanja;
+  QTest::mouseClick(forma_->Button1, Qt::LeftButton);
+}
+
+// The lines in the order of the rows; the totals row is 0.
+QList<int> TestTabela::LinijeRedom() {
+  QList<int> linije;
+  for (int red = 0; red < Model().rowCount(); ++red) linije.append(Model().LinijaReda(red));
+  return linije;
+}
+
+void TestTabela::KlikniRed(int red) {
+  QTableView* pogled = Tabela().Pogled;
+  const QRect celija = pogled->visualRect(Model().index(red, 1));
+  QTest::mouseClick(pogled->viewport(), Qt::LeftButton, {}, celija.center());
+}
+
+std::vector<std::uint32_t> TestTabela::Slika() const {
+  const auto pikseli = forma_->Image1->Platno().Pikseli();
+  return {pikseli.begin(), pikseli.end()};
+}
+
+// ---------------------------------------------------------------------------
+// The model
+
+void TestTabela::CelijeIUkupno_data() {
+  QTest::addColumn<int>("red");
+  QTest::addColumn<int>("kolona");
+  QTest::addColumn<QString>("tekst");
+  QTest::newRow("broj linije") << 1 << 0 << "2";
+  QTest::newRow("tjemena kvadrata") << 0 << 1 << "5";
+  QTest::newRow("kvadrat je zatvoren") << 0 << 2 << "da";
+  QTest::newRow("duzina kvadrata u jedinicama plotera") << 0 << 3 << "400.00000";
+  QTest::newRow("povrsina kvadrata") << 0 << 4 << "10000.00000";
+  QTest::newRow("srednja linija kvadrata") << 0 << 5 << "98.00000";
+  QTest::newRow("otvorena linija") << 1 << 2 << "ne";
+  QTest::newRow("otvorena linija bez povrsine") << 1 << 4 << "0.00000";
+  QTest::newRow("tacka je zatvorena linija od jednog tjemena") << 3 << 1 << "1";
+  QTest::newRow("tacka bez duzine") << 3 << 3 << "0.00000";
+  QTest::newRow("red ukupno") << 4 << 0 << "Ukupno";
+  QTest::newRow("zbir svih duzina") << 4 << 3 << "1500.00000";
+  QTest::newRow("zbir povrsina zatvorenih") << 4 << 4 << "20000.00000";
+  QTest::newRow("bez zbira tjemena") << 4 << 1 << "";
+  QTest::newRow("bez zbira srednjih linija") << 4 << 5 << "";
+}
+
+void TestTabela::CelijeIUkupno() {
+  QFETCH(int, red);
+  QFETCH(int, kolona);
+  QFETCH(QString, tekst);
+  Ucitaj(CetiriLinije);
+  QCOMPARE(Model().rowCount(), 5);
+  QCOMPARE(Model().columnCount(), 6);
+  QCOMPARE(Model().data(Model().index(red, kolona), Qt::DisplayRole).toString(), tekst);
+}
+
+// The reference line is line 1, of length 400, unless the row steps it.
+void TestTabela::JedinicaKorisnika_data() {
+  QTest::addColumn<QString>("duzina");
+  QTest::addColumn<int>("korakaReference");
+  QTest::addColumn<int>("kolona");
+  QTest::addColumn<QStringList>("tekstovi");  // rows 0..4
+  QTest::addColumn<int>("brojKolona");
+  QTest::newRow("bez reference samo jedinice plotera")
+      << "" << 0 << 3 << QStringList{"400.00000", "600.00000", "500.00000", "0.00000", "1500.00000"} << 6;
+  QTest::newRow("duzina u jedinici: 40 za 400")
+      << "40" << 0 << 6 << QStringList{"40.00000", "60.00000", "50.00000", "0.00000", "150.00000"} << 9;
+  QTest::newRow("povrsina samo zatvorenih, zbir bez tacke")
+      << "40" << 0 << 7 << QStringList{"100.00000", "", "100.00000", "", "200.00000"} << 9;
+  QTest::newRow("srednja linija u jedinici")
+      << "40" << 0 << 8 << QStringList{"9.80000", "", "4.80000", "", ""} << 9;
+  QTest::newRow("referentna linija bez duzine ne daje razmjeru")
+      << "40" << 3 << 6 << QStringList{"", "", "", "", ""} << 9;
+  QTest::newRow("odbijen tekst: opet samo jedinice plotera")
+      << "40 mm" << 0 << 3 << QStringList{"400.00000", "600.00000", "500.00000", "0.00000", "1500.00000"} << 6;
+}
+
+void TestTabela::JedinicaKorisnika() {
+  QFETCH(QString, duzina);
+  QFETCH(int, korakaReference);
+  QFETCH(int, kolona);
+  QFETCH(QStringList, tekstovi);
+  QFETCH(int, brojKolona);
+  Ucitaj(CetiriLinije);
+  for (int i = 0; i < korakaReference; ++i) QTest::mouseClick(forma_->SpeedButton4, Qt::LeftButton);
+  QTest::keyClicks(forma_->Edit3, duzina);
+  QCOMPARE(Model().columnCount(), brojKolona);
+  for (int red = 0; red < 5; ++red)
+    QCOMPARE(Model().data(Model().index(red, kolona), Qt::DisplayRole).toString(), tekstovi[red]);
+}
+
+void TestTabela::Sortiranje_data() {
+  QTest::addColumn<int>("kolona");
+  QTest::addColumn<int>("redoslijed");
+  QTest::addColumn<QList<int>>("linije");
+  QTest::newRow("po duzini opadajuce")
+      << 3 << int(Qt::DescendingOrder) << QList<int>{2, 3, 1, 4, 0};
+  QTest::newRow("po povrsini rastuce, jednake redom broja")
+      << 4 << int(Qt::AscendingOrder) << QList<int>{2, 4, 1, 3, 0};
+  QTest::newRow("po povrsini opadajuce, jednake redom broja")
+      << 4 << int(Qt::DescendingOrder) << QList<int>{1, 3, 2, 4, 0};
+  QTest::newRow("otvorene prije zatvorenih") << 2 << int(Qt::AscendingOrder) << QList<int>{2, 1, 3, 4, 0};
+  QTest::newRow("po broju opadajuce") << 0 << int(Qt::DescendingOrder) << QList<int>{4, 3, 2, 1, 0};
+  QTest::newRow("po povrsini u jedinici: bez povrsine na pocetku")
+      << 7 << int(Qt::AscendingOrder) << QList<int>{2, 4, 1, 3, 0};
+}
+
+// The totals row stays last whichever way the lines are sorted.
+void TestTabela::Sortiranje() {
+  QFETCH(int, kolona);
+  QFETCH(int, redoslijed);
+  QFETCH(QList<int>, linije);
+  Ucitaj(CetiriLinije);
+  QTest::keyClicks(forma_->Edit3, QStringLiteral("40"));
+  Tabela().Pogled->sortByColumn(kolona, Qt::SortOrder(redoslijed));
+  QCOMPARE(LinijeRedom(), linije);
+  QCOMPARE(Model().data(Model().index(4, 0), Qt::DisplayRole).toString(), QStringLiteral("Ukupno"));
+  // The order survives a new load of the same file.
+  Ucitaj(CetiriLinije);
+  QCOMPARE(LinijeRedom(), linije);
+}
+
+// The rows wear the colours of the picture; the others have none.
+void TestTabela::BojeIzbora() {
+  Ucitaj(CetiriLinije);
+  const auto boja = [&](int linija) {
+    return Model().data(Model().index(Model().RedLinije(linija), 3), Qt::BackgroundRole).value<QBrush>().color();
+  };
+  const auto bezBoje = [&](int linija) {
+    return !Model().data(Model().index(Model().RedLinije(linija), 3), Qt::BackgroundRole).isValid();
+  };
+  QCOMPARE(boja(1), QColor(0, 255, 0));  // selected and reference: lime
+  QVERIFY(bezBoje(2));
+  QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
+  QCOMPARE(boja(1), QColor(0, 255, 255));  // reference: aqua
+  QCOMPARE(boja(2), QColor(255, 255, 0));  // selected: yellow
+  QVERIFY(bezBoje(3));
+}
+
+// A step tells the view of the rows whose colour changed, nothing more: no reset, no
+// new layout, so that the view repaints two rows and not the table.
+void TestTabela::KorakJavljaSamoSvojeRedove() {
+  Ucitaj(CetiriLinije);
+  Tabela().Pogled->sortByColumn(3, Qt::DescendingOrder);  // rows 2, 3, 1, 4
+  QSignalSpy resetovanja(&Model(), &QAbstractItemModel::modelReset);
+  QSignalSpy rasporedi(&Model(), &QAbstractItemModel::layoutChanged);
+  QSignalSpy promjene(&Model(), &QAbstractItemModel::dataChanged);
+  const auto javljeniRedovi = [&] {
+    std::set<int> redovi;
+    for (const QList<QVariant>& signal : promjene) {
+      const auto od = signal[0].value<QModelIndex>();
+      const auto dok = signal[1].value<QModelIndex>();
+      for (int red = od.row(); red <= dok.row(); ++red) redovi.insert(red);
+    }
+    promjene.clear();
+    return redovi;
+  };
+  QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);  // selected 1 -> 2
+  QCOMPARE(javljeniRedovi(), (std::set<int>{2, 0}));
+  QTest::mouseClick(forma_->SpeedButton4, Qt::LeftButton);  // reference 1 -> 2
+  QCOMPARE(javljeniRedovi(), (std::set<int>{2, 0}));
+  QTest::mouseClick(forma_->CheckBox1, Qt::LeftButton);  // the picture only
+  QCOMPARE(javljeniRedovi(), std::set<int>{});
+  // A new scale: every row of the columns in the user's unit, the totals included.
+  QTest::keyClicks(forma_->Edit3, QStringLiteral("12"));
+  QCOMPARE(promjene.size(), 1);
+  QCOMPARE(promjene[0][0].value<QModelIndex>(), Model().index(0, 6));
+  QCOMPARE(promjene[0][1].value<QModelIndex>(), Model().index(4, 8));
+  QCOMPARE(resetovanja.size(), 0);
+  QCOMPARE(rasporedi.size(), 0);
+}
+
+// A row picks its line by the path of the speed buttons: the same picture and boxes.
+void TestTabela::RedBiraLinijuKaoDugmad() {
+  Ucitaj(CetiriLinije);
+  Tabela().Pogled->sortByColumn(3, Qt::DescendingOrder);  // rows 2, 3, 1, 4
+  KlikniRed(1);
+  QCOMPARE(skladiste_->IzabranaLinija, 3);
+  QCOMPARE(forma_->Edit1->text(), QStringLiteral("3 / 4"));
+  const std::vector<std::uint32_t> slika = Slika();
+  QTest::mouseClick(forma_->SpeedButton1, Qt::LeftButton);
+  QVERIFY(Slika() != slika);
+  QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
+  QVERIFY(Slika() == slika);
+  // The totals row is no line: the selection stays.
+  KlikniRed(4);
+  QCOMPARE(skladiste_->IzabranaLinija, 3);
+  QVERIFY(poruke_.Zapis.empty());
+}
+
+void TestTabela::KorakPomjeraRed() {
+  Ucitaj(CetiriLinije);
+  Tabela().Pogled->sortByColumn(3, Qt::DescendingOrder);  // rows 2, 3, 1, 4
+  QCOMPARE(Tabela().Pogled->currentIndex().row(), 2);
+  // After a load nothing is chosen...
+  QVERIFY(Tabela().Pogled->selectionModel()->selectedRows().isEmpty());
+  QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
+  // ...a step chooses the row of the line it moves to.
+  QCOMPARE(Tabela().Pogled->currentIndex().row(), 0);
+  QCOMPARE(Tabela().Pogled->selectionModel()->selectedRows(), QModelIndexList{Model().index(0, 0)});
+  QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
+  QCOMPARE(Tabela().Pogled->currentIndex().row(), 1);
+  QCOMPARE(skladiste_->IzabranaLinija, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Results out
+
+void TestTabela::Kopiranje_data() {
+  QTest::addColumn<QList<int>>("redovi");  // chosen with Ctrl+click, in this order
+  QTest::addColumn<QString>("tekst");
+  const QString zaglavlje = "Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n";
+  QTest::newRow("nista izabrano: svi redovi i ukupno")
+      << QList<int>{}
+      << zaglavlje + "1\t5\tda\t400.00000\t10000.00000\t98.00000\n"
+                     "2\t2\tne\t600.00000\t0.00000\t0.00000\n"
+                     "3\t5\tda\t500.00000\t10000.00000\t48.00000\n"
+                     "4\t1\tda\t0.00000\t0.00000\t2.00000\n"
+                     "Ukupno\t\t\t1500.00000\t20000.00000\t\n";
+  QTest::newRow("izabrani redovi redom prikaza")
+      << QList<int>{3, 1}
+      << zaglavlje + "2\t2\tne\t600.00000\t0.00000\t0.00000\n"
+                     "4\t1\tda\t0.00000\t0.00000\t2.00000\n";
+}
+
+void TestTabela::Kopiranje() {
+  QFETCH(QList<int>, redovi);
+  QFETCH(QString, tekst);
+  Ucitaj(CetiriLinije);
+  QTableView* pogled = Tabela().Pogled;
+  for (int red : redovi)
+    QTest::mouseClick(pogled->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      pogled->visualRect(Model().index(red, 1)).center());
+  pogled->setFocus();
+  QTest::keyClick(pogled, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), tekst);
+}
+
+void TestTabela::SpremanjeCsv_data() {
+  QTest::addColumn<QString>("decimalniZnak");
+  QTest::addColumn<QString>("duzina");
+  QTest::addColumn<QString>("sadrzaj");
+  QTest::newRow("tacka: zarez izmedju polja")
+      << "." << ""
+      << "linija,tjemena,zatvorena,duzina,povrsina,duzina_srednje\r\n"
+         "1,5,1,400,10000,98\r\n2,2,0,600,0,0\r\n3,5,1,500,10000,48\r\n4,1,1,0,0,2\r\n";
+  QTest::newRow("zarez: tacka-zarez izmedju polja, isti znak u svakom broju")
+      << "," << "0,5"
+      << "linija;tjemena;zatvorena;duzina;povrsina;duzina_srednje;duzina_k;povrsina_k;duzina_srednje_k\r\n"
+         "1;5;1;400;10000;98;0,50000;0,01563;0,12250\r\n"
+         "2;2;0;600;0;0;0,75000;;\r\n"
+         "3;5;1;500;10000;48;0,62500;0,01563;0,06000\r\n"
+         "4;1;1;0;0;2;0,00000;;\r\n";
+}
+
+// The file holds every line, without the totals row, and nothing else is left in the
+// folder: the temporary file was renamed.
+void TestTabela::SpremanjeCsv() {
+  QFETCH(QString, decimalniZnak);
+  QFETCH(QString, duzina);
+  QFETCH(QString, sadrzaj);
+  NapraviProzor(decimalniZnak.at(0).toLatin1());
+  Ucitaj(CetiriLinije);
+  QTest::keyClicks(forma_->Edit3, duzina);
+  const QString ime = dir_->filePath(QStringLiteral("rezultati.csv"));
+  biracSpremanja_.Ime = ime;
+  QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
+  QCOMPARE(biracSpremanja_.Postavke.PodrazumijevaniNastavak, QStringLiteral("csv"));
+  QVERIFY(poruke_.Zapis.empty());
+  QFile fajl(ime);
+  QVERIFY(fajl.open(QIODevice::ReadOnly));
+  QCOMPARE(QString::fromUtf8(fajl.readAll()), sadrzaj);
+  QCOMPARE(QDir(dir_->path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{"rezultati.csv"});
+}
+
+// Tests run as root, so no folder refuses a write: the names below cannot be written
+// by anyone.
+void TestTabela::NeuspjeloSpremanje_data() {
+  QTest::addColumn<QString>("ime");
+  QTest::newRow("folder ne postoji") << "nema/rezultati.csv";
+  QTest::newRow("ime je folder") << "folder";
+}
+
+void TestTabela::NeuspjeloSpremanje() {
+  QFETCH(QString, ime);
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+  Ucitaj(CetiriLinije);
+  const QString putanja = dir_->filePath(ime);
+  biracSpremanja_.Ime = putanja;
+  QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
+  QCOMPARE(poruke_.Zapis.size(), std::size_t{1});
+  const QString zapis = QString::fromStdString(poruke_.Zapis[0]);
+  QVERIFY2(zapis.startsWith("greska: Fajl " + putanja + " nije spremljen: "), qPrintable(zapis));
+  QVERIFY(QFileInfo(putanja).isDir() || !QFileInfo::exists(putanja));
+  QCOMPARE(QDir(dir_->path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TestTabela::OtkazanoSpremanje() {
+  Ucitaj(CetiriLinije);
+  QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
+  QVERIFY(poruke_.Zapis.empty());
+  QCOMPARE(QDir(dir_->path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// ---------------------------------------------------------------------------
+// The panel in the window
+
+// The picture gives way to the table and takes the whole width again, fitted as
+// before.
+void TestTabela::PanelSePrikazujeISkriva() {
+  // Loaded while the table is hidden, as a user would.
+  QTest::keyClick(forma_.get(), Qt::Key_T, Qt::ControlModifier);
+  QVERIFY(!Tabela().isVisible());
+  Ucitaj(CetiriLinije);
+  QTest::keyClick(forma_.get(), Qt::Key_T, Qt::ControlModifier);
+  QVERIFY(forma_->Button3->isChecked());
+  QVERIFY(Tabela().isVisible());
+  QCOMPARE(forma_->Image1->width() + Tabela().width(), VelicinaProzora.width());
+  QCOMPARE(Tabela().geometry().top(), forma_->Image1->geometry().top());
+  // Every column shows its whole text, and the table is wide enough for them all.
+  QTableView* pogled = Tabela().Pogled;
+  const QAbstractItemView* mjera = pogled;  // the view's own measure of a column's cells
+  for (int kolona = 0; kolona < Model().columnCount(); ++kolona)
+    QVERIFY2(pogled->columnWidth(kolona) >= mjera->sizeHintForColumn(kolona), qPrintable(Model().Naslov(kolona)));
+  QTRY_VERIFY(!pogled->horizontalScrollBar()->isVisible());
+  QTest::keyClick(forma_.get(), Qt::Key_T, Qt::ControlModifier);
+  QVERIFY(!forma_->Button3->isChecked());
+  QVERIFY(!Tabela().isVisible());
+  QCOMPARE(forma_->Image1->width(), VelicinaProzora.width());
+  const std::vector<std::uint32_t> bezTabele = Slika();
+  QTest::mouseClick(forma_->Button3, Qt::LeftButton);
+  QVERIFY(Tabela().isVisible());
+  QTest::mouseClick(forma_->Button3, Qt::LeftButton);
+  QVERIFY(Slika() == bezTabele);
+}
+
+void TestTabela::NeuspjeloUcitavanjePrazniTabelu() {
+  Ucitaj(CetiriLinije);
+  Ucitaj({"PD1 1;"});
+  QCOMPARE(poruke_.Zapis, std::vector<std::string>{"greska: Range check error"});
+  QCOMPARE(Model().rowCount(), 0);
+  QVERIFY(Tabela().TekstIzabranihRedova() ==
+          QStringLiteral("Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n"));
+}
+
+QTEST_MAIN(TestTabela)
+#include "test_tabela.moc"

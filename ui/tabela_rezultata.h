@@ -1,0 +1,94 @@
+// The results of every line as a table model: one row a line, in the order the user
+// sorted them, and a totals row that always stays last.
+//
+// The model reads the store and keeps nothing of it but the order of the rows and what
+// it last showed (the row count, the selection, the reference), so that Osvjezi can
+// tell the view exactly which cells changed: a step of the selection repaints two rows,
+// a new reference length the columns in the user's unit, a load the whole table.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+#include "core/linije.h"
+#include "core/rezultati.h"
+
+class TModelRezultata : public QAbstractTableModel {
+ public:
+  enum TKolona {
+    KolonaLinije,
+    KolonaTjemena,
+    KolonaZatvorene,
+    KolonaDuzine,
+    KolonaPovrsine,
+    KolonaDuzineSrednje,
+    // In the user's unit, shown while a reference length is set.
+    KolonaDuzineK,
+    KolonaPovrsineK,
+    KolonaDuzineSrednjeK,
+    BrojKolona
+  };
+
+  TModelRezultata(const TSkladiste& skladiste, char decimalniZnak, QObject* roditelj = nullptr);
+
+  int rowCount(const QModelIndex& roditelj = {}) const override;
+  int columnCount(const QModelIndex& roditelj = {}) const override;
+  QVariant data(const QModelIndex& indeks, int uloga) const override;
+  QVariant headerData(int odjeljak, Qt::Orientation smjer, int uloga) const override;
+  // Sorts the lines by a column; ties keep the order of the line numbers.
+  void sort(int kolona, Qt::SortOrder redoslijed) override;
+
+  // Shows no rows until the next Osvjezi: the store is about to change under the model
+  // (a load, the release of every line), and a view repainting meanwhile, behind a
+  // message box of the load, must read nothing of it.
+  void Odvoji();
+  // Tells the view what changed in the store since the last call. True when the cells'
+  // values changed (a load, a new scale), not only their colours.
+  bool Osvjezi();
+
+  // The line shown in row `red`, or 0 for the totals row and a row that is none.
+  int LinijaReda(int red) const;
+  // The row showing line `indeks`, or -1.
+  int RedLinije(int indeks) const;
+  int RedUkupno() const { return brojLinija_ > 0 ? brojLinija_ : -1; }
+  // The selected line as the view was last told.
+  int IzabranaLinija() const { return izabrana_; }
+  // The text of a cell and of a column's header, as the table shows them.
+  QString Tekst(int red, int kolona) const;
+  QString Naslov(int kolona) const;
+  // The numbers of line `indeks` as the table shows them; nothing for a line not loaded.
+  std::optional<TBrojeviLinije> Brojevi(int indeks) const;
+  bool PrikazujeJedinicu() const { return prikazanaReferenca_; }
+  // The column's longest texts: of its largest value, which in fixed notation has the
+  // most digits (every value is at least 0), and of the totals row.
+  QStringList NajduziTekstovi(int kolona) const;
+
+ private:
+  bool ImaReferencu() const;
+  // Line `indeks` while the store holds it; nothing otherwise, so that no repaint can
+  // read a line that is gone.
+  const TLinija* Linija(int indeks) const;
+  static std::optional<long double> Vrijednost(const TBrojeviLinije& b, int kolona);
+  QString TekstUkupno(int kolona) const;
+  std::optional<QColor> BojaReda(int linija) const;
+  long double KljucSortiranja(int linija, int kolona) const;
+  void Sortiraj();
+  void JaviRed(int red);
+
+  const TSkladiste& skladiste_;
+  char decimalniZnak_;
+  int kolonaSortiranja_ = KolonaLinije;
+  Qt::SortOrder redoslijed_ = Qt::AscendingOrder;
+  // What the view was last told.
+  int brojLinija_ = 0;
+  bool prikazanaReferenca_ = false;
+  std::int16_t izabrana_ = 0;
+  std::int16_t referentna_ = 0;
+  Real48 refDuzina_;
+  std::vector<int> linijeRedova_;  // row -> line
+  std::vector<int> redoviLinija_;  // line -> row, index 0 unused
+};

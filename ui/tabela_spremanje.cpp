@@ -1,0 +1,30 @@
+#include "ui/tabela_spremanje.h"
+
+#include <QFileDialog>
+#include <QSaveFile>
+
+std::optional<QString> TDijalogSpremanja::IzaberiFajlZaSpremanje(const TPostavkeOtvaranja& postavke,
+                                                                 QWidget* vlasnik) {
+  QFileDialog dijalog(vlasnik);
+  dijalog.setAcceptMode(QFileDialog::AcceptSave);
+  dijalog.setFileMode(QFileDialog::AnyFile);
+  dijalog.setDefaultSuffix(postavke.PodrazumijevaniNastavak);
+  const QStringList nazivi = NaziviFiltera(postavke.Filter);
+  dijalog.setNameFilters(nazivi);
+  if (postavke.IndeksFiltera >= 1 && postavke.IndeksFiltera <= nazivi.size())
+    dijalog.selectNameFilter(nazivi[postavke.IndeksFiltera - 1]);
+  if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
+  return dijalog.selectedFiles().constFirst();
+}
+
+std::optional<QString> SpremiFajl(const QString& ime, const QByteArray& sadrzaj) {
+  QSaveFile fajl(ime);
+  if (!fajl.open(QIODevice::WriteOnly)) return fajl.errorString();
+  if (fajl.write(sadrzaj) != sadrzaj.size()) {
+    const QString razlog = fajl.errorString();
+    fajl.cancelWriting();
+    return razlog;
+  }
+  if (!fajl.commit()) return fajl.errorString();
+  return std::nullopt;
+}
