@@ -147,12 +147,18 @@ void TGlavniForm::Izvrsi(TKorak&& korak) {
     poruke_->PrikaziGresku(greska.what());
   } catch (const std::bad_alloc&) {
     poruke_->PrikaziGresku(std::string(tekst::NemaMemorije));
+  } catch (const TPrekidUcitavanja&) {
+    // The user stopped the load: nothing to report.
   }
+}
+
+void TGlavniForm::Pokreni(void (TGlavniForm::*rukovalac)()) {
+  cuvar_.Pokreni([this, rukovalac] { Izvrsi([this, rukovalac] { (this->*rukovalac)(); }); });
 }
 
 void TGlavniForm::PoveziDogadjaje() {
   const auto rukovalac = [this](void (TGlavniForm::*metoda)()) {
-    return [this, metoda] { Izvrsi([this, metoda] { (this->*metoda)(); }); };
+    return [this, metoda] { Pokreni(metoda); };
   };
   connect(Button1, &QPushButton::clicked, this, rukovalac(&TGlavniForm::Button1Click));
   connect(Button2, &QPushButton::clicked, this, rukovalac(&TGlavniForm::Button2Click));
@@ -165,21 +171,24 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(Button3, &QPushButton::toggled, this, rukovalac(&TGlavniForm::Button3Click));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
           &QPushButton::toggle);
-  Tabela1->PriIzboruLinije([this](int indeks) { Izvrsi([this, indeks] { IzaberiLiniju(indeks); }); });
+  Tabela1->PriIzboruLinije([this](int indeks) {
+    cuvar_.Pokreni([this, indeks] { Izvrsi([this, indeks] { IzaberiLiniju(indeks); }); });
+  });
 }
 
 bool TGlavniForm::event(QEvent* dogadjaj) {
-  if (dogadjaj->type() == QEvent::WindowActivate) Izvrsi([this] { FormActivate(); });
+  if (dogadjaj->type() == QEvent::WindowActivate) Pokreni(&TGlavniForm::FormActivate);
   return QWidget::event(dogadjaj);
 }
 
 void TGlavniForm::resizeEvent(QResizeEvent* dogadjaj) {
   QWidget::resizeEvent(dogadjaj);
-  Izvrsi([this] { FormResize(); });
+  // Resizes that come while a box is open are one re-fit, at the size then reached.
+  cuvar_.PokreniPrilagodjavanje([this] { Izvrsi([this] { FormResize(); }); });
 }
 
 void TGlavniForm::closeEvent(QCloseEvent* dogadjaj) {
-  Izvrsi([this] { FormClose(); });
+  Pokreni(&TGlavniForm::FormClose);
   dogadjaj->accept();
 }
 
@@ -254,10 +263,12 @@ void TGlavniForm::Button1Click() {
   if (!ime) return;
   // A failed read is reported here and leaves the store empty; the window then goes
   // on to show that empty store, so that no drawing, index or result of the previous
-  // file stays on screen.
+  // file stays on screen. A load stopped with Cancel ends the same way, without the box.
   Tabela1->Odvoji();
   Izvrsi([&] {
-    UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()));
+    TNapredakUcitavanja napredak(this, SatNapretka);
+    UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()),
+                TIzborFormata::Auto, &napredak);
   });
   NacrtajSliku();
   IspisiPodatke();

@@ -10,7 +10,8 @@
 // the file chooser for a name, UcitajCrtez fills and measures the store,
 // NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
 // follow the number of lines. Every handler runs inside one boundary that shows an
-// error ending it in the error box; the program goes on with the state reached.
+// error ending it in the error box; the program goes on with the state reached, and
+// no handler starts while another one runs (cuvar_rukovalaca.h).
 #pragma once
 
 #include <memory>
@@ -19,7 +20,9 @@
 
 #include "ui/birac_fajla.h"
 #include "ui/crtez.h"
+#include "ui/cuvar_rukovalaca.h"
 #include "core/linije.h"
+#include "ui/napredak_ucitavanja.h"
 #include "ui/poruke_prozora.h"
 
 class QCheckBox;
@@ -62,6 +65,8 @@ class TGlavniForm : public QWidget {
   // and Ctrl+T.
   QPushButton* Button3;
   TTabelaRezultata* Tabela1;
+  // The clock a load's progress dialog waits on before it shows.
+  TNapredakUcitavanja::TSat SatNapretka = std::chrono::steady_clock::now;
 
   // Draw at the current scale; fit and draw; write the five boxes.
   void NacrtajLinije();
@@ -100,6 +105,8 @@ class TGlavniForm : public QWidget {
   // Runs one step of a handler; an error that ends it is shown in the error box.
   template <typename TKorak>
   void Izvrsi(TKorak&& korak);
+  // Runs a handler inside the boundary, once no other one runs.
+  void Pokreni(void (TGlavniForm::*rukovalac)());
 
   char decimalniZnak_;
   TSkladiste& skladiste_;
@@ -108,5 +115,6 @@ class TGlavniForm : public QWidget {
   TPorukeProzora* poruke_;
   TBiracFajla* birac_;
   TCrtez crtez_;
+  TCuvarRukovalaca cuvar_;
   bool aktivirana_ = false;
 };

@@ -36,4 +36,8 @@ inline constexpr char NastavakCsvFajla[] = "csv";
 // %1 the file's name, %2 the reason the system gives.
 inline constexpr char GreskaSpremanja[] = "Fajl %1 nije spremljen: %2";
 
+// The progress dialog of a long load.
+inline constexpr char NatpisNapretka[] = "Ucitavanje...";
+inline constexpr char DugmeOtkazivanja[] = "Otkazi";
+
 }  // namespace tekst

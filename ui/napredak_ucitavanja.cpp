@@ -1,0 +1,44 @@
+#include "ui/napredak_ucitavanja.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <QProgressDialog>
+
+#include "core/tekstovi.h"
+#include "ui/tekstovi_prozora.h"
+
+namespace {
+
+// The bar counts in units of 64 KiB: every block of the reader moves it, and so lets
+// the dialog run its events, and a file of any size fits its int range.
+int UJedinicama(std::uint64_t bajtova) {
+  return static_cast<int>(std::min<std::uint64_t>(bajtova >> 16, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TNapredakUcitavanja::TNapredakUcitavanja(QWidget* vlasnik, TSat sat)
+    : vlasnik_(vlasnik), sat_(std::move(sat)), pocetak_(sat_()) {}
+
+TNapredakUcitavanja::~TNapredakUcitavanja() = default;
+
+bool TNapredakUcitavanja::Nastavi(std::uint64_t procitano, std::uint64_t ukupno) {
+  if (!dijalog_) {
+    if (sat_() - pocetak_ < KasnjenjePrikaza) return true;
+    dijalog_ = std::make_unique<QProgressDialog>(QString::fromUtf8(tekst::NatpisNapretka),
+                                                 QString::fromUtf8(tekst::DugmeOtkazivanja), 0,
+                                                 UJedinicama(ukupno) + 1, vlasnik_);
+    dijalog_->setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
+                                               static_cast<qsizetype>(tekst::NazivPrograma.size())));
+    dijalog_->setWindowModality(Qt::ApplicationModal);
+    dijalog_->setMinimumDuration(0);
+    dijalog_->setAutoClose(false);
+    dijalog_->setAutoReset(false);
+    dijalog_->show();
+  }
+  // A modal dialog runs the events here: its repaint, the window's, and Cancel.
+  dijalog_->setValue(UJedinicama(procitano));
+  return !dijalog_->wasCanceled();
+}
