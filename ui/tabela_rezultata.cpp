@@ -168,8 +168,14 @@ QString TModelRezultata::TekstUkupno(int kolona) const {
 QStringList TModelRezultata::NajduziTekstovi(int kolona) const {
   if (brojLinija_ == 0) return {};
   int najveca = 1;
-  for (int i = 2; i <= brojLinija_; ++i)
-    if (KljucSortiranja(i, kolona) > KljucSortiranja(najveca, kolona)) najveca = i;
+  long double najveci = KljucSortiranja(1, kolona);
+  for (int i = 2; i <= brojLinija_; ++i) {
+    const long double kljuc = KljucSortiranja(i, kolona);
+    if (kljuc > najveci) {
+      najveca = i;
+      najveci = kljuc;
+    }
+  }
   QStringList tekstovi{Tekst(RedLinije(najveca), kolona), Tekst(RedUkupno(), kolona)};
   // From 10^12 on the scientific form is shorter than the fixed texts below it.
   for (const QString& t : QStringList(tekstovi))
