@@ -149,7 +149,10 @@ void TestGlavni::PocetnaSlikaCrnaSOkvirom() {
 void TestGlavni::UcitavanjeJedneLinije() {
   Ucitaj(Pravougaonik);
   QCOMPARE(birac_.Postavke.PodrazumijevaniNastavak, QStringLiteral("PLT"));
-  QCOMPARE(birac_.Postavke.Filter, QStringLiteral("Ploter fajlovi (*.plt)|*.plt|Svi fajlovi (*.*)|*.*"));
+  QCOMPARE(birac_.Postavke.Filter,
+           QStringLiteral("Ploter fajlovi (*.plt)|*.plt|"
+                          "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)|*.hpgl;*.hpg;*.hgl;*.hp2;*.plt|"
+                          "Svi fajlovi (*.*)|*.*"));
   QCOMPARE(birac_.Postavke.IndeksFiltera, 1);
   QCOMPARE(skladiste_->BrojLinija, 1);
   QCOMPARE(skladiste_->IzabranaLinija, 1);
@@ -367,10 +370,12 @@ void TestGlavni::TabPreskaceBrojeveLinija() {
                                    forma_->Edit5, forma_->Edit6, forma_->CheckBox1}));
 }
 
+// The description word for word, then the patterns as the dialog takes them; "*.*"
+// is every file, names without a dot included.
 void TestGlavni::NaziviFilteraDijaloga() {
   QCOMPARE(NaziviFiltera(QStringLiteral("Ploter fajlovi (*.plt)|*.plt|Svi fajlovi (*.*)|*.*")),
-           (QStringList{"Ploter fajlovi (*.plt)", "Svi fajlovi (*.*)"}));
-  QCOMPARE(NaziviFiltera(QStringLiteral("Tekst|*.txt")), QStringList{"Tekst (*.txt)"});
+           (QStringList{"Ploter fajlovi (*.plt) (*.plt)", "Svi fajlovi (*.*) (*)"}));
+  QCOMPARE(NaziviFiltera(QStringLiteral("Tekst|*.txt;*.TXT")), QStringList{"Tekst (*.txt *.TXT)"});
 }
 
 // The real boxes, closed by the test as soon as they are open.

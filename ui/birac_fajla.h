@@ -7,13 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 // OpenDialog1. The dialog hides the read-only check box and accepts only an
 // existing file in an existing folder; no title and no starting folder are set.
 struct TPostavkeOtvaranja {
-  QString PodrazumijevaniNastavak;  // added to a name typed without one
-  QString Filter;                   // description|pattern pairs
+  QString PodrazumijevaniNastavak;  // added to a typed name that does not exist
+  QString Filter;                   // description|pattern pairs, patterns split by ";"
   int IndeksFiltera = 1;            // 1-based: the entry selected when the dialog opens
 };
 
@@ -24,12 +25,21 @@ class TBiracFajla {
   virtual std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget* vlasnik) = 0;
 };
 
-// The modal file-open dialog.
+// The modal file-open dialog. A typed name that exists opens as typed; one that does
+// not gets the default suffix (DopuniNastavak).
 class TDijalogOtvaranja final : public TBiracFajla {
  public:
   std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget* vlasnik) override;
 };
 
-// The dialog's entries of a description|pattern filter: each description, with its
-// pattern added in parentheses unless it already shows it.
+// The dialog's entries of a description|pattern filter: each description word for
+// word, followed by its patterns in the dialog's form, which the dialog uses and does
+// not show ("*.*", every file, becomes "*": it shows names without a dot too).
 QStringList NaziviFiltera(const QString& filter);
+// Gives a dialog the entries of the filter, the selected one first in view.
+void PostaviFiltere(QFileDialog& dijalog, const TPostavkeOtvaranja& postavke);
+
+// The file a typed name opens: the name itself when it exists, else the name with
+// "." and the suffix in upper case, then in lower case, whichever exists first; else
+// the name as typed, which the dialog then reports as not found.
+QString DopuniNastavak(const QString& ime, const QString& nastavak);

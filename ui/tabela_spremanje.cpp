@@ -9,10 +9,7 @@ std::optional<QString> TDijalogSpremanja::IzaberiFajlZaSpremanje(const TPostavke
   dijalog.setAcceptMode(QFileDialog::AcceptSave);
   dijalog.setFileMode(QFileDialog::AnyFile);
   dijalog.setDefaultSuffix(postavke.PodrazumijevaniNastavak);
-  const QStringList nazivi = NaziviFiltera(postavke.Filter);
-  dijalog.setNameFilters(nazivi);
-  if (postavke.IndeksFiltera >= 1 && postavke.IndeksFiltera <= nazivi.size())
-    dijalog.selectNameFilter(nazivi[postavke.IndeksFiltera - 1]);
+  PostaviFiltere(dijalog, postavke);
   if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
   return dijalog.selectedFiles().constFirst();
 }

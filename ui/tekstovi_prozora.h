@@ -13,7 +13,10 @@ inline constexpr char NatpisPovrsine[] = "Povrsina:";
 inline constexpr char NatpisSrednje[] = "Srednja linija:";
 
 // Pairs of a description and its pattern, separated by "|".
-inline constexpr char FilterPltFajlova[] = "Ploter fajlovi (*.plt)|*.plt|Svi fajlovi (*.*)|*.*";
+inline constexpr char FilterPltFajlova[] =
+    "Ploter fajlovi (*.plt)|*.plt|"
+    "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)|*.hpgl;*.hpg;*.hgl;*.hp2;*.plt|"
+    "Svi fajlovi (*.*)|*.*";
 inline constexpr char NastavakPltFajla[] = "PLT";
 
 // The results table: its button, its column headers, its rows' words and its file.

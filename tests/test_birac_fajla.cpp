@@ -1,0 +1,155 @@
+// The file-open dialog: its entries as the user reads them, every file under "all
+// files", and a typed name that opens as typed or with the default suffix.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+#include "ui/birac_fajla.h"
+#include "ui/tekstovi_prozora.h"
+
+namespace {
+
+const TPostavkeOtvaranja OpenDialog1{QString::fromUtf8(tekst::NastavakPltFajla),
+                                     QString::fromUtf8(tekst::FilterPltFajlova), 1};
+
+// Opens the real dialog and, as soon as it is shown, does `radnja` in it.
+std::optional<QString> Izaberi(const std::function<void(QFileDialog&)>& radnja) {
+  QTimer::singleShot(0, [&] {
+    auto* dijalog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dijalog) qFatal("no file dialog");
+    radnja(*dijalog);
+  });
+  return TDijalogOtvaranja().IzaberiFajl(OpenDialog1, nullptr);
+}
+
+}  // namespace
+
+class TestBiracFajla : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void UneseniNaziv_data();
+  void UneseniNaziv();
+  void DopuniNastavakBezDijaloga_data();
+  void DopuniNastavakBezDijaloga();
+  void StavkeFilteraISviFajlovi();
+
+ private:
+  void Napravi(const QString& ime);
+  QTemporaryDir dir_;
+};
+
+void TestBiracFajla::init() {
+  for (const QString& ime : QDir(dir_.path()).entryList(QDir::Files)) QFile::remove(dir_.filePath(ime));
+}
+
+void TestBiracFajla::Napravi(const QString& ime) {
+  QFile fajl(dir_.filePath(ime));
+  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(ime));
+}
+
+// Files in the folder, the name typed, the file opened ("" when the dialog reports it
+// missing and stays open).
+void TestBiracFajla::UneseniNaziv_data() {
+  QTest::addColumn<QStringList>("fajlovi");
+  QTest::addColumn<QString>("uneseno");
+  QTest::addColumn<QString>("otvoreno");
+  QTest::newRow("bez nastavka, postoji") << QStringList{"crtez", "crtez.PLT"} << "crtez" << "crtez";
+  QTest::newRow("ne postoji, .plt malim slovima") << QStringList{"lower.plt"} << "lower" << "lower.plt";
+  QTest::newRow("ne postoji, prvo .PLT") << QStringList{"oba.PLT", "oba.plt"} << "oba" << "oba.PLT";
+  QTest::newRow("s nastavkom, kako je uneseno") << QStringList{"x.hpgl"} << "x.hpgl" << "x.hpgl";
+  QTest::newRow("nigdje ga nema") << QStringList{"drugi.plt"} << "nema" << "";
+}
+
+void TestBiracFajla::UneseniNaziv() {
+  QFETCH(QStringList, fajlovi);
+  QFETCH(QString, uneseno);
+  QFETCH(QString, otvoreno);
+  for (const QString& ime : fajlovi) Napravi(ime);
+  bool prijavljenNestanak = false;
+  const std::optional<QString> izabrano = Izaberi([&](QFileDialog& dijalog) {
+    dijalog.setDirectory(dir_.path());
+    dijalog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(uneseno);
+    // A missing file is reported in a box over the dialog, which stays open.
+    QTimer::singleShot(0, [&] {
+      if (auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        prijavljenNestanak = true;
+        okvir->accept();
+        dijalog.reject();
+      }
+    });
+    static_cast<QDialog&>(dijalog).accept();  // as the Open button does
+  });
+  QCOMPARE(izabrano.value_or(QString()), otvoreno.isEmpty() ? QString() : dir_.filePath(otvoreno));
+  QCOMPARE(prijavljenNestanak, otvoreno.isEmpty());
+}
+
+void TestBiracFajla::DopuniNastavakBezDijaloga_data() {
+  QTest::addColumn<QStringList>("fajlovi");
+  QTest::addColumn<QString>("ime");
+  QTest::addColumn<QString>("nastavak");
+  QTest::addColumn<QString>("ocekivano");
+  QTest::newRow("postoji") << QStringList{"a"} << "a" << "PLT" << "a";
+  QTest::newRow("veliko slovo") << QStringList{"a.PLT"} << "a" << "PLT" << "a.PLT";
+  QTest::newRow("malo slovo") << QStringList{"a.plt"} << "a" << "PLT" << "a.plt";
+  QTest::newRow("nastavak zadan malim slovima, prvo veliko") << QStringList{"a.plt", "a.PLT"} << "a" << "plt" << "a.PLT";
+  QTest::newRow("nema ni s nastavkom") << QStringList{} << "a" << "PLT" << "a";
+  QTest::newRow("bez nastavka u postavkama") << QStringList{"a.plt"} << "a" << "" << "a";
+  QTest::newRow("direktorij s nastavkom se ne otvara") << QStringList{} << "d" << "PLT" << "d";
+}
+
+void TestBiracFajla::DopuniNastavakBezDijaloga() {
+  QFETCH(QStringList, fajlovi);
+  QFETCH(QString, ime);
+  QFETCH(QString, nastavak);
+  QFETCH(QString, ocekivano);
+  for (const QString& f : fajlovi) Napravi(f);
+  QDir(dir_.path()).mkdir(QStringLiteral("d.PLT"));
+  QCOMPARE(DopuniNastavak(dir_.filePath(ime), nastavak), dir_.filePath(ocekivano));
+  QDir(dir_.path()).rmdir(QStringLiteral("d.PLT"));
+}
+
+// The entries read as the filter words them, the first selected; "Svi fajlovi" lets
+// through names without a dot, the HP-GL entry its five suffixes.
+void TestBiracFajla::StavkeFilteraISviFajlovi() {
+  QStringList stavke;
+  QString izabrana;
+  QStringList sviFajlovi, hpgl;
+  Izaberi([&](QFileDialog& dijalog) {
+    auto* vrste = dijalog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    for (int i = 0; i < vrste->count(); ++i) stavke.append(vrste->itemText(i));
+    izabrana = vrste->currentText();
+    auto* model = dijalog.findChild<QFileSystemModel*>();
+    const QStringList imena{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt"};
+    const auto propusta = [&](int stavka) {
+      dijalog.selectNameFilter(dijalog.nameFilters()[stavka]);
+      QStringList prolaze;
+      for (const QString& ime : imena)
+        if (QDir::match(model->nameFilters(), ime)) prolaze.append(ime);
+      return prolaze;
+    };
+    hpgl = propusta(1);
+    sviFajlovi = propusta(2);
+    dijalog.reject();
+  });
+  QCOMPARE(stavke, (QStringList{"Ploter fajlovi (*.plt)", "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)",
+                                "Svi fajlovi (*.*)"}));
+  QCOMPARE(izabrana, QStringLiteral("Ploter fajlovi (*.plt)"));
+  QCOMPARE(hpgl, (QStringList{"a.plt", "b.HPGL", "c.hp2"}));
+  QCOMPARE(sviFajlovi, (QStringList{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt"}));
+}
+
+QTEST_MAIN(TestBiracFajla)
+#include "test_birac_fajla.moc"
