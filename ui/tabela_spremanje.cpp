@@ -6,8 +6,10 @@
 std::optional<QString> TDijalogSpremanja::IzaberiFajlZaSpremanje(const TPostavkeOtvaranja& postavke,
                                                                  QWidget* vlasnik) {
   QFileDialog dijalog(vlasnik);
+  dijalog.setOption(QFileDialog::DontUseNativeDialog);  // the same dialog as for opening
   dijalog.setAcceptMode(QFileDialog::AcceptSave);
   dijalog.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension is saved with ".csv".
   dijalog.setDefaultSuffix(postavke.PodrazumijevaniNastavak);
   PostaviFiltere(dijalog, postavke);
   if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
