@@ -39,14 +39,11 @@ bool JeOpcija(const std::string& argument) {
 
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
   TArgumenti a;
-  bool imaFajl = false;
   bool samoFajlovi = false;
   for (std::size_t i = 0; i < argumenti.size(); ++i) {
     const std::string& argument = argumenti[i];
     if (samoFajlovi || !JeOpcija(argument)) {
-      if (imaFajl) return PogresnaUpotreba(std::string(tekst_mjere::DrugiFajl) + argument);
-      a.Opcije.Fajl = argument;
-      imaFajl = true;
+      a.Opcije.Fajlovi.push_back(argument);
     } else if (argument == "--") {
       samoFajlovi = true;
     } else if (argument == "--help") {
@@ -57,6 +54,8 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
       return a;
     } else if (argument == "--json") {
       a.Opcije.Json = true;
+    } else if (argument == "--csv") {
+      a.Opcije.Csv = true;
     } else if (argument == "--tjemena") {
       a.Opcije.Tjemena = true;
     } else if (argument == "--linija" || argument == "--ref" || argument == "--duzina" ||
@@ -85,7 +84,8 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
       return PogresnaUpotreba(std::string(tekst_mjere::NepoznataOpcija) + argument);
     }
   }
-  if (!imaFajl) return PogresnaUpotreba(std::string(tekst_mjere::NemaFajla));
+  if (a.Opcije.Json && a.Opcije.Csv) return PogresnaUpotreba(std::string(tekst_mjere::JsonICsv));
+  if (a.Opcije.Fajlovi.empty()) return PogresnaUpotreba(std::string(tekst_mjere::NemaFajla));
   return a;
 }
 

@@ -1,15 +1,17 @@
-// The command line of plavora-mjere: options and the file, read in order.
+// The command line of plavora-mjere: options and files, read in order.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/ucitavanje.h"
 
 struct TOpcije {
   bool Json = false;
+  bool Csv = false;
   bool Tjemena = false;
   // Decimal integers as typed, within 1..1000; judged against the lines of the file
   // once it is read.
@@ -17,7 +19,7 @@ struct TOpcije {
   std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
   TIzborFormata Format = TIzborFormata::Auto;
-  std::string Fajl;
+  std::vector<std::string> Fajlovi;  // at least one, in the order given
 };
 
 enum class TZahtjev { Mjerenje, Pomoc, Verzija, PogresnaUpotreba };
@@ -29,9 +31,10 @@ struct TArgumenti {
 };
 
 // Reads the arguments after the program name. The argument after --linija, --ref,
-// --duzina and --format is always that option's value, even when it begins with "-"; after "--"
-// every argument is a file. --help and --version answer at once, whatever follows them.
-// An index that no file can have (0, negative, past 1000) is bad usage.
+// --duzina and --format is always that option's value, even when it begins with "-";
+// after "--" every argument is a file. --help and --version answer at once, whatever
+// follows them. An index that no file can have (0, negative, past 1000) is bad usage,
+// and so are --json and --csv together.
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti);
 
 // The line an index text names, when it is a decimal integer within 1..najveci.

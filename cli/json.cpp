@@ -78,11 +78,18 @@ void IspisiJsonTekst(std::ostream& izlaz, std::string_view tekst) {
   izlaz << '"';
 }
 
-void IspisiJson(std::ostream& izlaz, TFormat format, const TSkladiste& s,
-                const TIshodCitanja& ishod, bool tjemena,
-                const std::optional<TTekstoviRezultata>& rezultati) {
-  izlaz << "{\n  \"Format\": ";
-  IspisiJsonTekst(izlaz, format == TFormat::Hpgl ? tekst_mjere::FormatHpgl : tekst_mjere::FormatPlt);
+void IspisiJson(std::ostream& izlaz, const TDokument& d) {
+  const TSkladiste& s = d.Skladiste;
+  const TIshodCitanja& ishod = d.Ishod;
+  izlaz << "{\n  ";
+  if (d.Fajl) {
+    izlaz << "\"Fajl\": ";
+    IspisiJsonTekst(izlaz, *d.Fajl);
+    izlaz << ", ";
+  }
+  izlaz << "\"Format\": ";
+  IspisiJsonTekst(izlaz,
+                  d.Format == TFormat::Hpgl ? tekst_mjere::FormatHpgl : tekst_mjere::FormatPlt);
   izlaz << ", \"BrojLinija\": ";
   IspisiCijeli(izlaz, s.BrojLinija);
   izlaz << ", \"MaxX\": ";
@@ -98,12 +105,12 @@ void IspisiJson(std::ostream& izlaz, TFormat format, const TSkladiste& s,
         << ",\n  \"Linije\": [";
   for (int i = 1; i <= s.BrojLinija; ++i) {
     izlaz << (i > 1 ? ",\n    " : "\n    ");
-    IspisiLiniju(izlaz, s.Linija(i), tjemena);
+    IspisiLiniju(izlaz, s.Linija(i), d.Tjemena);
   }
   izlaz << (s.BrojLinija > 0 ? "\n  ]" : "]");
-  if (rezultati) {
+  if (d.Rezultati) {
     izlaz << ",\n  \"Rezultati\": ";
-    IspisiRezultate(izlaz, *rezultati);
+    IspisiRezultate(izlaz, *d.Rezultati);
   }
-  izlaz << "\n}\n";
+  izlaz << "\n}";
 }

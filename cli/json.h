@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/linije.h"
@@ -11,12 +12,19 @@
 #include "core/rezultati.h"
 #include "core/ucitavanje.h"
 
-// The rules the file was read by, the store after the load, one record per line (the mean line only for closed lines,
-// the vertices only with `tjemena`), and the five box texts when a reference length
-// was given.
-void IspisiJson(std::ostream& izlaz, TFormat format, const TSkladiste& s,
-                const TIshodCitanja& ishod, bool tjemena,
-                const std::optional<TTekstoviRezultata>& rezultati);
+// What one file's document holds.
+struct TDokument {
+  std::optional<std::string> Fajl;  // the file's name as UTF-8, when many files are measured
+  TFormat Format = TFormat::Plt;    // the rules the file was read by
+  const TSkladiste& Skladiste;      // after the load
+  const TIshodCitanja& Ishod;
+  bool Tjemena = false;                          // every line's vertices too
+  std::optional<TTekstoviRezultata> Rezultati;  // when a reference length was given
+};
+
+// One file's document, up to its closing "}" without a line end: one record per line,
+// the mean line only for closed lines.
+void IspisiJson(std::ostream& izlaz, const TDokument& d);
 
 // A JSON string literal: quotes, backslash and control characters escaped.
 void IspisiJsonTekst(std::ostream& izlaz, std::string_view tekst);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/argumenti.h"
+#include "core/csv.h"
 #include "core/ucitavanje.h"
 #include "core/greske.h"
 #include "cli/json.h"
@@ -15,6 +16,7 @@
 #include "cli/tabela.h"
 #include "core/tekstovi.h"
 #include "cli/tekstovi_mjere.h"
+#include "core/utf8.h"
 
 namespace {
 
@@ -23,9 +25,11 @@ int PrijaviPogresnuUpotrebu(std::ostream& greske, std::string_view razlog) {
   return StatusPogresnaUpotreba;
 }
 
-// As the window's error box: the error's text followed by ".".
-int PrijaviNeuspjeh(std::ostream& greske, std::string_view tekstGreske) {
-  greske << tekst_mjere::NazivKomande << ": " << tekstGreske << ".\n";
+// As the window's error box: the error's text followed by ".", after the file's name
+// when many files are measured.
+int PrijaviNeuspjeh(std::ostream& greske, std::string_view fajl, std::string_view tekstGreske) {
+  IspisiPocetakPoruke(greske, fajl);
+  greske << tekstGreske << ".\n";
   return StatusNeuspjeh;
 }
 
@@ -48,40 +52,116 @@ Real48 UzmiRefDuzinu(std::string_view tekst, std::ostream& greske) {
   return Real48{};
 }
 
-int Mjeri(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostream& izlaz,
-          std::ostream& greske) {
-  TSkladiste s;
-  TPorukeKomande poruke(greske);
-  const TFormat format = UcitajCrtez(s, poruke, opcije.Fajl, opcije.Format);
+// The output of a run, file after file. What opens and closes the whole (the header
+// row, the JSON array) is written with the first file that loads: when none does,
+// nothing reaches standard output.
+class TIspis {
+ public:
+  TIspis(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostream& izlaz)
+      : opcije_(opcije),
+        viseFajlova_(opcije.Fajlovi.size() > 1),
+        uJedinici_(UcitajReal48(refDuzina) > 0),
+        decimalniZnak_(decimalniZnak),
+        izlaz_(izlaz) {}
 
-  // A file without lines still has index 1: the load command sets it all the same.
-  const int najveci = std::max<int>(s.BrojLinija, 1);
-  const std::string opseg = std::string(tekst_mjere::IzvanOpsega) + std::to_string(najveci);
-  const auto izabrana = ProcitajIndeks(opcije.Linija, najveci);
-  if (!izabrana) return PrijaviPogresnuUpotrebu(greske, "--linija " + opcije.Linija + opseg);
-  const auto referentna = ProcitajIndeks(opcije.Ref, najveci);
-  if (!referentna) return PrijaviPogresnuUpotrebu(greske, "--ref " + opcije.Ref + opseg);
-  s.IzabranaLinija = *izabrana;
-  s.ReferentnaLinija = *referentna;
+  // A loaded file's part.
+  void Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
+             const TIshodCitanja& ishod, const std::optional<TTekstoviRezultata>& rezultati);
+  // Closes the JSON array of many files.
+  void Zavrsi();
 
-  std::optional<TTekstoviRezultata> rezultati;
-  if (opcije.Duzina) {
-    s.RefDuzina = refDuzina;
-    rezultati = IzracunajTekstove(s, decimalniZnak);
+ private:
+  const TOpcije& opcije_;
+  const bool viseFajlova_;
+  const bool uJedinici_;
+  const char decimalniZnak_;
+  std::ostream& izlaz_;
+  bool pocet_ = false;
+};
+
+void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
+                   const TIshodCitanja& ishod,
+                   const std::optional<TTekstoviRezultata>& rezultati) {
+  const bool prvi = !pocet_;
+  pocet_ = true;
+  if (opcije_.Json) {
+    const TDokument d{viseFajlova_ ? std::optional(UUtf8(fajl)) : std::nullopt,
+                      format, s, ishod, opcije_.Tjemena, rezultati};
+    if (viseFajlova_) izlaz_ << (prvi ? "[\n" : ",\n");
+    IspisiJson(izlaz_, d);
+    if (!viseFajlova_) izlaz_ << '\n';
+  } else if (opcije_.Csv) {
+    const TOblikCsv oblik{decimalniZnak_, viseFajlova_, uJedinici_};
+    if (prvi) ZapisiCsvZaglavlje(izlaz_, oblik);
+    ZapisiCsvLinije(izlaz_, oblik, s, fajl);
+  } else {
+    const TOblikTabele oblik{viseFajlova_, uJedinici_, decimalniZnak_};
+    if (prvi) IspisiZaglavljeTabele(izlaz_, oblik);
+    IspisiRedoveTabele(izlaz_, oblik, s, fajl);
   }
+}
 
-  if (opcije.Json)
-    IspisiJson(izlaz, format, s, poruke.Ishod(), opcije.Tjemena, rezultati);
-  else
-    IspisiTabelu(izlaz, s, decimalniZnak);
-  return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
+void TIspis::Zavrsi() {
+  if (opcije_.Json && viseFajlova_ && pocet_) izlaz_ << "\n]\n";
+}
+
+// Loads one file into the store and adds its part to the output. Returns the file's
+// exit status; its failure is said on standard error.
+int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
+              char decimalniZnak, TSkladiste& s, TIspis& ispis, std::ostream& greske) {
+  // Messages name the file when there are several.
+  const std::string_view ime = opcije.Fajlovi.size() > 1 ? std::string_view(fajl) : "";
+  try {
+    TPorukeKomande poruke(greske, ime);
+    const TFormat format = UcitajCrtez(s, poruke, fajl, opcije.Format);
+
+    // A file without lines still has index 1: the load command sets it all the same.
+    const int najveci = std::max<int>(s.BrojLinija, 1);
+    const std::string opseg = std::string(tekst_mjere::IzvanOpsega) + std::to_string(najveci);
+    const auto izabrana = ProcitajIndeks(opcije.Linija, najveci);
+    const auto referentna = ProcitajIndeks(opcije.Ref, najveci);
+    if (!izabrana || !referentna) {
+      const std::string razlog =
+          izabrana ? "--ref " + opcije.Ref + opseg : "--linija " + opcije.Linija + opseg;
+      if (ime.empty()) return PrijaviPogresnuUpotrebu(greske, razlog);
+      IspisiPocetakPoruke(greske, ime);
+      greske << razlog << '\n';
+      return StatusPogresnaUpotreba;
+    }
+    s.IzabranaLinija = *izabrana;
+    s.ReferentnaLinija = *referentna;
+    s.RefDuzina = refDuzina;
+
+    std::optional<TTekstoviRezultata> rezultati;
+    if (opcije.Duzina) rezultati = IzracunajTekstove(s, decimalniZnak);
+    ispis.Dodaj(fajl, format, s, poruke.Ishod(), rezultati);
+    return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
+  } catch (const TGreska& g) {
+    return PrijaviNeuspjeh(greske, ime, g.what());
+  } catch (const std::bad_alloc&) {
+    return PrijaviNeuspjeh(greske, ime, tekst::NemaMemorije);
+  }
+}
+
+// Every file in order, one store reused; the status is the worst of the files'.
+int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
+  const Real48 refDuzina = opcije.Duzina ? UzmiRefDuzinu(*opcije.Duzina, greske) : Real48{};
+  TSkladiste s;
+  TIspis ispis(opcije, refDuzina, decimalniZnak, izlaz);
+  int status = StatusProcitan;
+  for (const std::string& fajl : opcije.Fajlovi) {
+    status = std::max(status, MjeriFajl(fajl, opcije, refDuzina, decimalniZnak, s, ispis, greske));
+    if (!izlaz) break;  // nothing more would arrive
+  }
+  ispis.Zavrsi();
+  return status;
 }
 
 // Output that did not reach its file (a full disk, a closed stream, a pipe nobody reads)
 // fails the command, whatever the load gave.
 int ProvjeriIspis(std::ostream& izlaz, std::ostream& greske, int status) {
   izlaz.flush();
-  return izlaz ? status : PrijaviNeuspjeh(greske, tekst::GreskaPisanjaDiska);
+  return izlaz ? status : PrijaviNeuspjeh(greske, "", tekst::GreskaPisanjaDiska);
 }
 
 int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
@@ -98,12 +178,9 @@ int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::os
       break;
   }
   try {
-    const Real48 refDuzina = a.Opcije.Duzina ? UzmiRefDuzinu(*a.Opcije.Duzina, greske) : Real48{};
-    return Mjeri(a.Opcije, refDuzina, decimalniZnak, izlaz, greske);
-  } catch (const TGreska& g) {
-    return PrijaviNeuspjeh(greske, g.what());
+    return Mjeri(a.Opcije, decimalniZnak, izlaz, greske);
   } catch (const std::bad_alloc&) {
-    return PrijaviNeuspjeh(greske, tekst::NemaMemorije);
+    return PrijaviNeuspjeh(greske, "", tekst::NemaMemorije);
   }
 }
 

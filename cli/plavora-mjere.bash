@@ -22,8 +22,8 @@ _plavora_mjere() {
   done
 
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--json --tjemena --linija --ref --duzina --format
-      --help --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--json --csv --tjemena --linija --ref --duzina
+      --format --help --version --' -- "$cur")
     return
   fi
   _filedir

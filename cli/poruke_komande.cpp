@@ -4,12 +4,19 @@
 
 #include "cli/tekstovi_mjere.h"
 
+void IspisiPocetakPoruke(std::ostream& greske, std::string_view fajl) {
+  greske << tekst_mjere::NazivKomande << ": ";
+  if (!fajl.empty()) greske << fajl << ": ";
+}
+
 void TPorukeKomande::PrikaziPoruku(const std::string& tekst) {
-  greske_ << tekst_mjere::NazivKomande << ": " << tekst << '\n';
+  IspisiPocetakPoruke(greske_, fajl_);
+  greske_ << tekst << '\n';
   ishod_.Upozorenja.push_back(tekst);
 }
 
 void TPorukeKomande::PrikaziOkvir(const std::string& tekst, const std::string&, unsigned) {
-  greske_ << tekst_mjere::NazivKomande << ": " << tekst << '\n';
+  IspisiPocetakPoruke(greske_, fajl_);
+  greske_ << tekst << '\n';
   ishod_.GreskaCitanja = true;
 }

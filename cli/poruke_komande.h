@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/poruke.h"
@@ -13,9 +14,14 @@ struct TIshodCitanja {
   bool GreskaCitanja = false;           // the read ended with the read-error box
 };
 
+// How every message line begins: "plavora-mjere: ", and the file's name with many files
+// ("plavora-mjere: b.plt: ").
+void IspisiPocetakPoruke(std::ostream& greske, std::string_view fajl);
+
 class TPorukeKomande final : public TPoruke {
  public:
-  explicit TPorukeKomande(std::ostream& greske) : greske_(greske) {}
+  // `fajl` is the name the messages are about, empty with a single file.
+  TPorukeKomande(std::ostream& greske, std::string_view fajl) : greske_(greske), fajl_(fajl) {}
 
   // A batch run makes no sound.
   void MessageBeep(unsigned) override {}
@@ -29,5 +35,6 @@ class TPorukeKomande final : public TPoruke {
 
  private:
   std::ostream& greske_;
+  std::string fajl_;
   TIshodCitanja ishod_;
 };

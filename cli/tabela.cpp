@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <ostream>
+#include <span>
 
 #include "core/format.h"
-#include "core/real48.h"
 #include "core/rezultati.h"
 #include "core/tekstovi.h"
 #include "cli/zapis_linije.h"
@@ -12,11 +12,7 @@
 namespace {
 
 void IspisiKolone(std::ostream& izlaz, const auto& imena) {
-  bool prva = true;
-  for (const std::string_view ime : imena) {
-    izlaz << (prva ? "" : "\t") << ime;
-    prva = false;
-  }
+  for (const std::string_view ime : imena) izlaz << '\t' << ime;
 }
 
 void IspisiURezultat(std::ostream& izlaz, const std::optional<long double>& v, char decimalniZnak) {
@@ -26,18 +22,20 @@ void IspisiURezultat(std::ostream& izlaz, const std::optional<long double>& v, c
 
 }  // namespace
 
-void IspisiTabelu(std::ostream& izlaz, const TSkladiste& s, char decimalniZnak) {
-  const bool uJediniciKorisnika = UcitajReal48(s.RefDuzina) > 0;
-  IspisiKolone(izlaz, tekst::KoloneMjera);
-  if (uJediniciKorisnika) {
-    izlaz << '\t';
-    IspisiKolone(izlaz, tekst::KoloneJedinice);
-  }
+void IspisiZaglavljeTabele(std::ostream& izlaz, const TOblikTabele& oblik) {
+  if (oblik.SaFajlom) izlaz << tekst::KolonaFajl << '\t';
+  izlaz << tekst::KoloneMjera.front();
+  IspisiKolone(izlaz, std::span(tekst::KoloneMjera).subspan(1));
+  if (oblik.SaJedinicom) IspisiKolone(izlaz, tekst::KoloneJedinice);
   izlaz << '\n';
+}
 
+void IspisiRedoveTabele(std::ostream& izlaz, const TOblikTabele& oblik, const TSkladiste& s,
+                        std::string_view fajl) {
   const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
   for (int i = 1; i <= s.BrojLinija; ++i) {
     const TBrojeviLinije b = IzracunajLiniju(s, i, k);
+    if (oblik.SaFajlom) izlaz << fajl << '\t';
     IspisiCijeli(izlaz, b.Indeks);
     izlaz << '\t';
     IspisiCijeli(izlaz, b.BrojTjemena);
@@ -46,10 +44,10 @@ void IspisiTabelu(std::ostream& izlaz, const TSkladiste& s, char decimalniZnak) 
       izlaz << '\t';
       IspisiMjeru(izlaz, mjera);
     }
-    if (uJediniciKorisnika) {
-      IspisiURezultat(izlaz, b.DuzinaK, decimalniZnak);
-      IspisiURezultat(izlaz, b.PovrsinaK, decimalniZnak);
-      IspisiURezultat(izlaz, b.DuzinaSrednjeK, decimalniZnak);
+    if (oblik.SaJedinicom) {
+      IspisiURezultat(izlaz, b.DuzinaK, oblik.DecimalniZnak);
+      IspisiURezultat(izlaz, b.PovrsinaK, oblik.DecimalniZnak);
+      IspisiURezultat(izlaz, b.DuzinaSrednjeK, oblik.DecimalniZnak);
     }
     izlaz << '\n';
   }

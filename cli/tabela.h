@@ -2,10 +2,22 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 #include "core/linije.h"
 
-// A header row, then per line: number, vertices, closed (1/0) and the three measurements
-// in plotter units. With RefDuzina > 0 also the line's results in the user's unit as the
-// window's boxes would show them with that line selected and the store's reference line.
-void IspisiTabelu(std::ostream& izlaz, const TSkladiste& s, char decimalniZnak);
+// How the table looks for the whole run.
+struct TOblikTabele {
+  bool SaFajlom = false;    // a first column "fajl", when many files are measured
+  bool SaJedinicom = false; // the three columns in the user's unit, when RefDuzina > 0
+  char DecimalniZnak = '.'; // of the results in the user's unit
+};
+
+// The header row: fajl, then number, vertices, closed (1/0), the three measurements in
+// plotter units and, with the unit, the three in the user's unit.
+void IspisiZaglavljeTabele(std::ostream& izlaz, const TOblikTabele& oblik);
+
+// One row per line of the store. The results in the user's unit are those the window's
+// boxes would show with that line selected and the store's reference line.
+void IspisiRedoveTabele(std::ostream& izlaz, const TOblikTabele& oblik, const TSkladiste& s,
+                        std::string_view fajl);

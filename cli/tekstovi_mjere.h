@@ -8,15 +8,19 @@ namespace tekst_mjere {
 inline constexpr std::string_view NazivKomande = "plavora-mjere";
 inline constexpr std::string_view Upotreba =
     "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
-    "[--format auto|plt|hpgl] FAJL";
+    "[--format auto|plt|hpgl] [--csv] FAJL...";
 
 inline constexpr std::string_view Pomoc =
-    "Mjeri linije ploter fajla kao komanda ucitavanja prozora i ispisuje rezultate.\n"
+    "Mjeri linije ploter fajlova kao komanda ucitavanja prozora i ispisuje rezultate,\n"
+    "fajl po fajl; uz vise fajlova tabela dobija prvu kolonu fajl, a --json niz\n"
+    "dokumenata sa \"Fajl\".\n"
     "\n"
     "  --linija N      izabrana linija (podrazumijevano 1)\n"
     "  --ref N         referentna linija (podrazumijevano 1)\n"
     "  --duzina TEKST  duzina referentne linije, kao da je upisana u prozoru\n"
     "  --json          jedan JSON dokument umjesto tabele\n"
+    "  --csv           CSV (RFC 4180) umjesto tabele, brojevi sa decimalnim znakom\n"
+    "                  lokala, uz zarez polja razdvaja \";\"\n"
     "  --tjemena       uz --json i tjemena svake linije\n"
     "  --format F      pravila citanja: auto (podrazumijevano) bira sam, plt zapise PU/PD\n"
     "                  red po red, hpgl HP-GL i HP-GL/2\n"
@@ -24,16 +28,16 @@ inline constexpr std::string_view Pomoc =
     "  --help          ovo uputstvo\n"
     "  --version       verzija\n"
     "\n"
-    "Izlazni status: 0 procitano, 1 procitano uz gresku citanja, 2 neuspjelo ucitavanje,\n"
-    "64 pogresna upotreba.\n";
+    "Izlazni status: 0 procitano, 1 procitano uz gresku citanja, 2 neuspjelo ucitavanje\n"
+    "ili neuspjelo pisanje, 64 pogresna upotreba; uz vise fajlova najgori od njih.\n";
 
 // Reasons for bad usage; the option or argument follows the text.
 inline constexpr std::string_view NepoznataOpcija = "nepoznata opcija ";
 inline constexpr std::string_view NedostajeVrijednost = "nedostaje vrijednost opcije ";
 inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
 inline constexpr std::string_view NepoznatFormat = "nepoznat format (auto, plt, hpgl): ";
-inline constexpr std::string_view DrugiFajl = "zadan je drugi fajl: ";
 inline constexpr std::string_view NemaFajla = "nije zadan fajl";
+inline constexpr std::string_view JsonICsv = "--json i --csv ne idu zajedno";
 // "--linija 7 nije u opsegu 1..3"
 inline constexpr std::string_view IzvanOpsega = " nije u opsegu 1..";
 

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +36,7 @@ constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\n";
 
 constexpr const char* Upotreba =
     "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
-    "[--format auto|plt|hpgl] FAJL\n";
+    "[--format auto|plt|hpgl] [--csv] FAJL...\n";
 
 constexpr const char* ZaglavljeTabele =
     "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";
@@ -505,7 +506,7 @@ struct TSlucajArgumenata {
   const char* Ime;
   std::vector<std::string> Argumenti;
   TZahtjev Zahtjev;
-  std::string Fajl;
+  std::vector<std::string> Fajlovi;
   bool Json;
   TIzborFormata Format = TIzborFormata::Auto;
 };
@@ -518,7 +519,7 @@ TEST_P(ArgumentiTest, OpcijeIFajl) {
   const TSlucajArgumenata& slucaj = GetParam();
   const TArgumenti a = RaspoznajArgumente(slucaj.Argumenti);
   EXPECT_EQ(a.Zahtjev, slucaj.Zahtjev);
-  EXPECT_EQ(a.Opcije.Fajl, slucaj.Fajl);
+  EXPECT_EQ(a.Opcije.Fajlovi, slucaj.Fajlovi);
   EXPECT_EQ(a.Opcije.Json, slucaj.Json);
   EXPECT_EQ(a.Opcije.Format, slucaj.Format);
 }
@@ -526,29 +527,136 @@ TEST_P(ArgumentiTest, OpcijeIFajl) {
 INSTANTIATE_TEST_SUITE_P(
     Mjere, ArgumentiTest,
     ::testing::Values(
-        TSlucajArgumenata{"OpcijaIzaCrticaJeFajl", {"--", "--json"}, TZahtjev::Mjerenje, "--json",
-                          false},
+        TSlucajArgumenata{"OpcijaIzaCrticaJeFajl", {"--", "--json"}, TZahtjev::Mjerenje,
+                          {"--json"}, false},
         TSlucajArgumenata{"OpcijePrijeCrtica", {"--json", "--", "-x.plt"}, TZahtjev::Mjerenje,
-                          "-x.plt", true},
-        TSlucajArgumenata{"HelpIzaCrticaJeFajl", {"--", "--help"}, TZahtjev::Mjerenje, "--help",
+                          {"-x.plt"}, true},
+        TSlucajArgumenata{"HelpIzaCrticaJeFajl", {"--", "--help"}, TZahtjev::Mjerenje, {"--help"},
                           false},
-        TSlucajArgumenata{"DrugeCrticeSuFajl", {"--", "--"}, TZahtjev::Mjerenje, "--", false},
-        TSlucajArgumenata{"SamoCrticeBezFajla", {"--"}, TZahtjev::PogresnaUpotreba, "", false},
-        TSlucajArgumenata{"FormatAuto", {"--format", "auto", "a"}, TZahtjev::Mjerenje, "a", false,
-                          TIzborFormata::Auto},
-        TSlucajArgumenata{"FormatPlt", {"--format", "plt", "a"}, TZahtjev::Mjerenje, "a", false,
+        TSlucajArgumenata{"DrugeCrticeSuFajl", {"--", "--"}, TZahtjev::Mjerenje, {"--"}, false},
+        TSlucajArgumenata{"SamoCrticeBezFajla", {"--"}, TZahtjev::PogresnaUpotreba, {}, false},
+        TSlucajArgumenata{"FajloviRedomKojimSuZadani", {"b", "--json", "a", "--", "c"},
+                          TZahtjev::Mjerenje, {"b", "a", "c"}, true},
+        TSlucajArgumenata{"JsonICsvNeIduZajedno", {"--json", "--csv", "a"},
+                          TZahtjev::PogresnaUpotreba, {}, false},
+        TSlucajArgumenata{"FormatAuto", {"--format", "auto", "a"}, TZahtjev::Mjerenje, {"a"},
+                          false, TIzborFormata::Auto},
+        TSlucajArgumenata{"FormatPlt", {"--format", "plt", "a"}, TZahtjev::Mjerenje, {"a"}, false,
                           TIzborFormata::Plt},
-        TSlucajArgumenata{"FormatHpgl", {"a", "--format", "hpgl"}, TZahtjev::Mjerenje, "a", false,
-                          TIzborFormata::Hpgl}),
+        TSlucajArgumenata{"FormatHpgl", {"a", "--format", "hpgl"}, TZahtjev::Mjerenje, {"a"},
+                          false, TIzborFormata::Hpgl}),
     ImeReda());
 
-TEST_F(MjereTest, DvaFajlaImenujeDrugi) {
+// ---------------------------------------------------------------------------------------
+// Many files at once
+
+// One open line of length 50.
+constexpr const char* Crta = "PU0 0;\r\nPD30 40;\r\n";
+
+// Each file's rows follow its name, under one header; each file is scaled by its own
+// reference line (k = 10 / 400 for the first, 10 / 50 for the second).
+TEST_F(MjereTest, TabelaViseFajlova) {
   const std::string prvi = Zapisi("prvi.plt", KvadratIOtvorena);
-  const std::string drugi = Zapisi("drugi.plt", KvadratIOtvorena);
-  const TIshodKomande ishod = Pokreni({prvi, drugi});
-  EXPECT_EQ(ishod.Status, 64);
-  EXPECT_EQ(ishod.Greske, "plavora-mjere: zadan je drugi fajl: " + drugi + "\n" + Upotreba);
+  const std::string drugi = Zapisi("drugi.plt", Crta);
+  const TIshodKomande ishod = Pokreni({"--duzina", "10", prvi, drugi});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_EQ(ishod.Izlaz, "fajl\t" + std::string(ZaglavljeTabele) +
+                             "\tduzina_k\tpovrsina_k\tduzina_srednje_k\n" + prvi +
+                             "\t1\t5\t1\t400\t10000\t98\t10.00000\t6.25000\t2.45000\n" + prvi +
+                             "\t2\t3\t0\t100\t0\t0\t2.50000\t\t\n" + drugi +
+                             "\t1\t2\t0\t50\t0\t0\t10.00000\t\t\n");
 }
+
+TEST_F(MjereTest, JsonNizDokumenata) {
+  const std::string prvi = Zapisi("prvi.plt", KvadratIOtvorena);
+  const std::string drugi = Zapisi("drugi.plt", Crta);
+  const TIshodKomande ishod = Pokreni({"--json", prvi, drugi});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Izlaz.rfind("[\n{\n  \"Fajl\": \"" + prvi +
+                                  "\", \"Format\": \"plt\", \"BrojLinija\": 2, ",
+                              0),
+            0u)
+      << ishod.Izlaz;
+  EXPECT_NE(ishod.Izlaz.find("\n},\n{\n  \"Fajl\": \"" + drugi +
+                             "\", \"Format\": \"plt\", \"BrojLinija\": 1, "),
+            std::string::npos)
+      << ishod.Izlaz;
+  EXPECT_TRUE(ishod.Izlaz.ends_with("  ]\n}\n]\n")) << ishod.Izlaz;
+}
+
+struct TSlucajViseFajlova {
+  const char* Ime;
+  std::vector<std::string> Argumenti;
+  std::vector<std::string> Fajlovi;  // names in the test's directory; "nema*" are not written
+  int Status;
+  std::vector<std::string> Greske;  // after "plavora-mjere: <path>: ", one line each
+  int Redova;                       // lines on standard output
+};
+
+class ViseFajlovaTest : public MjereTest,
+                        public ::testing::WithParamInterface<TSlucajViseFajlova> {};
+
+// A file that fails is said with its name, the others go on, and the status is the
+// worst of the files'.
+TEST_P(ViseFajlovaTest, SvakiFajlZaSebe) {
+  const TSlucajViseFajlova& slucaj = GetParam();
+  const std::map<std::string, const char*> sadrzaji = {
+      {"kvadrat.plt", KvadratIOtvorena}, {"crta.plt", Crta}, {"los.plt", BezTackeZarez}};
+  std::vector<std::string> argumenti = slucaj.Argumenti;
+  for (const std::string& ime : slucaj.Fajlovi) {
+    const auto sadrzaj = sadrzaji.find(ime);
+    argumenti.push_back(sadrzaj == sadrzaji.end() ? (dir_ / ime).string()
+                                                  : Zapisi(ime, sadrzaj->second));
+  }
+  const TIshodKomande ishod = Pokreni(argumenti);
+  EXPECT_EQ(ishod.Status, slucaj.Status);
+  std::string greske;
+  for (const std::string& g : slucaj.Greske)
+    greske += "plavora-mjere: " + (dir_ / g.substr(0, g.find(':'))).string() + g.substr(g.find(':')) + "\n";
+  EXPECT_EQ(ishod.Greske, greske);
+  EXPECT_EQ(std::count(ishod.Izlaz.begin(), ishod.Izlaz.end(), '\n'), slucaj.Redova)
+      << ishod.Izlaz;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, ViseFajlovaTest,
+    ::testing::Values(
+        TSlucajViseFajlova{"SviProcitani", {}, {"kvadrat.plt", "crta.plt"}, 0, {}, 4},
+        TSlucajViseFajlova{"JedanNePostoji",
+                           {},
+                           {"kvadrat.plt", "nema.plt", "crta.plt"},
+                           2,
+                           {"nema.plt: File not found."},
+                           4},
+        TSlucajViseFajlova{"GreskaCitanjaPaProcitan",
+                           {},
+                           {"los.plt", "kvadrat.plt"},
+                           1,
+                           {"los.plt: Greska pri citanju PLT fajla!"},
+                           4},
+        TSlucajViseFajlova{"NijedanNePostojiNistaNaIzlazu",
+                           {"--json"},
+                           {"nema.plt", "nema2.plt"},
+                           2,
+                           {"nema.plt: File not found.", "nema2.plt: File not found."},
+                           0},
+        // Line 2 is in the first file, not in the second.
+        TSlucajViseFajlova{"LinijaKojeNemaUJednom",
+                           {"--linija", "2"},
+                           {"kvadrat.plt", "crta.plt"},
+                           64,
+                           {"crta.plt: --linija 2 nije u opsegu 1..1"},
+                           3},
+        // The JSON array holds only the files that loaded: "[", two documents of 11
+        // lines, "]".
+        TSlucajViseFajlova{"JsonBezNeuspjelog",
+                           {"--json"},
+                           {"kvadrat.plt", "nema.plt", "crta.plt"},
+                           2,
+                           {"nema.plt: File not found."},
+                           1 + 9 + 8 + 1}),
+    ImeReda());
 
 TEST_F(MjereTest, PogresnaUpotrebaNeCitaFajl) {
   // The usage is judged before the file is opened: no read error joins it.
@@ -838,5 +946,79 @@ INSTANTIATE_TEST_SUITE_P(Mjere, IzlazProgramaTest,
                            }
                            return "Fajl";
                          });
+
+// The CSV of many files reads back with Python's csv module to the numbers of the JSON
+// document of the same run: every field, the file names with the field separator and
+// quotes in them, one decimal separator in every number.
+struct TSlucajCsvFajla {
+  const char* Ime;
+  std::string Lokal;
+  char Razdvajac;
+  char DecimalniZnak;
+};
+
+class CsvProgramaTest : public ProgramTest,
+                        public ::testing::WithParamInterface<TSlucajCsvFajla> {};
+
+constexpr const char* ProvjeraCsv = R"(import csv, json, sys
+csv_put, json_put, razdvajac, znak = sys.argv[1:5]
+drugi = ',' if znak == '.' else '.'
+with open(csv_put, newline='', encoding='utf-8') as f:
+    redovi = list(csv.reader(f, delimiter=razdvajac, strict=True))
+with open(json_put, encoding='utf-8') as f:
+    dokumenti = json.load(f)
+kolone = ['fajl', 'linija', 'tjemena', 'zatvorena', 'duzina', 'povrsina', 'duzina_srednje',
+          'duzina_k', 'povrsina_k', 'duzina_srednje_k']
+assert redovi[0] == kolone, redovi[0]
+ocekivani = [(d, i + 1, l) for d in dokumenti for i, l in enumerate(d['Linije'])]
+assert len(redovi) - 1 == len(ocekivani), (len(redovi), len(ocekivani))
+def broj(tekst):
+    assert drugi not in tekst, tekst
+    return float(tekst.replace(znak, '.'))
+for red, (d, i, l) in zip(redovi[1:], ocekivani):
+    z = dict(zip(kolone, red))
+    assert z['fajl'] == d['Fajl'], (z['fajl'], d['Fajl'])
+    assert int(z['linija']) == i and int(z['tjemena']) == l['BrojTjemena'], red
+    assert z['zatvorena'] == ('1' if l['Zatvorena'] else '0'), red
+    for kolona, kljuc in (('duzina', 'Duzina'), ('povrsina', 'Povrsina'),
+                          ('duzina_srednje', 'DuzinaSrednje')):
+        assert broj(z[kolona]) == l[kljuc], (kolona, z[kolona], l[kljuc])
+    if i == 1:  # the selected line: the window's boxes
+        r = d['Rezultati']
+        assert (z['duzina_k'], z['povrsina_k'], z['duzina_srednje_k']) == \
+            (r['Edit4'], r['Edit5'], r['Edit6']), (red, r)
+        broj(z['duzina_k'])
+)";
+
+TEST_P(CsvProgramaTest, CitaSeNazadKaoJson) {
+  const TSlucajCsvFajla& slucaj = GetParam();
+  const std::vector<std::string> fajlovi = {
+      Zapisi("kvadrat.plt", KvadratIOtvorena),
+      Zapisi("a,\"b\";c.plt", "PU0 0;\r\nPD1 1;\r\nPD2 0;\r\nPD0 0;\r\n"),
+      PLAVORA_PRIMJERI "/uzorak.plt"};
+  std::vector<std::string> argumenti = {"--duzina", "7,5", "--csv"};
+  argumenti.insert(argumenti.end(), fajlovi.begin(), fajlovi.end());
+  const TIshodKomande csv = PokreniProgram(argumenti, slucaj.Lokal);
+  argumenti[2] = "--json";
+  const TIshodKomande json = PokreniProgram(argumenti, slucaj.Lokal);
+  ASSERT_EQ(csv.Status, 0) << csv.Greske;
+  ASSERT_EQ(json.Status, 0) << json.Greske;
+  EXPECT_NE(csv.Izlaz.find(std::string(1, slucaj.Razdvajac) + "7" + slucaj.DecimalniZnak + "50000"),
+            std::string::npos)
+      << csv.Izlaz;
+
+  const std::string skripta = Zapisi("provjera.py", ProvjeraCsv);
+  const std::string komanda = "python3 '" + skripta + "' '" + Zapisi("izlaz.csv", csv.Izlaz) +
+                              "' '" + Zapisi("izlaz.json", json.Izlaz) + "' '" +
+                              slucaj.Razdvajac + "' '" + slucaj.DecimalniZnak + "' > '" +
+                              (dir_ / "python.txt").string() + "' 2>&1";
+  EXPECT_EQ(std::system(komanda.c_str()), 0) << Procitaj((dir_ / "python.txt").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, CsvProgramaTest,
+    ::testing::Values(TSlucajCsvFajla{"TackaIZarez", "C", ',', '.'},
+                      TSlucajCsvFajla{"ZarezITackaZarez", PLAVORA_LOKAL_ZAREZ, ';', ','}),
+    ImeReda());
 
 }  // namespace
