@@ -49,9 +49,12 @@ std::vector<std::string> ZapisiLinija(const TLinije& linije) {
   return zapisi;
 }
 
-const TPoznataLinija Kvadrat{{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
-                             400,
-                             10000,
-                             98,
-                             std::vector<std::int32_t>(BrojTacakaSrednje, 50),
-                             {1, 6, 11, 16, 22, 27, 32, 37, 42, 47, 53, 58, 63, 68, 73, 78, 84, 89, 94, 99}};
+const TPoznataLinija& Kvadrat() {
+  static const TPoznataLinija kvadrat{{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+                                      400,
+                                      10000,
+                                      98,
+                                      std::vector<std::int32_t>(BrojTacakaSrednje, 50),
+                                      {1, 6, 11, 16, 22, 27, 32, 37, 42, 47, 53, 58, 63, 68, 73, 78, 84, 89, 94, 99}};
+  return kvadrat;
+}

@@ -42,5 +42,6 @@ struct TPoznataLinija {
 };
 
 // The 100 x 100 square from (0, 0), run counter-clockwise: length 400, area 10000,
-// its mean line straight up x = 50 from y = 1 to 99, of length 98.
-extern const TPoznataLinija Kvadrat;
+// its mean line straight up x = 50 from y = 1 to 99, of length 98. A function, so that
+// a table of cases made before main() finds it made.
+const TPoznataLinija& Kvadrat();

@@ -26,11 +26,15 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 
 void OcekujGreskuOpsega(auto&& radnja) { OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, radnja); }
 
-// Names each row of a table of cases after its `ime`, short enough for one line of
-// CTest's output: INSTANTIATE_TEST_SUITE_P(Suite, Test, testing::Values(...), ImeReda()).
+// Names each row of a table of cases after its `ime` (or `Ime`), which is kept short
+// enough for one line of CTest's output:
+// INSTANTIATE_TEST_SUITE_P(Suite, Test, testing::Values(...), ImeReda()).
 struct ImeReda {
   template <typename TRed>
   std::string operator()(const testing::TestParamInfo<TRed>& red) const {
-    return std::string(red.param.ime);
+    if constexpr (requires { red.param.ime; })
+      return std::string(red.param.ime);
+    else
+      return std::string(red.param.Ime);
   }
 };

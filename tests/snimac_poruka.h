@@ -14,13 +14,13 @@ std::string ZapisPoruke(const std::string& tekst);
 std::string ZapisOkvira(const std::string& tekst, const std::string& naslov, unsigned zastavice);
 std::string ZapisGreske(const std::string& tekst);
 
-// The records of a load in the order shown, as the recorder writes them.
-inline const std::string ZvukUpozorenja = "beep 48";
-inline const std::string UpozorenjeLinija =
+// The records of a load, as the recorder writes them (arrays, made before any test).
+inline constexpr char ZvukUpozorenja[] = "beep 48";
+inline constexpr char UpozorenjeLinija[] =
     "poruka: Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
-inline const std::string UpozorenjeTjemena =
+inline constexpr char UpozorenjeTjemena[] =
     "poruka: Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
-inline const std::string OkvirGreske = "okvir [Ucitavanje, 0]: Greska pri citanju PLT fajla!";
+inline constexpr char OkvirGreske[] = "okvir [Ucitavanje, 0]: Greska pri citanju PLT fajla!";
 
 // Records the messages sent through TOsnova (TPoruke, or the window's TPorukeProzora,
 // whose error box the window's test records with ZapisGreske).

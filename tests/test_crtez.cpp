@@ -2,41 +2,16 @@
 // kept gray layer against a plain draw in the drawing's own order.
 #include <QTest>
 
-#include <initializer_list>
 #include <new>
-#include <utility>
 
 #include "ui/crtez.h"
 #include "core/greske.h"
 #include "core/mjerenje.h"
 #include "core/tekstovi.h"
+#include "tests/crtez_testa.h"
 #include "tests/neuspjela_alokacija.h"
 
 namespace {
-
-using TTjemena = std::initializer_list<std::pair<int, int>>;
-
-// A store as a completed load leaves it: lines in 0..MaxX x 0..MaxY, measured,
-// both indices on line 1.
-TSkladiste NapraviSkladiste(std::initializer_list<TTjemena> linije) {
-  TSkladiste s;
-  for (const TTjemena& tjemena : linije) {
-    bool prvo = true;
-    for (const auto& [x, y] : tjemena) {
-      if (prvo)
-        s.DodajLiniju(x, y);
-      else
-        s.DodajTjeme(x, y);
-      prvo = false;
-      s.MaxX = std::max(s.MaxX, x);
-      s.MaxY = std::max(s.MaxY, y);
-    }
-  }
-  IzmjeriLinije(s);
-  s.IzabranaLinija = 1;
-  s.ReferentnaLinija = 1;
-  return s;
-}
 
 // The picture as the window has it after its first activation.
 TPlatno NapraviPlatno(std::int16_t sirina, std::int16_t visina) {
@@ -195,7 +170,7 @@ void TestCrtez::SrednjaLinijaSamoIzabraneSPovrsinom() {
   QFETCH(bool, srednja);
   QFETCH(int, izabrana);
   QFETCH(TColor, sredinaKvadrata);
-  TSkladiste s = NapraviSkladiste({{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
+  TSkladiste s = NapraviSkladiste({Kvadrat().tjemena,
                                    {{0, 0}, {100, 100}},
                                    {{0, 20}, {100, 20}, {0, 20}}});
   s.IzabranaLinija = static_cast<std::int16_t>(izabrana);

@@ -4,31 +4,15 @@
 
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/csv.h"
 #include "core/linije.h"
-#include "core/mjerenje.h"
+#include "tests/pomocne.h"
 
 namespace {
 
-using TTjemena = std::vector<std::pair<int, int>>;
-
-// A closed 100 × 100 square (length 400, area 10000, mean line 98) and the open tent
-// (0, 0), (1, 1), (2, 0), whose length 2·√2 has a fraction.
-TSkladiste KvadratIKrov() {
-  TSkladiste s;
-  for (const TTjemena& linija : {TTjemena{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}},
-                                 TTjemena{{0, 0}, {1, 1}, {2, 0}}}) {
-    s.DodajLiniju(linija.front().first, linija.front().second);
-    for (std::size_t j = 1; j < linija.size(); ++j) s.DodajTjeme(linija[j].first, linija[j].second);
-  }
-  IzmjeriLinije(s);
-  s.IzabranaLinija = 1;
-  s.ReferentnaLinija = 1;
-  return s;
-}
+// The square and the open tent (0, 0), (1, 1), (2, 0), whose length 2·√2 has a fraction.
+TSkladiste KvadratIKrov() { return NapraviSkladiste({Kvadrat().tjemena, {{0, 0}, {1, 1}, {2, 0}}}); }
 
 struct TSlucajCsv {
   const char* Ime;
@@ -91,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "fajl," + Zaglavlje +
                        "\r\n\"a\nb\r.plt\",1,5,1,400,10000,98\r\n"
                        "\"a\nb\r.plt\",2,3,0,2.8284271247466677,0,0\r\n"}),
-    [](const auto& red) { return std::string(red.param.Ime); });
+    ImeReda());
 
 struct TSlucajUtf8 {
   const char* Ime;
@@ -124,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TSlucajUtf8{"IzaU10FFFF", "\xF4\x90\x80\x80",
                                 Zamjena + Zamjena + Zamjena + Zamjena},
                     TSlucajUtf8{"OdsjecenKraj", "a\xE2\x82", "a" + Zamjena + Zamjena}),
-    [](const auto& red) { return std::string(red.param.Ime); });
+    ImeReda());
 
 }  // namespace

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerFormata{"negativna_nula", -0.0L, "0.00000"},
         // Step one keeps 18 digits: 1.0000049999999999999 becomes 1.00000500000000000.
         TPrimjerFormata{"osamnaest_cifara_prije_odsijecanja", 1.0000049999999999999L, "1.00001"}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST(FormatRezultata, PiseRegionalniSeparator) {
   EXPECT_EQ(FormatirajRezultat(12.5L, ','), "12,50000");
@@ -114,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerNajkraceg{"mali_sa_eksponentom", 1e-7, "1e-07"},
                     TPrimjerNajkraceg{"negativan", -2.5, "-2.5"},
                     TPrimjerNajkraceg{"vrijednost_iz_real48", 0x1.999999999Ap-4, "0.10000000000002274"}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 }  // namespace

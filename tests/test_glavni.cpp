@@ -18,30 +18,33 @@
 #include "tests/pomocne_prozora.h"
 #include "ui/slika.h"
 #include "core/tekstovi.h"
+#include "tests/crtez_testa.h"
+#include "tests/snimac_poruka.h"
 
 namespace {
 
-class TZapisnikPoruka final : public TPorukeProzora {
+// The window's messages, its error box among them, recorded as every test records them.
+class TZapisnikPoruka final : public TSnimacZa<TPorukeProzora> {
  public:
-  void MessageBeep(unsigned vrsta) override { Zapis.append(QStringLiteral("beep %1").arg(vrsta)); }
-  void PrikaziPoruku(const std::string& tekst) override {
-    Zapis.append(QString::fromStdString("poruka: " + tekst));
+  void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
+  // The records for QCOMPARE, which prints a QStringList that differs.
+  QStringList Lista() const {
+    QStringList lista;
+    for (const auto& z : Zapis) lista.append(QString::fromStdString(z));
+    return lista;
   }
-  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned) override {
-    Zapis.append(QString::fromStdString("okvir " + naslov + ": " + tekst));
-  }
-  void PrikaziGresku(const std::string& tekst) override {
-    Zapis.append(QString::fromStdString("greska: " + tekst));
-  }
-  QStringList Zapis;
 };
 
 // Client 621 x 265: the picture below the result row is 621 x 188.
 constexpr QSize VelicinaProzora(621, 265);
 
 const QStringList Pravougaonik{"PU0 0;", "PD600 0;", "PD600 100;", "PD0 100;", "PD0 0;"};
-// Length 400, area 10000, mean-line length 98.
-const QStringList Kvadrat{"PU0 0;", "PD100 0;", "PD100 100;", "PD0 100;", "PD0 0;"};
+// The records of the square: length 400, area 10000, mean-line length 98.
+QStringList ZapisiKvadrata() {
+  QStringList zapisi;
+  for (const auto& z : ZapisiLinija({Kvadrat().tjemena})) zapisi.append(QString::fromStdString(z));
+  return zapisi;
+}
 const QStringList TriLinije{"PU0 0;", "PD600 0;", "PU0 50;", "PD600 50;", "PU0 100;", "PD600 100;"};
 
 }  // namespace
@@ -143,7 +146,7 @@ void TestGlavni::PocetnaSlikaCrnaSOkvirom() {
   QVERIFY(forma_->CheckBox1->isChecked());
   QCOMPARE(Piksel(1, 1), clBlack);
   QCOMPARE(Piksel(0, 0), clWhite);
-  QVERIFY(poruke_.Zapis.isEmpty());
+  QVERIFY(poruke_.Zapis.empty());
 }
 
 void TestGlavni::UcitavanjeJedneLinije() {
@@ -164,7 +167,7 @@ void TestGlavni::UcitavanjeJedneLinije() {
   QCOMPARE(Piksel(10, 144), clLime);  // plotter (0, 0)
   QCOMPARE(Piksel(610, 44), clLime);  // plotter (600, 100)
   QCOMPARE(Piksel(310, 94), clBlack);
-  QVERIFY(poruke_.Zapis.isEmpty());
+  QVERIFY(poruke_.Zapis.empty());
 }
 
 void TestGlavni::FajlBezLinijaBriseSliku() {
@@ -230,7 +233,7 @@ void TestGlavni::DugmadIzboraBezKruzenja() {
 }
 
 void TestGlavni::RezultatiPratesvakuTipku() {
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   const QStringList duzine{"1.00000", "12.00000", "125.00000"};
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(forma_->Edit3, QStringLiteral("125").at(i).toLatin1());
@@ -242,7 +245,7 @@ void TestGlavni::RezultatiPratesvakuTipku() {
 }
 
 void TestGlavni::OdbijenTekstPrazniRezultate() {
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QTest::keyClicks(forma_->Edit3, QStringLiteral("12"));
   QCOMPARE(forma_->Edit4->text(), QStringLiteral("12.00000"));
   QTest::keyClicks(forma_->Edit3, QStringLiteral("a"));
@@ -252,13 +255,13 @@ void TestGlavni::OdbijenTekstPrazniRezultate() {
   QVERIFY(forma_->Edit5->text().isEmpty());
   QVERIFY(forma_->Edit6->text().isEmpty());
   QCOMPARE(forma_->Edit1->text(), QStringLiteral("1 / 1"));
-  QVERIFY(poruke_.Zapis.isEmpty());
+  QVERIFY(poruke_.Zapis.empty());
 }
 
 void TestGlavni::DuzinaUnesenaPrijeUcitavanjaVazi() {
   QTest::keyClicks(forma_->Edit3, QStringLiteral("10"));
   QVERIFY(forma_->Edit4->text().isEmpty());
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QCOMPARE(forma_->Edit3->text(), QStringLiteral("10"));
   QCOMPARE(forma_->Edit4->text(), QStringLiteral("10.00000"));
 }
@@ -273,17 +276,17 @@ void TestGlavni::DecimalniZnakRegije_data() {
 void TestGlavni::DecimalniZnakRegije() {
   QFETCH(QString, unos);
   forma_ = NapraviProzor(',');
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QTest::keyClicks(forma_->Edit3, unos);
   QCOMPARE(forma_->Edit4->text(), QStringLiteral("12,50000"));
 }
 
 // The error ends the handler: the boxes keep what the previous text gave.
 void TestGlavni::PrekoracenjeDuzineJeGreska() {
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QTest::keyClicks(forma_->Edit3, QStringLiteral("5"));
   forma_->Edit3->setText(QStringLiteral("1") + QString(39, u'0'));
-  QCOMPARE(poruke_.Zapis, QStringList{"greska: Floating point overflow"});
+  QCOMPARE(poruke_.Lista(), QStringList{"greska: Floating point overflow"});
   QCOMPARE(UcitajReal48(skladiste_->RefDuzina), 0.0L);
   QCOMPARE(forma_->Edit4->text(), QStringLiteral("5.00000"));
 }
@@ -313,7 +316,7 @@ void TestGlavni::NeuspjeloUcitavanje() {
   } else {
     Ucitaj(redovi);
   }
-  QCOMPARE(poruke_.Zapis, QStringList{greska});  // one box: the window shows the rest without error
+  QCOMPARE(poruke_.Lista(), QStringList{greska});  // one box: the window shows the rest without error
   QCOMPARE(skladiste_->BrojLinija, 0);
   QCOMPARE(skladiste_->IzabranaLinija, 1);
   QCOMPARE(skladiste_->ReferentnaLinija, 1);
@@ -322,7 +325,7 @@ void TestGlavni::NeuspjeloUcitavanje() {
   QVERIFY(forma_->Edit4->text().isEmpty());
   QVERIFY(!forma_->SpeedButton2->isEnabled());
   QCOMPARE(Piksel(300, 94), clBlack);  // the previous drawing is gone
-  QCOMPARE(poruke_.Zapis.size(), 1);
+  QCOMPARE(poruke_.Lista().size(), 1);
 }
 
 // A square 167 x 167 at the scale 1: its mean line is the column 310.
@@ -353,7 +356,7 @@ void TestGlavni::PreciceTastature() {
   birac_.Ime.reset();
   QTest::keyClick(forma_.get(), Qt::Key_U, Qt::AltModifier);
   QTRY_COMPARE(birac_.Pozivi, 1);  // a mnemonic clicks its button after a short flash
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QTest::keyClick(forma_.get(), Qt::Key_K, Qt::AltModifier);
   QTRY_VERIFY(!forma_->isVisible());
   QCOMPARE(skladiste_->BrojLinija, 0);  // FormClose released the lines

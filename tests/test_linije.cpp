@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPristup{"Y_4097", [](TLinija& l) { l.Y[4097] = 1; }},
                     TPristup{"SrX_21", [](TLinija& l) { l.SrX[21] = 1; }},
                     TPristup{"SrY_minus1", [](TLinija& l) { l.SrY[-1] = 1; }}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST(Skladiste, IndeksLinijeIzvanTabeleJeGreskaOpsega) {
   TSkladiste s;

@@ -36,21 +36,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char OkvirGreske[] = "; beep 48; okvir [Ucitavanje, 0]: Greska pri citanju PLT fajla!";
+// The error box as the outcome's last part.
+const std::string PaOkvirGreske = std::string("; ") + ZvukUpozorenja + "; " + OkvirGreske;
 constexpr long NajveciRastMemorijeKb = 32 * 1024;
 constexpr unsigned NajduzeCitanjeSekundi = 60;
 constexpr uid_t Niko = 65534;
-
-// The reader's messages, one text each, in the order shown.
-class TZapisPoruka : public TPoruke {
- public:
-  void MessageBeep(unsigned vrsta) override { zapis += "; beep " + std::to_string(vrsta); }
-  void PrikaziPoruku(const std::string& t) override { zapis += "; poruka: " + t; }
-  void PrikaziOkvir(const std::string& t, const std::string& naslov, unsigned zastavice) override {
-    zapis += "; okvir [" + naslov + ", " + std::to_string(zastavice) + "]: " + t;
-  }
-  std::string zapis;
-};
 
 // One read as one line of text, so that a table row states the whole outcome: the
 // error or the lines with their vertex counts and extent, then the messages.
@@ -66,7 +56,7 @@ std::string OpisiIshod(const TSkladiste& s, const std::optional<TGreska>& greska
 
 std::string CitajFajl(const fs::path& ime) {
   TSkladiste s;
-  TZapisPoruka poruke;
+  TSnimacPoruka poruke;
   std::optional<TGreska> greska;
   try {
     ProcitajPltFajl(s, poruke, ime);
@@ -75,7 +65,7 @@ std::string CitajFajl(const fs::path& ime) {
   } catch (const std::exception& e) {
     return std::string("an exception other than TGreska: ") + e.what();
   }
-  return OpisiIshod(s, greska) + poruke.zapis;
+  return OpisiIshod(s, greska) + (poruke.Zapis.empty() ? "" : "; " + poruke.Spojeno());
 }
 
 long TrenutnaMemorijaKb() {
@@ -173,12 +163,6 @@ TEST_F(LoseUlaze, PredugoImeJeGreskaUlazaIzlaza) {
   EXPECT_TRUE(opis == "greska: File not found; linija 0" || opis == "greska: Path not found; linija 0") << opis;
 }
 
-// Table rows are named after what they show.
-template <typename TRed>
-std::string NazivReda(const ::testing::TestParamInfo<TRed>& red) {
-  return red.param.naziv;
-}
-
 // Names that are no files: a pipe nobody writes to would keep the open waiting, and a
 // device without end the read. Both are refused, as a directory is.
 TEST_F(LoseUlaze, CijevBezPiscaJeOdbijena) {
@@ -192,8 +176,8 @@ TEST_F(LoseUlaze, UredjajBezKrajaJeOdbijen) {
 }
 
 struct TImeFajla {
-  const char* naziv;
-  std::string ime;
+  const char* ime;
+  std::string imeFajla;
 };
 
 class ImenaFajlova : public LoseUlaze, public ::testing::WithParamInterface<TImeFajla> {};
@@ -201,10 +185,10 @@ class ImenaFajlova : public LoseUlaze, public ::testing::WithParamInterface<TIme
 // The name is bytes: the reader passes them to the system unchanged, whatever encoding
 // they were written in, and a name that exists nowhere is "File not found" all the same.
 TEST_P(ImenaFajlova, ImeSeKoristiKakvoJeste) {
-  const fs::path put = Upisi(GetParam().ime, "PU0 0;\rPD10 0;\r");
+  const fs::path put = Upisi(GetParam().imeFajla, "PU0 0;\rPD10 0;\r");
   EXPECT_EQ(CitajUDjetetu(put).opis, "linija 1 (tjemena 2; MaxX 10, MaxY 0)");
   fs::create_directory(direktorij_ / "prazan");
-  EXPECT_EQ(CitajUDjetetu(direktorij_ / "prazan" / GetParam().ime).opis, "greska: File not found; linija 0");
+  EXPECT_EQ(CitajUDjetetu(direktorij_ / "prazan" / GetParam().imeFajla).opis, "greska: File not found; linija 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TImeFajla{"NoviRedURazmaku", "prvi\nred .plt"},
                       TImeFajla{"ZapisKaoIme", "PU0 0;\r.plt"},
                       TImeFajla{"ImeOd255Bajtova", std::string(251, 'd') + ".plt"}),
-    NazivReda<TImeFajla>);
+    ImeReda());
 
 struct TSlucaj {
-  const char* naziv;
+  const char* ime;
   std::string sadrzaj;
   std::string ishod;
 };
@@ -234,15 +218,15 @@ TEST_P(SadrzajFajla, DajeSvojIshod) {
 INSTANTIATE_TEST_SUITE_P(
     PrekinutZapis, SadrzajFajla,
     ::testing::Values(
-        TSlucaj{"UsredY", "PU10 20;\rPD30 4", std::string("linija 1 (tjemena 2; MaxX 0, MaxY 0)") + OkvirGreske},
-        TSlucaj{"UsredX", "PU10 20;\rPD30 40;\rPD3", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + OkvirGreske},
-        TSlucaj{"IzaNaredbe", "PU10 20;\rPD30 40;\rPD", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + OkvirGreske},
+        TSlucaj{"UsredY", "PU10 20;\rPD30 4", std::string("linija 1 (tjemena 2; MaxX 0, MaxY 0)") + PaOkvirGreske},
+        TSlucaj{"UsredX", "PU10 20;\rPD30 40;\rPD3", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + PaOkvirGreske},
+        TSlucaj{"IzaNaredbe", "PU10 20;\rPD30 40;\rPD", std::string("linija 1 (tjemena 3; MaxX 20, MaxY 20)") + PaOkvirGreske},
         TSlucaj{"UsredNaredbe", "PU10 20;\rPD30 40;\rP", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
         TSlucaj{"IzaTackeZarezaBezKrajaReda", "PU10 20;\rPD30 40;", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
         TSlucaj{"IzmedjuCrILf", "PU10 20;\r\nPD30 40;\r", "linija 1 (tjemena 2; MaxX 20, MaxY 20)"},
         TSlucaj{"IzaPodignutogPera", "PU10 20;\rPD30 40;\rPU50 60;", "linija 2 (tjemena 2, 1; MaxX 40, MaxY 40)"},
-        TSlucaj{"UPrvomZapisu", "PU10", std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + OkvirGreske}),
-    NazivReda<TSlucaj>);
+        TSlucaj{"UPrvomZapisu", "PU10", std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + PaOkvirGreske}),
+    ImeReda());
 
 // Bytes of any value, without CR and Ctrl-Z, none of them `izuzetak`: one endless text
 // line of garbage, or several when CR is allowed.
@@ -277,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "linija 1 (tjemena 2; MaxX 10, MaxY 0)"},
         TSlucaj{"Utf16", Utf16("PU0 0;\r\nPD10 0;\r\n"), "linija 0"},
         TSlucaj{"Utf8SaOznakom", "\xef\xbb\xbfPU0 0;\r\nPD10 0;\r\n", "greska: Range check error; linija 0"}),
-    NazivReda<TSlucaj>);
+    ImeReda());
 
 // 200 MB in one text line without CR: of it only the first 255 characters count, so the
 // ";" at character 256 is not seen and the record is malformed.
@@ -287,7 +271,7 @@ TEST_F(LoseUlaze, RedOd200MbCitaSamoPrvih255Znakova) {
   const fs::path put = UpisiVeliki("jedan-red.plt", pocetak, blok, 200, "");
   const TIshod ishod = CitajUDjetetu(put);
   fs::remove(put);
-  EXPECT_EQ(ishod.opis, std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + OkvirGreske);
+  EXPECT_EQ(ishod.opis, std::string("linija 1 (tjemena 1; MaxX 0, MaxY 0)") + PaOkvirGreske);
   EXPECT_LT(ishod.rastMemorijeKb, NajveciRastMemorijeKb);
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-using TTjemena = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
 // SrX and SrY are written only for closed lines: this marks what was not written.
 constexpr std::int32_t Nepisano = -777;
 
@@ -74,9 +72,6 @@ std::vector<std::int32_t> SrY(const TLinija& l) {
   for (int k = 1; k <= BrojTacakaSrednje; ++k) r.push_back(l.SrY[k]);
   return r;
 }
-
-const std::vector<std::int32_t> VisineKvadrata = {1,  6,  11, 16, 22, 27, 32, 37, 42, 47,
-                                                  53, 58, 63, 68, 73, 78, 84, 89, 94, 99};
 
 // ---------------------------------------------------------------------------------------------
 // Shapes with known measurements.
@@ -131,10 +126,10 @@ const long double Korijen200 = std::sqrt(200.0L);
 INSTANTIATE_TEST_SUITE_P(
     Oblici, MjerenjeOblika,
     testing::Values(
-        TOblik{"kvadrat", {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, 400, 10000, 98,
-               Svih(50), VisineKvadrata, {}},
+        TOblik{"kvadrat", Kvadrat().tjemena, Kvadrat().duzina, Kvadrat().povrsina, Kvadrat().duzinaSrednje,
+               Kvadrat().srX, Kvadrat().srY, {}},
         TOblik{"kvadrat_u_smjeru_kazaljke", {{0, 0}, {0, 100}, {100, 100}, {100, 0}, {0, 0}}, 400,
-               10000, 98, Svih(50), VisineKvadrata, {}},
+               10000, 98, Svih(50), Kvadrat().srY, {}},
         TOblik{"trougao",
                {{0, 0}, {30, 0}, {0, 40}, {0, 0}},
                120,
@@ -191,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         TOblik{"zbir_krajeva_tetive_preko_16_bita",
                {{20000, 0}, {20100, 0}, {20100, 100}, {20000, 100}, {20000, 0}}, 400, 10000, 98,
-               Svih(20050), VisineKvadrata, {}},
+               Svih(20050), Kvadrat().srY, {}},
         TOblik{"koordinate_preko_32767",
                {{65435, 65435}, {65535, 65435}, {65535, 65535}, {65435, 65535}, {65435, 65435}},
-               400, 10000, 98, Svih(65485), Pomaknuto(VisineKvadrata, 65435), {}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+               400, 10000, 98, Svih(65485), Pomaknuto(Kvadrat().srY, 65435), {}}),
+    ImeReda());
 
 // ---------------------------------------------------------------------------------------------
 // Rounding of the running sums.
@@ -286,19 +281,17 @@ TEST(MjerenjeZaokruzivanja, BrziZbirJednakUpisuPoClanu) {
 // ---------------------------------------------------------------------------------------------
 // The pass over the store.
 
+// A line added unmeasured, its fields holding marks.
 void DodajLiniju(TSkladiste& s, const TTjemena& tjemena) {
-  s.DodajLiniju(tjemena.front().first, tjemena.front().second);
-  for (std::size_t i = 1; i < tjemena.size(); ++i) s.DodajTjeme(tjemena[i].first, tjemena[i].second);
+  DodajTjemena(s, tjemena);
   TLinija& l = s.Linija(s.BrojLinija);
   l.Duzina = l.Povrsina = l.DuzinaSrednje = SpremiReal48(-1.0L);
   for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
 }
 
-const TTjemena Kvadrat = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
-
 TEST(MjerenjeSkladista, MjeriSveLinije) {
   TSkladiste s;
-  DodajLiniju(s, Kvadrat);
+  DodajLiniju(s, Kvadrat().tjemena);
   DodajLiniju(s, {{0, 0}, {3, 4}, {6, 0}});
   IzmjeriLinije(s);
   EXPECT_EQ(UcitajReal48(s.Linija(1).Povrsina), 10000.0L);
@@ -323,10 +316,10 @@ TEST_P(MjerenjeSkladistaNaNitima, VisinaIzvanOpsegaZaustavljaProlaz) {
   constexpr std::int32_t dno = std::numeric_limits<std::int32_t>::min();
   constexpr int neuspjela = 11;
   TSkladiste s;
-  for (int i = 1; i < neuspjela; ++i) DodajLiniju(s, Kvadrat);
+  for (int i = 1; i < neuspjela; ++i) DodajLiniju(s, Kvadrat().tjemena);
   DodajLiniju(s, {{0, vrh}, {10, vrh}, {0, vrh}});
   for (int i = neuspjela + 1; i <= 300; ++i)
-    DodajLiniju(s, i == 40 ? TTjemena{{0, dno}, {10, dno}, {0, dno}} : Kvadrat);
+    DodajLiniju(s, i == 40 ? TTjemena{{0, dno}, {10, dno}, {0, dno}} : Kvadrat().tjemena);
   OcekujGreskuOpsega([&] { IzmjeriLinije(s, GetParam()); });
 
   for (int i = 1; i < neuspjela; ++i) EXPECT_EQ(UcitajReal48(s.Linija(i).Povrsina), 10000.0L) << i;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerSpremanja{"negativna_nula", -0.0L, {0, 0, 0, 0, 0, 0}},
         TPrimjerSpremanja{"najveci", std::ldexp(2.0L - std::ldexp(1.0L, -39), 126),
                           {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 class Real48Preljev : public testing::TestWithParam<long double> {};
 

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerProvjere{"prazan", "", ""},
                     TPrimjerProvjere{"samo_razmaci", "   ", ""},
                     TPrimjerProvjere{"nule_ostaju", "000", "000"}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 struct TPrimjerPretvaranja {
   const char* ime;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerPretvaranja{"desetina_zaokruzena_na_najblizu", "0.1", 0.1L},
                     TPrimjerPretvaranja{"dvadeset_cifara", "1.2345678901234567891", 1.2345678901234567891L},
                     TPrimjerPretvaranja{"jedan_i_39_nula", "1000000000000000000000000000000000000000", 1e39L}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 struct TNeispravanTekst {
   const char* ime;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TNeispravanTekst{"prazan", ""}, TNeispravanTekst{"zarez", "1,5"},
                     TNeispravanTekst{"dvije_tacke", "1.2.3"}, TNeispravanTekst{"minus", "-5"},
                     TNeispravanTekst{"beskonacno", "inf"}, TNeispravanTekst{"razmak", " 5"}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST(PretvaranjeRefDuzine, NeZavisiOdLokalaProcesa) {
   // The window's toolkit sets the process locale from the environment.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/regionalno.h"
+#include "tests/pomocne.h"
 
 namespace {
 
@@ -56,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
         TOkruzenje{"lang_sa_zarezom", {}, {}, PLAVORA_LOKAL_ZAREZ, ','},
         TOkruzenje{"lc_all_nadjacava_lc_numeric", "C", PLAVORA_LOKAL_ZAREZ, {}, '.'},
         TOkruzenje{"nepostojeci_lokal", "xx_YY.UTF-8", {}, {}, '.'}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 }  // namespace

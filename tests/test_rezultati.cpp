@@ -25,13 +25,11 @@ class TekstoviRezultata : public testing::Test {
  protected:
 
   void SetUp() override {
-    s.DodajLiniju(0, 0);
-    s.DodajTjeme(100, 0);
+    DodajTjemena(s, {{0, 0}, {100, 0}});
     Izmjeri(Otvorena, 100.0L, 0.0L, 0.0L);
-    s.DodajLiniju(0, 0);
-    for (const auto& [x, y] : {std::pair{10, 0}, {10, 10}, {0, 10}, {0, 0}}) s.DodajTjeme(x, y);
+    DodajTjemena(s, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     Izmjeri(Kvadrat, 40.0L, 100.0L, 10.0L);
-    s.DodajLiniju(5, 5);
+    DodajTjemena(s, {{5, 5}});
     Izmjeri(Tacka, 0.0L, 0.0L, 0.0L);
   }
 
@@ -141,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerIndeksa{"izabrana_nula", 0, 1, "", "1 / 2"},
                     TPrimjerIndeksa{"referentna_van_tabele", 1, 1001, "1 / 2", ""},
                     TPrimjerIndeksa{"obje_negativne", -1, -1, "", ""}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST(TekstoviPunogSkladista, PolozajiPrveIZadnjeOdHiljadu) {
   TSkladiste s;
@@ -181,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerFaktora{"referentna_bez_duzine", 20.0L, TekstoviRezultata::Tacka, std::nullopt},
         TPrimjerFaktora{"referentna_nula", 20.0L, 0, std::nullopt},
         TPrimjerFaktora{"referentna_iza_zadnje", 20.0L, 4, std::nullopt}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST_F(TekstoviRezultata, LinijaUPloterskimJedinicamaIPoFaktoru) {
   const TBrojeviLinije kvadrat = IzracunajLiniju(s, Kvadrat, 3.0L);

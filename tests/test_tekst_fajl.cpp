@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerRedova{"od_300_znakova_ostaje_255", Dugi + "\r\nB", {std::string(255, 'a'), "B"}},
         TPrimjerRedova{"ostatak_dugog_reda_se_preskace", std::string(255, 'a') + "XYZ\rB",
                        {std::string(255, 'a'), "B"}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // Filler of exactly n bytes (n >= 2) made of whole short lines ending in CR LF, so that
 // the text under test starts at a chosen distance from the end of the first block.
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerGranice{"ctrl_z_usred_reda_u_sljedecem_bloku", 1, "AB\x1A" "CD", {"AB"}},
         TPrimjerGranice{"dugi_red_preko_granice", 100, std::string(300, 'y') + "\r\nZ",
                         {std::string(255, 'y'), "Z"}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // Many blocks without a CR: one text line, only its first 255 characters kept.
 TEST_F(TekstFajl, RedBezCrKrozViseBlokova) {
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerGreske{"petlja_simbolickih_veza", [](const fs::path& d) { return d / "petlja"; },
                        tekst::PutanjaNijePronadjena},
         TPrimjerGreske{"direktorij", [](const fs::path& d) { return d; }, tekst::PristupFajluOdbijen}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST_F(TekstFajl, BezPravaCitanjaJePristupOdbijen) {
   const fs::path ime = Napisi("PU0 0;\r\n");
