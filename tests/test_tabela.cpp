@@ -58,6 +58,8 @@ class TestTabela : public QObject {
   void KorakJavljaSamoSvojeRedove();
   void RedBiraLinijuKaoDugmad();
   void KorakPomjeraRed();
+  void KljuceviTabele_data();
+  void KljuceviTabele();
   void Kopiranje_data();
   void Kopiranje();
   void SpremanjeCsv_data();
@@ -67,9 +69,11 @@ class TestTabela : public QObject {
   void OtkazanoSpremanje();
   void PanelSePrikazujeISkriva();
   void NeuspjeloUcitavanjePrazniTabelu();
+  void TabelaPraznaDokTrajeUcitavanje();
 
  private:
   void NapraviProzor(char decimalniZnak);
+  QString NapisiFajl(const QStringList& redovi);
   void Ucitaj(const QStringList& redovi);
   TTabelaRezultata& Tabela() { return *forma_->Tabela1; }
   TModelRezultata& Model() { return forma_->Tabela1->Model(); }
@@ -83,6 +87,7 @@ class TestTabela : public QObject {
   TZadaniBirac birac_;
   TZadaniBiracSpremanja biracSpremanja_;
   std::unique_ptr<TGlavniForm> forma_;
+  int brojFajlova_ = 0;
 };
 
 void TestTabela::NapraviProzor(char decimalniZnak) {
@@ -111,13 +116,17 @@ void TestTabela::cleanup() {
   dir_.reset();
 }
 
-void TestTabela::Ucitaj(const QStringList& redovi) {
-  const QString putanja = dir_->filePath(QStringLiteral("crtez%1.plt").arg(birac_.Pozivi));
+// Plotter files end their lines in CR LF.
+QString TestTabela::NapisiFajl(const QStringList& redovi) {
+  const QString putanja = dir_->filePath(QStringLiteral("crtez%1.plt").arg(++brojFajlova_));
   QFile fajl(putanja);
   if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
   for (const QString& red : redovi) fajl.write((red + "\r\n").toLatin1());
-  fajl.close();
-  birac_.Ime = putanja;
+  return putanja;
+}
+
+void TestTabela::Ucitaj(const QStringList& redovi) {
+  birac_.Ime = NapisiFajl(redovi);
   QTest::mouseClick(forma_->Button1, Qt::LeftButton);
 }
 
@@ -322,6 +331,34 @@ void TestTabela::KorakPomjeraRed() {
   QCOMPARE(skladiste_->IzabranaLinija, 3);
 }
 
+// The table's keys step the lines in the order shown, as in the picture: Home and End
+// to the first and the last line, never to the totals row, PageUp and PageDown ten.
+void TestTabela::KljuceviTabele_data() {
+  QTest::addColumn<QList<int>>("tipke");
+  QTest::addColumn<int>("linija");
+  QTest::newRow("dolje") << QList<int>{Qt::Key_Down} << 11;
+  QTest::newRow("dolje sa zadnje na ukupno ne mijenja izbor") << QList<int>{Qt::Key_End, Qt::Key_Down} << 1;
+  QTest::newRow("end") << QList<int>{Qt::Key_End} << 1;
+  QTest::newRow("home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 12;
+  QTest::newRow("page down deset") << QList<int>{Qt::Key_PageDown} << 2;
+  QTest::newRow("page down do zadnje") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 1;
+  QTest::newRow("page up deset") << QList<int>{Qt::Key_End, Qt::Key_PageUp} << 11;
+}
+
+// Twelve lines of lengths 12 down to 1: sorted by length, line 12 is the first row.
+void TestTabela::KljuceviTabele() {
+  QFETCH(QList<int>, tipke);
+  QFETCH(int, linija);
+  QStringList redovi;
+  for (int i = 1; i <= 12; ++i) redovi << QStringLiteral("PU0 %1;").arg(i * 10) << QStringLiteral("PD%1 %2;").arg(i).arg(i * 10);
+  Ucitaj(redovi);
+  Tabela().Pogled->sortByColumn(3, Qt::DescendingOrder);
+  KlikniRed(0);
+  QCOMPARE(skladiste_->IzabranaLinija, 12);
+  for (int tipka : tipke) QTest::keyClick(Tabela().Pogled, Qt::Key(tipka));
+  QCOMPARE(skladiste_->IzabranaLinija, linija);
+}
+
 // ---------------------------------------------------------------------------
 // Results out
 
@@ -460,6 +497,34 @@ void TestTabela::NeuspjeloUcitavanjePrazniTabelu() {
   QCOMPARE(Model().rowCount(), 0);
   QVERIFY(Tabela().TekstIzabranihRedova() ==
           QStringLiteral("Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n"));
+}
+
+// A message box of the load runs an event loop in which the table repaints: it must
+// show no rows then, as the store is half read.
+void TestTabela::TabelaPraznaDokTrajeUcitavanje() {
+  class TSnimacRedova final : public TSnimacZa<TPorukeProzora> {
+   public:
+    void PrikaziPoruku(const std::string& tekst) override {
+      Redovi.push_back(Model->rowCount());
+      TSnimacZa::PrikaziPoruku(tekst);
+    }
+    void PrikaziGresku(const std::string&) override {}
+    const TModelRezultata* Model = nullptr;
+    std::vector<int> Redovi;
+  };
+  forma_.reset();
+  TSnimacRedova poruke;
+  TGlavniForm forma('.', *skladiste_, poruke, birac_);
+  poruke.Model = &forma.Tabela1->Model();
+  birac_.Ime = NapisiFajl(CetiriLinije);
+  forma.Button1Click();
+  QCOMPARE(forma.Tabela1->Model().rowCount(), 5);
+  QStringList previseLinija;
+  for (int i = 0; i < 1001; ++i) previseLinija << QStringLiteral("PU%1 0;").arg(i) << QStringLiteral("PD%1 9;").arg(i);
+  birac_.Ime = NapisiFajl(previseLinija);
+  forma.Button1Click();
+  QCOMPARE(poruke.Redovi, std::vector<int>{0});  // the limit warning came with the table empty
+  QCOMPARE(forma.Tabela1->Model().rowCount(), 1001);
 }
 
 QTEST_MAIN(TestTabela)

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int KorakStranice = 10;
+
 // A chosen row keeps the colour of its line, darker, instead of the style's highlight
 // that would hide which line is the selected one.
 class TIsticanjeReda final : public QStyledItemDelegate {
@@ -42,6 +44,29 @@ class TPogledTabele final : public QTableView {
       : QTableView(roditelj), kopiraj_(std::move(kopiraj)) {}
 
  protected:
+  // Home and End go to the first and the last line, PageUp and PageDown ten lines, as
+  // in the picture; the totals row is reached by Down alone.
+  QModelIndex moveCursor(CursorAction akcija, Qt::KeyboardModifiers modifikatori) override {
+    const int zadnjaLinija = model()->rowCount() - 2;
+    if (zadnjaLinija < 0) return QTableView::moveCursor(akcija, modifikatori);
+    const int red = std::max(0, currentIndex().row());
+    const auto naRed = [&](int novi) {
+      return model()->index(std::clamp(novi, 0, zadnjaLinija), std::max(0, currentIndex().column()));
+    };
+    switch (akcija) {
+      case MoveHome:
+        return naRed(0);
+      case MoveEnd:
+        return naRed(zadnjaLinija);
+      case MovePageUp:
+        return naRed(red - KorakStranice);
+      case MovePageDown:
+        return naRed(red + KorakStranice);
+      default:
+        return QTableView::moveCursor(akcija, modifikatori);
+    }
+  }
+
   void keyPressEvent(QKeyEvent* dogadjaj) override {
     if (dogadjaj == QKeySequence::Copy) {
       kopiraj_();
