@@ -5,15 +5,23 @@
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 #include "tests/snimac_poruka.h"
 #include "ui/birac_fajla.h"
 #include "ui/poruke_prozora.h"
 #include "ui/tabela_spremanje.h"
 
+// The window's messages, its error box among them, recorded as every test records them.
 class TSnimacProzora final : public TSnimacZa<TPorukeProzora> {
  public:
   void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
+  // The records for QCOMPARE, which prints a QStringList that differs.
+  QStringList Lista() const {
+    QStringList lista;
+    for (const auto& z : Zapis) lista.append(QString::fromStdString(z));
+    return lista;
+  }
 };
 
 class TZadaniBirac final : public TBiracFajla {

@@ -23,18 +23,6 @@
 
 namespace {
 
-// The window's messages, its error box among them, recorded as every test records them.
-class TZapisnikPoruka final : public TSnimacZa<TPorukeProzora> {
- public:
-  void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
-  // The records for QCOMPARE, which prints a QStringList that differs.
-  QStringList Lista() const {
-    QStringList lista;
-    for (const auto& z : Zapis) lista.append(QString::fromStdString(z));
-    return lista;
-  }
-};
-
 // Client 621 x 265: the picture below the result row is 621 x 188.
 constexpr QSize VelicinaProzora(621, 265);
 
@@ -86,7 +74,7 @@ class TestGlavni : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TSkladiste> skladiste_;
-  TZapisnikPoruka poruke_;
+  TSnimacProzora poruke_;
   TZadaniBirac birac_;
   std::unique_ptr<TGlavniForm> forma_;
 };

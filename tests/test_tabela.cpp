@@ -493,7 +493,7 @@ void TestTabela::PanelSePrikazujeISkriva() {
 void TestTabela::NeuspjeloUcitavanjePrazniTabelu() {
   Ucitaj(CetiriLinije);
   Ucitaj({"PD1 1;"});
-  QCOMPARE(poruke_.Zapis, std::vector<std::string>{"greska: Range check error"});
+  QCOMPARE(poruke_.Lista(), QStringList{"greska: Range check error"});
   QCOMPARE(Model().rowCount(), 0);
   QVERIFY(Tabela().TekstIzabranihRedova() ==
           QStringLiteral("Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n"));
