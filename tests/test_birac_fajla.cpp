@@ -81,7 +81,10 @@ void TestBiracFajla::UneseniNaziv() {
   bool prijavljenNestanak = false;
   const std::optional<QString> izabrano = Izaberi([&](QFileDialog& dijalog) {
     dijalog.setDirectory(dir_.path());
-    dijalog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(uneseno);
+    auto* polje = dijalog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QApplication::setActiveWindow(&dijalog);
+    polje->setFocus();
+    QVERIFY(polje->hasFocus());
     // A missing file is reported in a box over the dialog, which stays open.
     QTimer::singleShot(0, [&] {
       if (auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -90,7 +93,9 @@ void TestBiracFajla::UneseniNaziv() {
         dijalog.reject();
       }
     });
-    static_cast<QDialog&>(dijalog).accept();  // as the Open button does
+    // Typed into the focused name box and ended with Enter, as the user does.
+    QTest::keyClicks(polje, uneseno);
+    QTest::keyClick(polje, Qt::Key_Return);
   });
   QCOMPARE(izabrano.value_or(QString()), otvoreno.isEmpty() ? QString() : dir_.filePath(otvoreno));
   QCOMPARE(prijavljenNestanak, otvoreno.isEmpty());

@@ -17,17 +17,26 @@ class TDijalogSNastavkom final : public QFileDialog {
     setOption(QFileDialog::DontUseNativeDialog);
   }
 
+  // The file chosen, once the dialog is accepted.
+  QString Izabrani() const { return dopunjeno_.isEmpty() ? selectedFiles().constFirst() : dopunjeno_; }
+
   void accept() override {
     const QStringList izabrani = selectedFiles();
     if (izabrani.size() == 1) {
       const QString ime = DopuniNastavak(izabrani.constFirst(), nastavak_);
-      if (ime != izabrani.constFirst()) selectFile(ime);
+      // The name typed stays in its box: the dialog ends with the file found for it.
+      if (ime != izabrani.constFirst()) {
+        dopunjeno_ = ime;
+        QDialog::accept();
+        return;
+      }
     }
     QFileDialog::accept();
   }
 
  private:
   QString nastavak_;
+  QString dopunjeno_;
 };
 
 }  // namespace
@@ -39,7 +48,7 @@ std::optional<QString> TDijalogOtvaranja::IzaberiFajl(const TPostavkeOtvaranja& 
   dijalog.setFileMode(QFileDialog::ExistingFile);
   PostaviFiltere(dijalog, postavke);
   if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
-  return dijalog.selectedFiles().constFirst();
+  return dijalog.Izabrani();
 }
 
 QStringList NaziviFiltera(const QString& filter) {
