@@ -4,8 +4,12 @@ set(CPACK_PACKAGE_NAME plavora)
 set(CPACK_PACKAGE_VENDOR Plavora)
 set(CPACK_PACKAGE_CONTACT "Plavora <razvoj@plavora.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "measuring the lines of plotter drawings")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Plavora reads a plotter file and measures every line in it: its length and, for a closed line, the area it encloses, a mean line and its length, in plotter units or in the unit of a reference line. It has a window and a batch command, plavora-mjere.")
+# Lines of the package's long description stay within 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Plavora reads a plotter file and measures every line in it: its length and,"
+  "for a closed line, the area it encloses, a mean line and its length, in"
+  "plotter units or in the unit of a reference line. It has a window and a"
+  "batch command, plavora-mjere.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -53,7 +53,9 @@ case "$provjera" in
     ;;
   man)
     for stranica in plavora plavora-mjere; do
-      fajl="$P/share/man/man1/$stranica.1"
+      fajl="$P/share/man/man1/$stranica.1.gz"
+      # `man plavora-mjere` finds it under the prefix.
+      [ "$(man --manpath="$P/share/man" -w "$stranica")" = "$fajl" ] || padni "man does not find $stranica(1)"
       # groff's warnings (bad macros, unknown escapes) go to standard error.
       upozorenja="$(MANWIDTH=80 man --warnings -l "$fajl" 2>&1 >/dev/null)"
       [ -z "$upozorenja" ] || padni "$stranica(1): $upozorenja"
@@ -67,9 +69,9 @@ case "$provjera" in
   opcije)
     # Every option of --help is in the man page and completed, and the completion
     # offers no option that --help does not list (besides "--", the end of options).
-    stranica="$P/share/man/man1/plavora-mjere.1"
+    stranica="$P/share/man/man1/plavora-mjere.1.gz"
     while read -r opcija; do
-      grep -qF -- "\\-\\-${opcija#--}" "$stranica" || padni "plavora-mjere(1) lacks $opcija"
+      zgrep -qF -- "\\-\\-${opcija#--}" "$stranica" || padni "plavora-mjere(1) lacks $opcija"
     done < <(opcije_iz_pomoci)
     ponudjene="$(dovrsi "$P" -- | tr ' ' '\n' | grep -vx -- -- || true)"
     [ "$ponudjene" = "$(opcije_iz_pomoci)" ] ||
