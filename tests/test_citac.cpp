@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerBroja{"heks_velika_slova", "$FF", 255},
                     TPrimjerBroja{"heks_sa_minusom", "-$10", -16},
                     TPrimjerBroja{"heks_sa_plusom", "+$a", 10},
-                    TPrimjerBroja{"heks_sve_jedinice_je_minus_jedan", "$FFFFFFFF", -1},
+                    TPrimjerBroja{"heks_sve_jedinice_minus_jedan", "$FFFFFFFF", -1},
                     TPrimjerBroja{"heks_najmanji", "$80000000", Najmanji},
                     TPrimjerBroja{"heks_16_bita_sa_predznakom", "$FFFF8000", -32768},
                     TPrimjerBroja{"heks_vodece_nule_nisu_bitovi", "$0000000001", 1},
@@ -139,8 +139,7 @@ std::string ZapisOd300(std::size_t duzina) {
   return z + std::string(300 - z.size(), 'x');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, CitanjeZapisa,
+INSTANTIATE_TEST_SUITE_P(, CitanjeZapisa,
     testing::Values(
         TPrimjerCitanja{"prazan_fajl", "", {}, 0, 0, false},
         TPrimjerCitanja{"jedna_duz", SastaviFajl({"PU100 200;", "PD300 200;"}), {{{0, 0}, {200, 0}}}, 200, 0, false},
@@ -287,14 +286,13 @@ void OcekujPraznoSkladisteBezPoruka(const TSkladiste& s, const TSnimacPoruka& po
 }
 
 // Lines read before the failure were never shifted nor measured: none of them stays.
-TEST_P(GreskaOpsega, ZavrsavaCitanjeIPrazniSkladiste) {
+TEST_P(GreskaOpsega, PrazniSkladiste) {
   NapuniStaroSkladiste();
   OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, [&] { Procitaj(GetParam().sadrzaj); });
   OcekujPraznoSkladisteBezPoruka(s_, poruke_);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, GreskaOpsega,
+INSTANTIATE_TEST_SUITE_P(, GreskaOpsega,
     testing::Values(
         TPrimjerOpsega{"x_40000", SastaviFajl({"PU40000 0;"})},
         TPrimjerOpsega{"x_32768", SastaviFajl({"PU32768 0;"})},
@@ -328,8 +326,7 @@ TEST_P(GreskaFajla, IsprazniSkladistePaJavi) {
   OcekujPraznoSkladisteBezPoruka(s_, poruke_);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, GreskaFajla,
+INSTANTIATE_TEST_SUITE_P(, GreskaFajla,
     testing::Values(
         TPrimjerFajla{"nema_fajla", [](const fs::path& d) { return d / "nema.plt"; }, tekst::FajlNijePronadjen},
         TPrimjerFajla{"nema_direktorija", [](const fs::path& d) { return d / "nema" / "a.plt"; },
@@ -358,8 +355,7 @@ TEST_P(ZatvaranjeFajla, NaSvakomIzlazu) {
   EXPECT_EQ(BrojOtvorenihFajlova(), prije);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, ZatvaranjeFajla,
+INSTANTIATE_TEST_SUITE_P(, ZatvaranjeFajla,
     testing::Values(TPrimjerZatvaranja{"do_kraja", SastaviFajl({"PU0 0;", "PD1 1;"})},
                     TPrimjerZatvaranja{"na_gresci_citanja", SastaviFajl({"PU0 0;", "PD1;", "PD2 2;"})},
                     TPrimjerZatvaranja{"na_gresci_opsega", SastaviFajl({"PU0 0;", "PD1 40000;", "PD2 2;"})},

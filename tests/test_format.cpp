@@ -22,14 +22,14 @@ struct TPrimjerFormata {
   const char* tekst;
 };
 
-class FormatRezultata : public testing::TestWithParam<TPrimjerFormata> {};
+class PrimjeriFormata : public testing::TestWithParam<TPrimjerFormata> {};
 
-TEST_P(FormatRezultata, PisePetDecimalaIDvanaestCifara) {
+// Five decimals and at most twelve significant digits, scientific from 10^12.
+TEST_P(PrimjeriFormata, Pise) {
   EXPECT_EQ(FormatirajRezultat(GetParam().vrijednost, '.'), GetParam().tekst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, FormatRezultata,
+INSTANTIATE_TEST_SUITE_P(, PrimjeriFormata,
     testing::Values(
         TPrimjerFormata{"nula", 0.0L, "0.00000"},
         TPrimjerFormata{"dvanaest_i_po", 12.5L, "12.50000"},
@@ -104,8 +104,7 @@ TEST_P(NajkraciZapisBroja, CitaSeNazadIJeJsonBroj) {
   EXPECT_TRUE(std::regex_match(tekst, jsonBroj)) << tekst;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, NajkraciZapisBroja,
+INSTANTIATE_TEST_SUITE_P(, NajkraciZapisBroja,
     testing::Values(TPrimjerNajkraceg{"cijeli_broj_bez_tacke", 400.0, "400"},
                     TPrimjerNajkraceg{"nula", 0.0, "0"},
                     TPrimjerNajkraceg{"desetina", 0.1, "0.1"},

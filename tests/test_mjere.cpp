@@ -75,14 +75,6 @@ class MjereTest : public ::testing::Test {
   const fs::path& dir_ = privremeni_.Put();
 };
 
-// Names each row of a table of cases after its Ime.
-struct ImeReda {
-  template <typename T>
-  std::string operator()(const ::testing::TestParamInfo<T>& red) const {
-    return red.param.Ime;
-  }
-};
-
 // Failure messages show a row by its name.
 template <typename T>
 requires requires(const T& slucaj) { slucaj.Ime; }

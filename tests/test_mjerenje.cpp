@@ -123,8 +123,7 @@ const long double Korijen101 = std::sqrt(101.0L);
 const long double Korijen104 = std::sqrt(104.0L);
 const long double Korijen200 = std::sqrt(200.0L);
 
-INSTANTIATE_TEST_SUITE_P(
-    Oblici, MjerenjeOblika,
+INSTANTIATE_TEST_SUITE_P(, MjerenjeOblika,
     testing::Values(
         TOblik{"kvadrat", Kvadrat().tjemena, Kvadrat().duzina, Kvadrat().povrsina, Kvadrat().duzinaSrednje,
                Kvadrat().srX, Kvadrat().srY, {}},
@@ -338,7 +337,7 @@ TEST_P(MjerenjeSkladistaNaNitima, VisinaIzvanOpsegaZaustavljaProlaz) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BrojNiti, MjerenjeSkladistaNaNitima, testing::Values(1, 2, 7),
+INSTANTIATE_TEST_SUITE_P(, MjerenjeSkladistaNaNitima, testing::Values(1, 2, 7),
                          [](const auto& broj) { return std::to_string(broj.param) + "_niti"; });
 
 // Flat at the bottom of the range: the heights run 1 above, on and 1 below it, and the

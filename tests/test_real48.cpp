@@ -27,8 +27,7 @@ TEST_P(Real48Spremanje, DajeBajtove) {
   EXPECT_EQ(SpremiReal48(p.vrijednost), Bajtovi(p.bajtovi));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, Real48Spremanje,
+INSTANTIATE_TEST_SUITE_P(, Real48Spremanje,
     testing::Values(
         TPrimjerSpremanja{"jedan", 1.0L, {0x81, 0, 0, 0, 0, 0}},
         TPrimjerSpremanja{"pola", 0.5L, {0x80, 0, 0, 0, 0, 0}},

@@ -25,8 +25,7 @@ TEST_P(ProvjeraBroja, CistiIliOdbacuje) {
   EXPECT_EQ(ProvjeriBroj(GetParam().tekst), GetParam().ociscen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, ProvjeraBroja,
+INSTANTIATE_TEST_SUITE_P(, ProvjeraBroja,
     testing::Values(TPrimjerProvjere{"minus", "-5", ""},
                     TPrimjerProvjere{"plus", "+5", ""},
                     TPrimjerProvjere{"eksponent", "5e3", ""},
@@ -52,14 +51,13 @@ struct TPrimjerPretvaranja {
   long double vrijednost;
 };
 
-class PretvaranjeRefDuzine : public testing::TestWithParam<TPrimjerPretvaranja> {};
+class PrimjeriPretvaranja : public testing::TestWithParam<TPrimjerPretvaranja> {};
 
-TEST_P(PretvaranjeRefDuzine, DajeNajblizuVrijednost) {
+TEST_P(PrimjeriPretvaranja, DajeNajblizu) {
   EXPECT_EQ(PretvoriRefDuzinu(GetParam().tekst), GetParam().vrijednost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, PretvaranjeRefDuzine,
+INSTANTIATE_TEST_SUITE_P(, PrimjeriPretvaranja,
     testing::Values(TPrimjerPretvaranja{"sama_tacka_je_nula", ".", 0.0L},
                     TPrimjerPretvaranja{"cifre_samo_prije_tacke", "5.", 5.0L},
                     TPrimjerPretvaranja{"cifre_samo_poslije_tacke", ".5", 0.5L},

@@ -132,8 +132,7 @@ TEST_P(IndeksVanUcitanih, NijeLinija) {
   OcekujBezRezultata(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, IndeksVanUcitanih,
+INSTANTIATE_TEST_SUITE_P(, IndeksVanUcitanih,
     testing::Values(TPrimjerIndeksa{"izabrana_iza_zadnje", 3, 1, "", "1 / 2"},
                     TPrimjerIndeksa{"referentna_iza_zadnje", 2, 3, "2 / 2", ""},
                     TPrimjerIndeksa{"izabrana_nula", 0, 1, "", "1 / 2"},
@@ -170,8 +169,7 @@ TEST_P(FaktorRezultata, SamoSaDuzinomIReferentnomLinijom) {
   EXPECT_EQ(IzracunajFaktor(s, p.referentna), p.k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, FaktorRezultata,
+INSTANTIATE_TEST_SUITE_P(, FaktorRezultata,
     testing::Values(
         TPrimjerFaktora{"po_kvadratu", 20.0L, TekstoviRezultata::Kvadrat, 0.5L},
         TPrimjerFaktora{"po_otvorenoj", 300.0L, TekstoviRezultata::Otvorena, 3.0L},

@@ -48,8 +48,7 @@ TEST_P(RedoviFajla, DijeliSeNaRedove) { EXPECT_EQ(ProcitajSve(GetParam().sadrzaj
 
 const std::string Dugi(300, 'a');
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, RedoviFajla,
+INSTANTIATE_TEST_SUITE_P(, RedoviFajla,
     testing::Values(
         TPrimjerRedova{"prazan_fajl_daje_jedan_prazan_red", "", {""}},
         TPrimjerRedova{"cr_lf", "A\r\nB\r\n", {"A", "B"}},
@@ -103,8 +102,7 @@ TEST_P(GranicaBloka, NeMijenjaRedove) {
   EXPECT_EQ(ProcitajSve(popuna + p.tekst), ocekivani);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, GranicaBloka,
+INSTANTIATE_TEST_SUITE_P(, GranicaBloka,
     testing::Values(
         TPrimjerGranice{"red_preko_granice", 3, "ABCDEF\r\nG", {"ABCDEF", "G"}},
         TPrimjerGranice{"cr_zadnji_u_bloku_lf_prvi_u_sljedecem", 2, "A\r\nB", {"A", "B"}},
@@ -155,8 +153,7 @@ TEST_P(GreskaOtvaranja, JeGreskaUlazaIzlaza) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, GreskaOtvaranja,
+INSTANTIATE_TEST_SUITE_P(, GreskaOtvaranja,
     testing::Values(
         TPrimjerGreske{"nema_fajla", [](const fs::path& d) { return d / "nema.plt"; },
                        tekst::FajlNijePronadjen},
