@@ -363,11 +363,18 @@ void TestTabela::KljuceviTabele() {
 // Results out
 
 void TestTabela::Kopiranje_data() {
-  QTest::addColumn<QList<int>>("redovi");  // chosen with Ctrl+click, in this order
+  QTest::addColumn<QList<int>>("redovi");  // Ctrl+clicked in this order; -1 below the rows
   QTest::addColumn<QString>("tekst");
   const QString zaglavlje = "Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n";
   QTest::newRow("nista izabrano: svi redovi i ukupno")
       << QList<int>{}
+      << zaglavlje + "1\t5\tda\t400.00000\t10000.00000\t98.00000\n"
+                     "2\t2\tne\t600.00000\t0.00000\t0.00000\n"
+                     "3\t5\tda\t500.00000\t10000.00000\t48.00000\n"
+                     "4\t1\tda\t0.00000\t0.00000\t2.00000\n"
+                     "Ukupno\t\t\t1500.00000\t20000.00000\t\n";
+  QTest::newRow("klik ispod redova ne bira nijedan")
+      << QList<int>{3, -1}
       << zaglavlje + "1\t5\tda\t400.00000\t10000.00000\t98.00000\n"
                      "2\t2\tne\t600.00000\t0.00000\t0.00000\n"
                      "3\t5\tda\t500.00000\t10000.00000\t48.00000\n"
@@ -384,11 +391,14 @@ void TestTabela::Kopiranje() {
   QFETCH(QString, tekst);
   Ucitaj(CetiriLinije);
   QTableView* pogled = Tabela().Pogled;
-  for (int red : redovi)
-    QTest::mouseClick(pogled->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      pogled->visualRect(Model().index(red, 1)).center());
-  pogled->setFocus();
-  QTest::keyClick(pogled, Qt::Key_C, Qt::ControlModifier);
+  // The clicks give the table the keys; without one it gets them as Tab would.
+  (redovi.isEmpty() ? static_cast<QWidget*>(pogled) : forma_->Edit3)->setFocus();
+  for (int red : redovi) {
+    const QPoint mjesto = red < 0 ? QPoint(10, pogled->viewport()->height() - 10)
+                                  : pogled->visualRect(Model().index(red, 1)).center();
+    QTest::mouseClick(pogled->viewport(), Qt::LeftButton, Qt::ControlModifier, mjesto);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), tekst);
 }
 

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -65,6 +66,14 @@ class TPogledTabele final : public QTableView {
       default:
         return QTableView::moveCursor(akcija, modifikatori);
     }
+  }
+
+  // A click below the last row chooses no row, so that Ctrl+C copies them all, and gives
+  // the table the keys.
+  void mousePressEvent(QMouseEvent* dogadjaj) override {
+    setFocus(Qt::MouseFocusReason);
+    QTableView::mousePressEvent(dogadjaj);
+    if (!indexAt(dogadjaj->position().toPoint()).isValid()) clearSelection();
   }
 
   void keyPressEvent(QKeyEvent* dogadjaj) override {
