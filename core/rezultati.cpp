@@ -6,7 +6,7 @@
 namespace {
 
 // After a load that ended in an error an index may point past the loaded lines;
-// such an index designates no line.
+// such an index names no line.
 bool JeUcitana(const TSkladiste& s, int indeks) { return indeks >= 1 && indeks <= s.BrojLinija; }
 
 std::string ZapisiPolozaj(int indeks, int brojLinija) {

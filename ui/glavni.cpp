@@ -36,7 +36,7 @@ TKontrola* Postavi(TKontrola* kontrola, int lijevo, int vrh, int sirina, int vis
   return kontrola;
 }
 
-// A label takes the size of its text, from its designed top-left corner.
+// A label takes the size of its text, from the given top-left corner.
 QLabel* NapraviNatpis(QWidget* forma, const char* tekst, int lijevo, int vrh) {
   auto* natpis = new QLabel(QString::fromUtf8(tekst), forma);
   natpis->move(lijevo, vrh);
@@ -89,13 +89,13 @@ TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzo
 void TGlavniForm::NapraviProzor() {
   setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
                                    static_cast<qsizetype>(tekst::NazivPrograma.size())));
-  // The layout was designed for a narrow bold sans-serif font of 13 pixels.
+  // The layout assumes a narrow bold sans-serif font of 13 pixels.
   QFont pismo(QStringLiteral("Helvetica"));
   pismo.setStyleHint(QFont::SansSerif);
   pismo.setPixelSize(13);
   pismo.setBold(true);
   setFont(pismo);
-  // The designed bounds, 640 x 302 outside the frame; the window opens maximised.
+  // The bounds of the normal window, 640 x 302 outside the frame; it opens maximised.
   move(154, 102);
   resize(632, 275);
   OpenDialog1 = {QString::fromUtf8(tekst::NastavakPltFajla), QString::fromUtf8(tekst::FilterPltFajlova), 1};

@@ -1,6 +1,6 @@
 // The main window.
 //
-// TGlavniForm is the GUI: its controls, laid out as designed, and the event handlers
+// TGlavniForm is the GUI: its controls at fixed places, and the event handlers
 // named after the control and the event. It keeps no program state: the
 // lines, the selection, the scale and the reference length live in the line store
 // (core/linije.h), which the handlers change through core/ and then show. TCrtez
@@ -40,7 +40,7 @@ class TGlavniForm : public QWidget {
   // The same window over the given store, messages and file chooser.
   TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke, TBiracFajla& birac);
 
-  // The controls, in the order of the design.
+  // The controls, in the order NapraviKontrole makes them.
   TSlika* Image1;
   QPushButton* Button1;
   QToolButton* SpeedButton1;
