@@ -1,6 +1,7 @@
 #include "cli/json.h"
 
 #include <ostream>
+#include <utility>
 
 #include "core/mjerenje.h"
 #include "cli/tekstovi_mjere.h"
@@ -47,16 +48,17 @@ void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, bool tjemena) {
 
 // The five box texts on one text line.
 void IspisiRezultate(std::ostream& izlaz, const TTekstoviRezultata& t) {
-  izlaz << "{\"Edit1\": ";
-  IspisiJsonTekst(izlaz, t.Edit1);
-  izlaz << ", \"Edit2\": ";
-  IspisiJsonTekst(izlaz, t.Edit2);
-  izlaz << ", \"Edit4\": ";
-  IspisiJsonTekst(izlaz, t.Edit4);
-  izlaz << ", \"Edit5\": ";
-  IspisiJsonTekst(izlaz, t.Edit5);
-  izlaz << ", \"Edit6\": ";
-  IspisiJsonTekst(izlaz, t.Edit6);
+  const std::pair<std::string_view, const std::string&> polja[] = {
+      {"Edit1", t.Edit1}, {"Edit2", t.Edit2}, {"Edit4", t.Edit4}, {"Edit5", t.Edit5},
+      {"Edit6", t.Edit6}};
+  std::string_view razdvajac = "{";
+  for (const auto& [ime, tekst] : polja) {
+    izlaz << razdvajac;
+    razdvajac = ", ";
+    IspisiJsonTekst(izlaz, ime);
+    izlaz << ": ";
+    IspisiJsonTekst(izlaz, tekst);
+  }
   izlaz << '}';
 }
 
@@ -90,12 +92,14 @@ void IspisiJson(std::ostream& izlaz, const TDokument& d) {
   izlaz << "\"Format\": ";
   IspisiJsonTekst(izlaz,
                   d.Format == TFormat::Hpgl ? tekst_mjere::FormatHpgl : tekst_mjere::FormatPlt);
-  izlaz << ", \"BrojLinija\": ";
-  IspisiCijeli(izlaz, s.BrojLinija);
-  izlaz << ", \"MaxX\": ";
-  IspisiCijeli(izlaz, s.MaxX);
-  izlaz << ", \"MaxY\": ";
-  IspisiCijeli(izlaz, s.MaxY);
+  const std::pair<std::string_view, std::int32_t> velicine[] = {
+      {"BrojLinija", s.BrojLinija}, {"MaxX", s.MaxX}, {"MaxY", s.MaxY}};
+  for (const auto& [ime, broj] : velicine) {
+    izlaz << ", ";
+    IspisiJsonTekst(izlaz, ime);
+    izlaz << ": ";
+    IspisiCijeli(izlaz, broj);
+  }
   izlaz << ",\n  \"Upozorenja\": [";
   for (std::size_t i = 0; i < ishod.Upozorenja.size(); ++i) {
     if (i > 0) izlaz << ", ";

@@ -95,6 +95,7 @@ case "$provjera" in
     done <<'SLUCAJEVI'
 --j|--json
 --t|--tjemena
+--cs|--csv
 --fo|--format
 --format |auto hpgl plt
 --format h|hpgl
