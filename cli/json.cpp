@@ -1,5 +1,7 @@
 #include "cli/json.h"
 
+#include <charconv>
+#include <cstddef>
 #include <ostream>
 #include <utility>
 
@@ -9,15 +11,28 @@
 
 namespace {
 
-// Elements 1..broj as a JSON array of integers.
+// Elements 1..broj as a JSON array of integers. The text is gathered in a fixed buffer
+// on the stack and written a few kilobytes at a time: a vertex costs a conversion, not a
+// stream call.
 template <int N>
 void IspisiNiz(std::ostream& izlaz, const TNiz<std::int32_t, N>& niz, int broj) {
-  izlaz << '[';
+  constexpr std::size_t NajduziBroj = 13;  // ", -2147483648"
+  char bafer[4096];
+  char* kraj = bafer;
+  *kraj++ = '[';
   for (int j = 1; j <= broj; ++j) {
-    if (j > 1) izlaz << ", ";
-    IspisiCijeli(izlaz, niz[j]);
+    if (bafer + sizeof bafer - kraj < static_cast<std::ptrdiff_t>(NajduziBroj)) {
+      izlaz.write(bafer, kraj - bafer);
+      kraj = bafer;
+    }
+    if (j > 1) {
+      *kraj++ = ',';
+      *kraj++ = ' ';
+    }
+    kraj = std::to_chars(kraj, bafer + sizeof bafer, niz[j]).ptr;
   }
-  izlaz << ']';
+  *kraj++ = ']';
+  izlaz.write(bafer, kraj - bafer);
 }
 
 // One line record on one text line.
