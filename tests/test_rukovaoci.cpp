@@ -209,6 +209,7 @@ void TestRukovaoci::NeuspjelaVelicinaSlikeCuvaSliku() {
   }
   QCOMPARE(forma_->Image1->Platno().Width(), 621);
   QCOMPARE(forma_->Image1->Platno().Height(), 188);
+  QCOMPARE(forma_->Image1->size(), QSize(621, 188));
   QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
   QCOMPARE(Piksel(300, 94), clYellow);
   QCOMPARE(Piksel(300, 144), clAqua);

@@ -223,9 +223,11 @@ void TGlavniForm::RasporediSliku() {
   const int vrh = Edit4->y() + Edit4->height() + RazmakSlike;
   const int visina = std::max(0, height() - vrh);
   const int sirinaTabele = Tabela1->isHidden() ? 0 : std::min(Tabela1->PotrebnaSirina(), width() * 3 / 5);
-  Tabela1->setGeometry(width() - sirinaTabele, vrh, sirinaTabele, visina);
-  Image1->setGeometry(0, vrh, width() - sirinaTabele, visina);
-  Image1->Platno().SetSize(SuziNa16(Image1->width()), SuziNa16(Image1->height()));
+  const int sirina = width() - sirinaTabele;
+  // The bitmap first: with no memory for it the picture keeps its size, whole.
+  Image1->Platno().SetSize(SuziNa16(sirina), SuziNa16(visina));
+  Tabela1->setGeometry(sirina, vrh, sirinaTabele, visina);
+  Image1->setGeometry(0, vrh, sirina, visina);
 }
 
 // With 0 or 1 line there is nothing to step through.
