@@ -2,14 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/greske.h"
 #include "core/tekstovi.h"
@@ -19,40 +14,6 @@ namespace {
 constexpr char CR = 13;
 constexpr char LF = 10;
 constexpr char CtrlZ = 26;
-
-// A missing file in an existing directory is "File not found"; a missing directory on
-// the way to it is "Path not found".
-bool PostojiDirektorij(const std::filesystem::path& ime) {
-  const std::filesystem::path direktorij = ime.parent_path();
-  if (direktorij.empty()) return true;
-  struct stat podaci {};
-  return stat(direktorij.c_str(), &podaci) == 0 && S_ISDIR(podaci.st_mode);
-}
-
-// The system's error numbers as the user is told them; `ostalo` is the text of any
-// number not named here.
-[[noreturn]] void BaciGreskuFajla(int broj, std::string_view ostalo) {
-  switch (broj) {
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PutanjaNijePronadjena);
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PristupFajluOdbijen);
-    case EMFILE:
-    case ENFILE:
-      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PrevisOtvorenihFajlova);
-    case ENOMEM:
-      BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-    case EIO:
-      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::GreskaCitanjaDiska);
-    default:
-      BaciGresku(TVrstaGreske::UlazIzlaz, ostalo);
-  }
-}
 
 // The first CR in [od, granica), or granica. Plotter records are a dozen characters
 // long, so eight bytes are tested at once instead of calling a search per line.
@@ -75,35 +36,19 @@ const char* NadjiCR(const char* od, const char* granica) {
   return od;
 }
 
+// The block is taken before the file is opened: without memory no file is touched.
+std::unique_ptr<char[]> NoviBlok(std::size_t velicina) {
+  std::unique_ptr<char[]> blok(new (std::nothrow) char[velicina]());
+  if (!blok) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+  return blok;
+}
+
 }  // namespace
 
 TTekstFajl::TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak)
-    : blok_(new (std::nothrow) char[VelicinaBloka + ZalihaIzaReda]()), napredak_(napredak) {
-  if (!blok_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-  do {
-    // Non-blocking, so that opening a pipe without a writer does not wait.
-    opisnik_ = open(ime.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (opisnik_ < 0 && errno == EINTR);
-  if (opisnik_ < 0) {
-    const int broj = errno;
-    if (broj == ENOENT) {
-      BaciGresku(TVrstaGreske::UlazIzlaz,
-                 PostojiDirektorij(ime) ? tekst::FajlNijePronadjen : tekst::PutanjaNijePronadjena);
-    }
-    BaciGreskuFajla(broj, tekst::PristupFajluOdbijen);
-  }
-  // Only a regular file has an end: a pipe or a device could keep the read waiting
-  // forever, or without end.
-  struct stat podaci {};
-  if (fstat(opisnik_, &podaci) != 0 || !S_ISREG(podaci.st_mode)) {
-    close(opisnik_);
-    BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PristupFajluOdbijen);
-  }
-  ukupno_ = static_cast<std::uint64_t>(podaci.st_size);
+    : blok_(NoviBlok(VelicinaBloka + ZalihaIzaReda)), fajl_(ime, napredak) {
   pozicija_ = granica_ = blok_.get();
 }
-
-TTekstFajl::~TTekstFajl() { close(opisnik_); }
 
 std::string_view TTekstFajl::ProcitajRed() {
   // Nearly every line lies whole in the block and is handed out where it lies.
@@ -162,20 +107,13 @@ bool TTekstFajl::ImaZnak() {
 
 bool TTekstFajl::DopuniBlok() {
   if (fizickiKraj_) return false;
-  ssize_t procitano;
-  do {
-    procitano = read(opisnik_, blok_.get(), VelicinaBloka);
-  } while (procitano < 0 && errno == EINTR);
-  if (procitano < 0) BaciGreskuFajla(errno, tekst::GreskaCitanjaDiska);
+  const std::size_t procitano = fajl_.ProcitajBlok(blok_.get(), VelicinaBloka);
   if (procitano == 0) {
     fizickiKraj_ = true;
     return false;
   }
-  procitano_ += static_cast<std::uint64_t>(procitano);
-  if (napredak_ && !napredak_->Nastavi(procitano_, ukupno_)) throw TPrekidUcitavanja{};
   pozicija_ = blok_.get();
-  const auto* z = static_cast<const char*>(
-      std::memchr(pozicija_, CtrlZ, static_cast<std::size_t>(procitano)));
+  const auto* z = static_cast<const char*>(std::memchr(pozicija_, CtrlZ, procitano));
   ctrlZ_ = z != nullptr;
   granica_ = ctrlZ_ ? z : pozicija_ + procitano;
   return true;

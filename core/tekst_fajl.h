@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/napredak.h"
+#include "core/ulazni_fajl.h"
 
 // A text file opened for reading, taken line by line as the plotter files were written:
 // a CR (13) ends a text line and an LF (10) right after it belongs to that line end; an
@@ -27,7 +28,7 @@ class TTekstFajl {
   static constexpr std::size_t ZalihaIzaReda = 16;
 
   explicit TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak = nullptr);
-  ~TTekstFajl();
+  ~TTekstFajl() = default;
   TTekstFajl(const TTekstFajl&) = delete;
   TTekstFajl& operator=(const TTekstFajl&) = delete;
 
@@ -54,10 +55,7 @@ class TTekstFajl {
   void PreskociLF();
 
   std::unique_ptr<char[]> blok_;
-  TNapredak* napredak_;
-  std::uint64_t procitano_ = 0;
-  std::uint64_t ukupno_ = 0;  // the file's size when it was opened
-  int opisnik_ = -1;
+  TUlazniFajl fajl_;
   const char* pozicija_ = nullptr;  // next character
   const char* granica_ = nullptr;   // end of the block's data, or the Ctrl-Z that ends the file
   bool ctrlZ_ = false;              // granica_ is a Ctrl-Z: nothing after it is read
