@@ -30,6 +30,8 @@ inline constexpr std::string_view MaksLinijaPocetak = "Maksimalan broj linija mo
 inline constexpr std::string_view MaksLinijaKraj = ". Ostatak linija je ignorisan.";
 inline constexpr std::string_view MaksTjemenaPocetak = "Maksimalan broj tjemena po liniji moze biti ";
 inline constexpr std::string_view MaksTjemenaKraj = ". Visak tjemena ce biti ignorisan.";
+// An HP-GL file that draws nothing, only labels for instance: said instead of a silent empty picture.
+inline constexpr std::string_view HpglBezLinija = "Fajl je HP-GL, ali ne crta nijednu liniju.";
 
 // Column names of the results table, as the batch command and the CSV files write them.
 inline constexpr std::string_view KolonaFajl = "fajl";

@@ -1,0 +1,42 @@
+#include "core/hpgl_geometrija.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr long double PunKrug = 360;
+constexpr long double NajmanjaTetiva = 0.5L;
+constexpr long double NajvecaTetiva = 180;
+
+long double URadijane(long double stepeni) { return stepeni * (std::numbers::pi_v<long double> / 180); }
+
+}  // namespace
+
+TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
+  const long double u = URadijane(ugao);
+  return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
+}
+
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao,
+              long double tetiva) {
+  const long double dx = pocetak.x - centar.x;
+  const long double dy = pocetak.y - centar.y;
+  const long double r = std::hypot(dx, dy);
+  if (!(r > 0) || !std::isfinite(r) || !std::isfinite(ugao)) return;
+  ugao = std::clamp(ugao, -PunKrug, PunKrug);
+  if (std::isnan(tetiva)) tetiva = PodrazumijevanaTetiva;
+  tetiva = std::clamp(std::fabs(tetiva), NajmanjaTetiva, NajvecaTetiva);
+  // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
+  // at 72 chords whatever the last bit of the quotient.
+  const auto broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(ugao) / tetiva - 1e-9L)));
+  const long double pocetniUgao = std::atan2(dy, dx) * (180 / std::numbers::pi_v<long double>);
+  for (long k = 1; k <= broj; ++k) {
+    if (k == broj && std::fabs(ugao) == PunKrug) {
+      tacke.push_back(pocetak);
+      break;
+    }
+    tacke.push_back(TackaKruga(centar, r, pocetniUgao + ugao * static_cast<long double>(k) / static_cast<long double>(broj)));
+  }
+}

@@ -1,0 +1,25 @@
+// Points of the HP-GL reader in plotter units before rounding, and the chords that
+// stand for arcs, circles and wedges.
+#pragma once
+
+#include <vector>
+
+struct TTacka {
+  long double x = 0;
+  long double y = 0;
+};
+
+inline bool operator==(const TTacka& a, const TTacka& b) { return a.x == b.x && a.y == b.y; }
+
+// The chord angle a plotter uses when a command gives none, in degrees.
+inline constexpr long double PodrazumijevanaTetiva = 5;
+
+// Appends to `tacke` the ends of the chords of the arc around `centar` that starts at
+// `pocetak` and turns `ugao` degrees (counter-clockwise when positive, one full turn at
+// most), each chord spanning at most `tetiva` degrees (taken as 0.5..180). `pocetak`
+// itself is not appended; a full turn ends exactly on it.
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao,
+              long double tetiva);
+
+// The point at `ugao` degrees on the circle of radius `r` around `centar`.
+TTacka TackaKruga(TTacka centar, long double r, long double ugao);

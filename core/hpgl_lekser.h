@@ -1,0 +1,70 @@
+// The HP-GL lexer: mnemonics, numeric parameters, terminators, escape sequences and
+// label text, read from a file block by block or from text in memory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/ulazni_fajl.h"
+
+// What the next parameter of a command turned out to be.
+enum class TParametar {
+  Broj,    // a number, in the value
+  Kraj,    // the command ended: ";" (taken), the next mnemonic, an escape or the file's end
+  Greska,  // a character no number can begin with, or a sign or point without digits
+};
+
+// Two letters in upper case packed as 'A'..'Z' * 26 + 'A'..'Z': an index of the command
+// table. NemaKomande marks the end of the plot.
+using TMnemonik = int;
+inline constexpr TMnemonik BrojMnemonika = 26 * 26;
+inline constexpr TMnemonik NemaKomande = -1;
+constexpr TMnemonik Mnemonik(const char (&slova)[3]) { return (slova[0] - 'A') * 26 + (slova[1] - 'A'); }
+
+// Outside HP-GL, between a PCL reset and the escape that enters HP-GL/2, bytes are the
+// printer's text and data: they are passed over until HP-GL comes back.
+class TLekserHpgl {
+ public:
+  static constexpr int KrajFajla = -1;
+  static constexpr int ETX = 3;  // the label terminator until DT changes it
+
+  explicit TLekserHpgl(TUlazniFajl& fajl);
+  explicit TLekserHpgl(std::string_view tekst);
+
+  // The next command's mnemonic: separators, stray characters, escape sequences and
+  // whatever the previous command left unread are passed over. A letter that is not
+  // followed by another gives a mnemonic no command has.
+  TMnemonik SljedecaKomanda();
+
+  // The current command's next parameter, after blanks and commas.
+  TParametar Parametar(long double& vrijednost);
+  // Passes over what is left of the current command: numbers, quoted strings, stray
+  // characters, up to ";" (taken), a letter, an escape or the file's end.
+  void PreskociParametre();
+  // Passes over label text up to its terminator (taken) or the file's end.
+  void PreskociTekst(int terminator);
+  // Passes over a comment up to ";" (taken), also when the ";" stands in a quoted string.
+  void PreskociKomentar();
+
+  // The raw bytes of the current command, for the commands whose parameters are not
+  // numbers (PE, DT, SM): the next byte or KrajFajla, and moving past it.
+  int Vidi() { return p_ != e_ ? static_cast<unsigned char>(*p_) : Dopuni(); }
+  void Uzmi() { ++p_; }
+  // A command that read its own raw parameters says where it ended.
+  void ZavrsiKomandu() { krajKomande_ = true; }
+
+ private:
+  int Dopuni();
+  bool ProcitajBroj(long double& vrijednost);
+  void PreskociNavodnike();
+  void PreskociEscape();
+  void PreskociPodatke(std::uint64_t broj);
+
+  std::unique_ptr<char[]> blok_;
+  TUlazniFajl* fajl_ = nullptr;
+  const char* p_ = nullptr;  // next byte
+  const char* e_ = nullptr;  // end of the bytes at hand
+  bool pcl_ = false;         // between a PCL reset and the return to HP-GL/2
+  bool krajKomande_ = true;  // the current command's parameters are used up
+};

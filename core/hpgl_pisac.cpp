@@ -1,0 +1,155 @@
+#include "core/hpgl_pisac.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/aritmetika.h"
+#include "core/greske.h"
+#include "core/tekstovi.h"
+
+namespace {
+
+// Pages lie 1 cm apart.
+constexpr std::int64_t RazmakStrana = 400;
+
+constexpr std::int64_t Najveci32 = std::numeric_limits<std::int32_t>::max();
+
+bool UOpsegu(long double v) { return v > -2147483648.5L && v < 2147483647.5L; }
+
+// The nearest plotter unit; whole numbers, the usual case, without the general rounding.
+std::int32_t UJedinice(long double v) {
+  if (!UOpsegu(v)) BaciGreskuOpsega();
+  const auto cijeli = static_cast<std::int32_t>(v);
+  return static_cast<long double>(cijeli) == v ? cijeli : Zaokruzi(v);
+}
+
+std::pair<std::int32_t, std::int32_t> UJedinice(TTacka t) { return {UJedinice(t.x), UJedinice(t.y)}; }
+
+void Upozori(TPoruke& poruke, std::string_view pocetak, int granica, std::string_view kraj) {
+  poruke.MessageBeep(MB_ICONEXCLAMATION);
+  poruke.PrikaziPoruku(std::string(pocetak) + std::to_string(granica) + std::string(kraj));
+}
+
+}  // namespace
+
+void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
+  if (pun_) return;
+  const TTackaI b = UJedinice(doTacke);
+  if (!otvorena_) {
+    const TTackaI a = UJedinice(od);
+    if (a == b || !NovaLinija(a)) return;
+  }
+  if (b != kraj_) DodajTjeme(b);
+}
+
+void TPisacLinija::Pomakni(TTacka doTacke) {
+  if (otvorena_ && (!UOpsegu(doTacke.x) || !UOpsegu(doTacke.y) || UJedinice(doTacke) != kraj_))
+    otvorena_ = false;
+}
+
+void TPisacLinija::Podigni() {
+  if (!otvorena_) return;
+  const int n = s_.Linija(s_.BrojLinija).BrojTjemena;
+  if ((n > 2 && kraj_ == prvo_) || n == MaksTjemena) otvorena_ = false;
+}
+
+void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
+  otvorena_ = false;
+  if (pun_) return;
+  std::vector<std::vector<TTackaI>> novi;
+  for (const auto& oblik : oblici) {
+    std::vector<TTackaI> tacke;
+    for (const TTacka& t : oblik) {
+      const TTackaI ti = UJedinice(t);
+      if (tacke.empty() || tacke.back() != ti) tacke.push_back(ti);
+    }
+    if (tacke.size() < 2) continue;  // a shape shrunk to a point has nothing to measure
+    if (tacke.back() != tacke.front()) tacke.push_back(tacke.front());
+    novi.push_back(std::move(tacke));
+  }
+  if (novi.empty() || novi == posljednjiOblici_) return;
+  for (const auto& tacke : novi) {
+    if (!NovaLinija(tacke.front())) return;
+    for (std::size_t i = 1; i < tacke.size(); ++i) DodajTjeme(tacke[i]);
+  }
+  otvorena_ = false;
+  posljednjiOblici_ = std::move(novi);
+}
+
+void TPisacLinija::NovaStrana() {
+  otvorena_ = false;
+  if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, 0, 0, 0, 0});
+}
+
+bool TPisacLinija::NovaLinija(TTackaI a) {
+  if (s_.BrojLinija >= MaksLinija) {
+    Upozori(poruke_, tekst::MaksLinijaPocetak, MaksLinija, tekst::MaksLinijaKraj);
+    pun_ = true;
+    otvorena_ = false;
+    return false;
+  }
+  s_.DodajLiniju(a.first, a.second);
+  TStrana& strana = strane_.back();
+  if (s_.BrojLinija == strana.prvaLinija) strana = TStrana{strana.prvaLinija, a.first, a.second, a.first, a.second};
+  ProsiriStranu(a);
+  prvo_ = kraj_ = a;
+  otvorena_ = true;
+  posljednjiOblici_.clear();
+  return true;
+}
+
+void TPisacLinija::DodajTjeme(TTackaI b) {
+  if (s_.Linija(s_.BrojLinija).BrojTjemena >= MaksTjemena) {
+    if (!upozorenoTjemena_) {
+      Upozori(poruke_, tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj);
+      upozorenoTjemena_ = true;
+    }
+    return;
+  }
+  s_.DodajTjeme(b.first, b.second);
+  ProsiriStranu(b);
+  kraj_ = b;
+}
+
+void TPisacLinija::ProsiriStranu(TTackaI t) {
+  TStrana& strana = strane_.back();
+  strana.minX = std::min<std::int64_t>(strana.minX, t.first);
+  strana.minY = std::min<std::int64_t>(strana.minY, t.second);
+  strana.maxX = std::max<std::int64_t>(strana.maxX, t.first);
+  strana.maxY = std::max<std::int64_t>(strana.maxY, t.second);
+}
+
+void TPisacLinija::Zavrsi() {
+  s_.MaxX = 0;
+  s_.MaxY = 0;
+  if (s_.BrojLinija == 0) return;
+  if (s_.BrojLinija < strane_.back().prvaLinija) strane_.pop_back();
+  // The extent first: a drawing that does not fit is refused before anything moves.
+  std::int64_t sirina = -RazmakStrana;
+  std::int64_t visina = 0;
+  for (const TStrana& strana : strane_) {
+    sirina += strana.maxX - strana.minX + RazmakStrana;
+    visina = std::max(visina, strana.maxY - strana.minY);
+  }
+  if (sirina > Najveci32 || visina > Najveci32) BaciGreskuOpsega();
+  std::int64_t lijevo = 0;
+  for (std::size_t k = 0; k < strane_.size(); ++k) {
+    const TStrana& strana = strane_[k];
+    const int posljednja = k + 1 < strane_.size() ? strane_[k + 1].prvaLinija - 1 : s_.BrojLinija;
+    const std::int64_t dx = lijevo - strana.minX;
+    const std::int64_t dy = -strana.minY;
+    for (int i = strana.prvaLinija; i <= posljednja; ++i) {
+      TLinija& linija = s_.Linija(i);
+      std::int32_t* x = linija.X.Podaci();
+      std::int32_t* y = linija.Y.Podaci();
+      for (int j = 0; j < linija.BrojTjemena; ++j) {
+        x[j] = static_cast<std::int32_t>(x[j] + dx);
+        y[j] = static_cast<std::int32_t>(y[j] + dy);
+      }
+    }
+    lijevo += strana.maxX - strana.minX + RazmakStrana;
+  }
+  s_.MaxX = static_cast<std::int32_t>(sirina);
+  s_.MaxY = static_cast<std::int32_t>(visina);
+}

@@ -1,0 +1,62 @@
+// The lines of an HP-GL plot into the store: pen-down runs and shapes under the store's
+// limits and warnings, pages side by side, and the shift to 0 at the end.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/hpgl_geometrija.h"
+#include "core/linije.h"
+#include "core/poruke.h"
+
+// Points are rounded to the nearest plotter unit, an exact half to the even one; a
+// point outside 32 bits is "Range check error". The store is reached only through
+// DodajLiniju and DodajTjeme.
+class TPisacLinija {
+ public:
+  TPisacLinija(TSkladiste& s, TPoruke& poruke) : s_(s), poruke_(poruke) {}
+
+  // A pen-down move: it continues the line being drawn, or starts one at `od`. A move
+  // that stays on its rounded point draws nothing.
+  void Povuci(TTacka od, TTacka doTacke);
+  // A pen-up move: the line being drawn ends unless the pen stays where it was.
+  void Pomakni(TTacka doTacke);
+  // The pen goes up: a line back at its start, or one that is full, is finished, so
+  // that the next stroke from there is a line of its own.
+  void Podigni();
+  // The line being drawn ends: a pen change, a shape, a reset.
+  void Prekini() { otvorena_ = false; }
+  // Closed shapes, each a line of its own. The same shapes again right after them
+  // (a shape filled, then edged) are not stored twice.
+  void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
+  // The next page: what follows is drawn beside what came before.
+  void NovaStrana();
+  // The line limit was hit: the rest of the plot is not read.
+  bool Pun() const { return pun_; }
+  // Lays the pages side by side, bottoms aligned, and shifts the drawing so that its
+  // smallest x and y become 0; sets MaxX and MaxY. A drawing wider or taller than
+  // 32 bits is "Range check error".
+  void Zavrsi();
+
+ private:
+  using TTackaI = std::pair<std::int32_t, std::int32_t>;
+  struct TStrana {
+    int prvaLinija;
+    std::int64_t minX, minY, maxX, maxY;
+  };
+
+  bool NovaLinija(TTackaI a);
+  void DodajTjeme(TTackaI b);
+  void ProsiriStranu(TTackaI t);
+
+  TSkladiste& s_;
+  TPoruke& poruke_;
+  bool otvorena_ = false;  // the last line goes on with the next pen-down move
+  TTackaI prvo_{};         // first and last vertex of that line
+  TTackaI kraj_{};
+  bool pun_ = false;
+  bool upozorenoTjemena_ = false;
+  std::vector<TStrana> strane_{TStrana{1, 0, 0, 0, 0}};
+  std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
+};

@@ -1,0 +1,737 @@
+#include "core/hpgl_tumac.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+// Choices where the plotters leave a reader free:
+// - Before IP, P1 and P2 are the corners of a 250 x 180 mm frame (10000 x 7200 units)
+//   with P1 at (0, 0); IR takes its percentages of that frame. Only sizes matter: the
+//   drawing is shifted to 0 in the end.
+// - RO turns the drawing counter-clockwise and puts P1 and P2 back to the frame of the
+//   new orientation; the pen keeps its place on the paper.
+// - Radii (CI, EW, WG) are in the units of the x axis; arcs and circles stay circles in
+//   plotter units under any scaling.
+// - EP and FP store the polygon buffer also when polygon mode was not left.
+
+namespace {
+
+constexpr int ESC = 27;
+constexpr long double SirinaOkvira = 10000;
+constexpr long double VisinaOkvira = 7200;
+// The polygon buffer holds as many points as a full line, a few times over; more is
+// a command it cannot take.
+constexpr std::size_t NajviseUBaferu = 16 * MaksTjemena;
+
+enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
+
+// One plotter: pen, position, scaling and the polygon buffer.
+struct TPloter {
+  TPloter(TLekserHpgl& l, TPisacLinija& pi) : lekser(l), pisac(pi) {}
+  TLekserHpgl& lekser;
+  TPisacLinija& pisac;
+  bool greska = false;
+  bool spusteno = false;
+  bool apsolutno = true;
+  TTacka pozicija;  // plotter units in the orientation RO gives, before the turn
+  int rotacija = 0;
+  TTacka P1{0, 0};
+  TTacka P2{SirinaOkvira, VisinaOkvira};
+  TSkala skala = TSkala::Iskljucena;
+  std::array<long double, 4> sc{};  // SC's first four values
+  long double lijevo = 50;          // where an isotropic window sits, in percent
+  long double dolje = 50;
+  // User units to plotter units: x * kx + ox, y * ky + oy.
+  long double kx = 1, ky = 1, ox = 0, oy = 0;
+  bool poligon = false;
+  std::vector<std::vector<TTacka>> bafer;  // subpolygons, each from its first point
+  std::size_t tacakaUBaferu = 0;
+  int terminator = TLekserHpgl::ETX;
+};
+
+using TKomanda = void (*)(TPloter&);
+
+// ---------------------------------------------------------------- table of contents
+
+TTacka Okreni(TTacka t, int ugao);
+TTacka NaPapir(const TPloter& p, TTacka t);
+TTacka UPlotera(const TPloter& p, long double x, long double y);
+TTacka Pomak(const TPloter& p, long double dx, long double dy);
+void Preracunaj(TPloter& p);
+void PostaviOkvir(TPloter& p);
+int Parametri(TPloter& p, long double* v, int najvise);
+bool Par(TPloter& p, long double& x, long double& y);
+void Pomjeri(TPloter& p, TTacka cilj);
+void DodajUBafer(TPloter& p, TTacka cilj);
+void PomjerajParove(TPloter& p);
+void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici);
+void DodajKrug(TPloter& p, std::vector<TTacka> krug);
+void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, long double tetiva);
+long double Poluprecnik(const TPloter& p, long double r);
+void KomandaIN(TPloter& p);
+void KomandaDF(TPloter& p);
+void KomandaPU(TPloter& p);
+void KomandaPD(TPloter& p);
+void KomandaPA(TPloter& p);
+void KomandaPR(TPloter& p);
+void KomandaPE(TPloter& p);
+void KomandaSP(TPloter& p);
+void KomandaIP(TPloter& p);
+void KomandaIR(TPloter& p);
+void KomandaSC(TPloter& p);
+void KomandaRO(TPloter& p);
+void KomandaCI(TPloter& p);
+void KomandaAA(TPloter& p);
+void KomandaAR(TPloter& p);
+void KomandaAT(TPloter& p);
+void KomandaRT(TPloter& p);
+void KomandaEA(TPloter& p);
+void KomandaER(TPloter& p);
+void KomandaEW(TPloter& p);
+void KomandaPM(TPloter& p);
+void KomandaEP(TPloter& p);
+void KomandaLB(TPloter& p);
+void KomandaDT(TPloter& p);
+void KomandaSM(TPloter& p);
+void KomandaCO(TPloter& p);
+void KomandaPG(TPloter& p);
+
+// ---------------------------------------------------------------- coordinates
+
+// A quarter turn counter-clockwise per 90 degrees.
+TTacka Okreni(TTacka t, int ugao) {
+  switch (ugao) {
+    case 90:
+      return {-t.y, t.x};
+    case 180:
+      return {-t.x, -t.y};
+    case 270:
+      return {t.y, -t.x};
+    default:
+      return t;
+  }
+}
+
+// Where a point of the current orientation lies on the paper.
+TTacka NaPapir(const TPloter& p, TTacka t) { return Okreni(t, p.rotacija); }
+
+TTacka UPlotera(const TPloter& p, long double x, long double y) { return {x * p.kx + p.ox, y * p.ky + p.oy}; }
+
+TTacka Pomak(const TPloter& p, long double dx, long double dy) { return {dx * p.kx, dy * p.ky}; }
+
+// The user-unit map from P1, P2 and SC's window.
+void Preracunaj(TPloter& p) {
+  const auto& sc = p.sc;
+  switch (p.skala) {
+    case TSkala::Iskljucena:
+      p.kx = p.ky = 1;
+      p.ox = p.oy = 0;
+      return;
+    case TSkala::Faktor:
+      p.kx = sc[1];
+      p.ky = sc[3];
+      p.ox = p.P1.x - sc[0] * p.kx;
+      p.oy = p.P1.y - sc[2] * p.ky;
+      return;
+    case TSkala::Anizotropna:
+    case TSkala::Izotropna:
+      break;
+  }
+  const long double sirina = p.P2.x - p.P1.x;
+  const long double visina = p.P2.y - p.P1.y;
+  p.kx = sirina / (sc[1] - sc[0]);
+  p.ky = visina / (sc[3] - sc[2]);
+  long double visakX = 0;
+  long double visakY = 0;
+  if (p.skala == TSkala::Izotropna) {
+    // One scale for both axes; the room left over is shared as lijevo and dolje say.
+    const long double k = std::min(std::fabs(p.kx), std::fabs(p.ky));
+    p.kx = std::copysign(k, p.kx);
+    p.ky = std::copysign(k, p.ky);
+    visakX = (sirina - (sc[1] - sc[0]) * p.kx) * p.lijevo / 100;
+    visakY = (visina - (sc[3] - sc[2]) * p.ky) * p.dolje / 100;
+  }
+  p.ox = p.P1.x + visakX - sc[0] * p.kx;
+  p.oy = p.P1.y + visakY - sc[2] * p.ky;
+}
+
+// P1 and P2 at the frame's corners in the current orientation.
+void PostaviOkvir(TPloter& p) {
+  const bool uspravno = p.rotacija == 90 || p.rotacija == 270;
+  p.P1 = {0, 0};
+  p.P2 = uspravno ? TTacka{VisinaOkvira, SirinaOkvira} : TTacka{SirinaOkvira, VisinaOkvira};
+}
+
+// ---------------------------------------------------------------- parameters
+
+// Up to `najvise` numbers into v: how many, or -1 (and the command could not be taken)
+// when something else stands among them.
+int Parametri(TPloter& p, long double* v, int najvise) {
+  int n = 0;
+  for (; n < najvise; ++n) {
+    switch (p.lekser.Parametar(v[n])) {
+      case TParametar::Broj:
+        break;
+      case TParametar::Kraj:
+        return n;
+      case TParametar::Greska:
+        p.greska = true;
+        return -1;
+    }
+  }
+  return n;
+}
+
+// The next coordinate pair; false at the command's end, and when a coordinate is
+// missing or is no number (the command could not be taken).
+bool Par(TPloter& p, long double& x, long double& y) {
+  const TParametar prvi = p.lekser.Parametar(x);
+  if (prvi == TParametar::Kraj) return false;
+  if (prvi == TParametar::Broj && p.lekser.Parametar(y) == TParametar::Broj) return true;
+  p.greska = true;
+  return false;
+}
+
+// ---------------------------------------------------------------- drawing
+
+// The pen goes to `cilj` as it is, up or down; in polygon mode into the buffer.
+void Pomjeri(TPloter& p, TTacka cilj) {
+  if (p.poligon)
+    DodajUBafer(p, cilj);
+  else if (p.spusteno)
+    p.pisac.Povuci(NaPapir(p, p.pozicija), NaPapir(p, cilj));
+  else
+    p.pisac.Pomakni(NaPapir(p, cilj));
+  p.pozicija = cilj;
+}
+
+// A pen-down move extends the subpolygon; a pen-up move starts the next one there.
+void DodajUBafer(TPloter& p, TTacka cilj) {
+  if (p.tacakaUBaferu >= NajviseUBaferu) {
+    p.greska = true;
+    return;
+  }
+  auto& tekuci = p.bafer.back();
+  if (!p.spusteno && tekuci.size() < 2) {
+    tekuci.back() = cilj;
+    return;
+  }
+  if (p.spusteno)
+    tekuci.push_back(cilj);
+  else
+    p.bafer.push_back({cilj});
+  ++p.tacakaUBaferu;
+}
+
+// PA, PR, PU and PD: every pair is a move in the current mode.
+void PomjerajParove(TPloter& p) {
+  long double x;
+  long double y;
+  while (Par(p, x, y)) {
+    const TTacka cilj = p.apsolutno ? UPlotera(p, x, y) : [&] {
+      const TTacka d = Pomak(p, x, y);
+      return TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y};
+    }();
+    Pomjeri(p, cilj);
+  }
+}
+
+void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici) {
+  for (auto& oblik : oblici)
+    for (TTacka& t : oblik) t = NaPapir(p, t);
+  p.pisac.DodajOblike(oblici);
+}
+
+// A circle is a subpolygon of its own in polygon mode, a shape otherwise.
+void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
+  if (!p.poligon) {
+    DodajOblike(p, {std::move(krug)});
+    return;
+  }
+  if (p.tacakaUBaferu + krug.size() > NajviseUBaferu) {
+    p.greska = true;
+    return;
+  }
+  p.tacakaUBaferu += krug.size() + 1;
+  if (p.bafer.back().size() < 2)
+    p.bafer.back() = std::move(krug);
+  else
+    p.bafer.push_back(std::move(krug));
+  p.bafer.push_back({p.pozicija});
+}
+
+// An arc from the pen's place, drawn or moved along as the pen is.
+void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, long double tetiva) {
+  std::vector<TTacka> tacke;
+  DodajLuk(tacke, centar, p.pozicija, ugao, tetiva);
+  for (const TTacka& t : tacke) Pomjeri(p, t);
+}
+
+// A radius in plotter units: user units of the x axis when scaling is on.
+long double Poluprecnik(const TPloter& p, long double r) { return r * std::fabs(p.kx); }
+
+// ---------------------------------------------------------------- commands
+
+void KomandaIN(TPloter& p) {
+  p.pisac.Prekini();
+  p.spusteno = false;
+  p.apsolutno = true;
+  p.pozicija = {};
+  p.rotacija = 0;
+  PostaviOkvir(p);
+  p.skala = TSkala::Iskljucena;
+  p.poligon = false;
+  p.bafer.clear();
+  p.tacakaUBaferu = 0;
+  p.terminator = TLekserHpgl::ETX;
+  Preracunaj(p);
+}
+
+// The defaults of the drawing commands; pen, position, P1, P2 and RO stay.
+void KomandaDF(TPloter& p) {
+  p.apsolutno = true;
+  p.skala = TSkala::Iskljucena;
+  p.poligon = false;
+  p.terminator = TLekserHpgl::ETX;
+  Preracunaj(p);
+}
+
+void KomandaPU(TPloter& p) {
+  if (p.spusteno && !p.poligon) p.pisac.Podigni();
+  p.spusteno = false;
+  PomjerajParove(p);
+}
+
+void KomandaPD(TPloter& p) {
+  p.spusteno = true;
+  PomjerajParove(p);
+}
+
+void KomandaPA(TPloter& p) {
+  p.apsolutno = true;
+  PomjerajParove(p);
+}
+
+void KomandaPR(TPloter& p) {
+  p.apsolutno = false;
+  PomjerajParove(p);
+}
+
+// One value of an encoded polyline, its digits least significant first: base 64 with
+// the digits 63..126 and the last digit 191..254, or in 7-bit form base 32 with 63..94
+// and the last digit 95..126. Bytes between digits mean nothing. False when the
+// command or the file ends first.
+bool ProcitajKodiran(TLekserHpgl& lekser, bool sedmoBitni, long double& vrijednost) {
+  const int baza = sedmoBitni ? 32 : 64;
+  const int bitovaCifre = sedmoBitni ? 5 : 6;
+  std::uint64_t zbir = 0;
+  int pomak = 0;  // digits beyond 64 bits are lost: such a value lies far off any drawing
+  for (;;) {
+    const int c = lekser.Vidi();
+    if (c == TLekserHpgl::KrajFajla || c == ';') return false;
+    lekser.Uzmi();
+    int cifra = -1;
+    bool posljednja = false;
+    if (c >= 63 && c < 63 + baza) {
+      cifra = c - 63;
+    } else if (sedmoBitni ? (c >= 95 && c <= 126) : (c >= 191 && c <= 254)) {
+      cifra = c - (sedmoBitni ? 95 : 191);
+      posljednja = true;
+    }
+    if (cifra < 0) continue;
+    if (pomak < 64) {
+      zbir |= static_cast<std::uint64_t>(cifra) << pomak;
+      pomak += bitovaCifre;
+    }
+    if (!posljednja) continue;
+    // 2n stands for n, 2n + 1 for -n.
+    const auto n = static_cast<long double>(zbir >> 1);
+    vrijednost = (zbir & 1) != 0 ? -n : n;
+    return true;
+  }
+}
+
+// PE: flags, then coordinate pairs relative to the pen, pen down. "<" lifts the pen
+// for the next pair, "=" makes it absolute, ">" gives the number of fractional bits,
+// ":" selects a pen, "7" switches to the 7-bit form; ";" ends it.
+void KomandaPE(TPloter& p) {
+  TLekserHpgl& lekser = p.lekser;
+  bool sedmoBitni = false;
+  bool podignuto = false;
+  bool apsolutnoSljedece = false;
+  long double razlomak = 1;
+  for (;;) {
+    const int c = lekser.Vidi();
+    if (c == TLekserHpgl::KrajFajla) break;
+    if (c == ';') {
+      lekser.Uzmi();
+      break;
+    }
+    long double v = 0;
+    if (c == ':' || c == '>' || c == '<' || c == '=' || c == '7') {
+      lekser.Uzmi();
+      if (c == '<') podignuto = true;
+      if (c == '=') apsolutnoSljedece = true;
+      if (c == '7') sedmoBitni = true;
+      if ((c == ':' || c == '>') && !ProcitajKodiran(lekser, sedmoBitni, v)) break;
+      if (c == ':') p.pisac.Prekini();
+      if (c == '>') razlomak = std::ldexp(1.0L, -static_cast<int>(std::clamp(v, -64.0L, 64.0L)));
+      continue;
+    }
+    if (c < 63 || (c > 126 && c < 191) || c > 254) {
+      lekser.Uzmi();
+      continue;
+    }
+    long double x = 0;
+    long double y = 0;
+    if (!ProcitajKodiran(lekser, sedmoBitni, x) || !ProcitajKodiran(lekser, sedmoBitni, y)) {
+      p.greska = true;
+      break;
+    }
+    x *= razlomak;
+    y *= razlomak;
+    if (podignuto && p.spusteno && !p.poligon) p.pisac.Podigni();
+    p.spusteno = !podignuto;
+    TTacka cilj = apsolutnoSljedece ? UPlotera(p, x, y) : Pomak(p, x, y);
+    if (!apsolutnoSljedece) cilj = {p.pozicija.x + cilj.x, p.pozicija.y + cilj.y};
+    Pomjeri(p, cilj);
+    podignuto = apsolutnoSljedece = false;
+  }
+  lekser.ZavrsiKomandu();
+}
+
+// A pen change ends the line being drawn.
+void KomandaSP(TPloter& p) { p.pisac.Prekini(); }
+
+void KomandaIP(TPloter& p) {
+  long double v[4];
+  const int n = Parametri(p, v, 4);
+  if (n < 0) return;
+  if (n == 0) {
+    PostaviOkvir(p);
+  } else if (n == 2) {
+    // P2 keeps its place relative to P1.
+    p.P2 = {p.P2.x + v[0] - p.P1.x, p.P2.y + v[1] - p.P1.y};
+    p.P1 = {v[0], v[1]};
+  } else if (n == 4) {
+    p.P1 = {v[0], v[1]};
+    p.P2 = {v[2], v[3]};
+  } else {
+    p.greska = true;
+    return;
+  }
+  if (p.P2.x == p.P1.x) p.P2.x += 1;
+  if (p.P2.y == p.P1.y) p.P2.y += 1;
+  Preracunaj(p);
+}
+
+// IP in percent of the frame.
+void KomandaIR(TPloter& p) {
+  long double v[4];
+  const int n = Parametri(p, v, 4);
+  if (n < 0) return;
+  if (n != 0 && n != 2 && n != 4) {
+    p.greska = true;
+    return;
+  }
+  PostaviOkvir(p);
+  if (n == 0) {
+    Preracunaj(p);
+    return;
+  }
+  const TTacka okvir = p.P2;
+  const auto UOkviru = [&](long double px, long double py) { return TTacka{okvir.x * px / 100, okvir.y * py / 100}; };
+  const TTacka P1 = UOkviru(v[0], v[1]);
+  p.P2 = n == 4 ? UOkviru(v[2], v[3]) : TTacka{okvir.x + P1.x, okvir.y + P1.y};
+  p.P1 = P1;
+  if (p.P2.x == p.P1.x) p.P2.x += 1;
+  if (p.P2.y == p.P1.y) p.P2.y += 1;
+  Preracunaj(p);
+}
+
+// SC; turns scaling off. SC xmin,xmax,ymin,ymax[,0] maps the window onto P1..P2;
+// type 1 with the same scale in both axes, placed at left and bottom percent (50, 50
+// unless given); SC xmin,xfaktor,ymin,yfaktor,2 puts (xmin, ymin) at P1 with the given
+// plotter units per user unit.
+void KomandaSC(TPloter& p) {
+  long double v[7];
+  const int n = Parametri(p, v, 7);
+  if (n < 0) return;
+  if (n == 0) {
+    p.skala = TSkala::Iskljucena;
+    Preracunaj(p);
+    return;
+  }
+  const long double vrsta = n >= 5 ? v[4] : 0;
+  const bool prazanProzor = v[0] == v[1] || v[2] == v[3];
+  const bool ispravno = (n == 4 || n == 5 || n == 7) && (n != 7 || vrsta == 1) &&
+                        ((vrsta == 0 && !prazanProzor) || (vrsta == 1 && !prazanProzor) ||
+                         (vrsta == 2 && v[1] != 0 && v[3] != 0));
+  if (!ispravno) {
+    p.greska = true;
+    return;
+  }
+  std::copy(v, v + 4, p.sc.begin());
+  p.skala = vrsta == 0 ? TSkala::Anizotropna : vrsta == 1 ? TSkala::Izotropna : TSkala::Faktor;
+  p.lijevo = n == 7 ? v[5] : 50;
+  p.dolje = n == 7 ? v[6] : 50;
+  Preracunaj(p);
+}
+
+void KomandaRO(TPloter& p) {
+  long double v = 0;
+  const int n = Parametri(p, &v, 1);
+  if (n < 0) return;
+  if (v != 0 && v != 90 && v != 180 && v != 270) {
+    p.greska = true;
+    return;
+  }
+  const TTacka naPapiru = NaPapir(p, p.pozicija);
+  p.rotacija = static_cast<int>(v);
+  p.pozicija = Okreni(naPapiru, (360 - p.rotacija) % 360);
+  PostaviOkvir(p);
+  Preracunaj(p);
+}
+
+// CI r[,chord]: a circle around the pen, from angle 0 (180 for a negative radius).
+void KomandaCI(TPloter& p) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n <= 0) {
+    p.greska = true;
+    return;
+  }
+  const long double r = Poluprecnik(p, v[0]);
+  if (r == 0 || !std::isfinite(r)) return;
+  const TTacka pocetak = TackaKruga(p.pozicija, std::fabs(r), r < 0 ? 180 : 0);
+  std::vector<TTacka> krug{pocetak};
+  DodajLuk(krug, p.pozicija, pocetak, 360, n > 1 ? v[1] : PodrazumijevanaTetiva);
+  DodajKrug(p, std::move(krug));
+}
+
+// AA x,y,angle[,chord] around an absolute centre, AR around one relative to the pen.
+void NacrtajLukKomande(TPloter& p, bool relativno) {
+  long double v[4];
+  const int n = Parametri(p, v, 4);
+  if (n < 0) return;
+  if (n < 3) {
+    p.greska = true;
+    return;
+  }
+  const TTacka d = Pomak(p, v[0], v[1]);
+  const TTacka centar = relativno ? TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y} : UPlotera(p, v[0], v[1]);
+  NacrtajLuk(p, centar, v[2], n > 3 ? v[3] : PodrazumijevanaTetiva);
+}
+
+void KomandaAA(TPloter& p) { NacrtajLukKomande(p, false); }
+void KomandaAR(TPloter& p) { NacrtajLukKomande(p, true); }
+
+// AT and RT: the arc from the pen through one point to another. Three points on one
+// straight line give that line.
+void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
+  long double v[5];
+  const int n = Parametri(p, v, 5);
+  if (n < 0) return;
+  if (n < 4) {
+    p.greska = true;
+    return;
+  }
+  const TTacka a = p.pozicija;
+  const auto Tacka = [&](long double x, long double y) {
+    if (!relativno) return UPlotera(p, x, y);
+    const TTacka d = Pomak(p, x, y);
+    return TTacka{a.x + d.x, a.y + d.y};
+  };
+  const TTacka b = Tacka(v[0], v[1]);
+  const TTacka c = Tacka(v[2], v[3]);
+  const long double tetiva = n > 4 ? v[4] : PodrazumijevanaTetiva;
+  // Relative to the start, for precision far from the origin.
+  const long double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+  if (cx == 0 && cy == 0) {
+    // Back to the start: the full circle on the diameter to b.
+    if (bx != 0 || by != 0) NacrtajLuk(p, {a.x + bx / 2, a.y + by / 2}, 360, tetiva);
+    return;
+  }
+  const long double d = 2 * (bx * cy - by * cx);
+  if (d == 0 || !std::isfinite(d)) {
+    Pomjeri(p, c);
+    return;
+  }
+  const long double b2 = bx * bx + by * by;
+  const long double c2 = cx * cx + cy * cy;
+  const TTacka centar{a.x + (cy * b2 - by * c2) / d, a.y + (bx * c2 - cx * b2) / d};
+  const auto Ugao = [&](TTacka t) {
+    return std::atan2(t.y - centar.y, t.x - centar.x) * 180 / std::numbers::pi_v<long double>;
+  };
+  const long double uA = Ugao(a);
+  long double ugao = std::fmod(Ugao(c) - uA + 720, 360.0L);
+  if (std::fmod(Ugao(b) - uA + 720, 360.0L) > ugao) ugao -= 360;
+  std::vector<TTacka> tacke;
+  DodajLuk(tacke, centar, a, ugao, tetiva);
+  if (!tacke.empty()) tacke.back() = c;
+  for (const TTacka& t : tacke) Pomjeri(p, t);
+}
+
+void KomandaAT(TPloter& p) { NacrtajLukKrozTacke(p, false); }
+void KomandaRT(TPloter& p) { NacrtajLukKrozTacke(p, true); }
+
+// EA and RA to an absolute corner, ER and RR to one relative to the pen; edged or
+// filled, a rectangle is one closed line.
+void NacrtajPravougaonik(TPloter& p, bool relativno) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0) return;
+  if (n != 2) {
+    p.greska = true;
+    return;
+  }
+  const TTacka a = p.pozicija;
+  const TTacka d = Pomak(p, v[0], v[1]);
+  const TTacka k = relativno ? TTacka{a.x + d.x, a.y + d.y} : UPlotera(p, v[0], v[1]);
+  DodajOblike(p, {{a, {k.x, a.y}, k, {a.x, k.y}, a}});
+}
+
+void KomandaEA(TPloter& p) { NacrtajPravougaonik(p, false); }
+void KomandaER(TPloter& p) { NacrtajPravougaonik(p, true); }
+
+// EW and WG r,start,angle[,chord]: the wedge from the pen; a full turn is a circle.
+void KomandaEW(TPloter& p) {
+  long double v[4];
+  const int n = Parametri(p, v, 4);
+  if (n < 0) return;
+  if (n < 3) {
+    p.greska = true;
+    return;
+  }
+  long double r = Poluprecnik(p, v[0]);
+  long double pocetniUgao = v[1];
+  if (r == 0 || !std::isfinite(r)) return;
+  if (r < 0) {
+    r = -r;
+    pocetniUgao += 180;
+  }
+  const TTacka centar = p.pozicija;
+  const TTacka pocetak = TackaKruga(centar, r, pocetniUgao);
+  const long double tetiva = n > 3 ? v[3] : PodrazumijevanaTetiva;
+  std::vector<TTacka> isjecak;
+  if (std::fabs(v[2]) >= 360) {
+    isjecak.push_back(pocetak);
+    DodajLuk(isjecak, centar, pocetak, 360, tetiva);
+  } else {
+    isjecak = {centar, pocetak};
+    DodajLuk(isjecak, centar, pocetak, v[2], tetiva);
+    isjecak.push_back(centar);
+  }
+  DodajOblike(p, {std::move(isjecak)});
+}
+
+// PM0 opens the buffer at the pen, PM1 closes a subpolygon, PM2 closes it and leaves.
+void KomandaPM(TPloter& p) {
+  long double v = 0;
+  const int n = Parametri(p, &v, 1);
+  if (n < 0) return;
+  if (v == 0) {
+    p.pisac.Prekini();
+    p.poligon = true;
+    p.bafer = {{p.pozicija}};
+    p.tacakaUBaferu = 1;
+  } else if (v == 1 || v == 2) {
+    if (!p.poligon) return;
+    if (p.bafer.back().size() >= 2) {
+      p.bafer.push_back({p.pozicija});
+      ++p.tacakaUBaferu;
+    }
+    p.poligon = v == 1;
+  } else {
+    p.greska = true;
+  }
+}
+
+// EP and FP: every closed polygon of the buffer is one line, edged or filled.
+void KomandaEP(TPloter& p) { DodajOblike(p, p.bafer); }
+
+void KomandaLB(TPloter& p) { p.lekser.PreskociTekst(p.terminator); }
+
+// DT t[,mode]: the character right after DT ends labels from now on; "DT;" gives ETX back.
+void KomandaDT(TPloter& p) {
+  const int c = p.lekser.Vidi();
+  if (c == ';') {
+    p.lekser.Uzmi();
+    p.lekser.ZavrsiKomandu();
+  }
+  if (c == ';' || c == TLekserHpgl::KrajFajla || c == ESC || c == 0 || c == '\n') {
+    p.terminator = TLekserHpgl::ETX;
+    return;
+  }
+  p.lekser.Uzmi();
+  p.terminator = c;
+}
+
+// SMc marks points with the character c, "SM;" stops it; nothing of it is a line.
+void KomandaSM(TPloter& p) {
+  const int c = p.lekser.Vidi();
+  if (c == TLekserHpgl::KrajFajla || c == ESC) return;
+  p.lekser.Uzmi();
+  if (c == ';') p.lekser.ZavrsiKomandu();
+}
+
+void KomandaCO(TPloter& p) { p.lekser.PreskociKomentar(); }
+
+void KomandaPG(TPloter& p) { p.pisac.NovaStrana(); }
+
+// Line types and widths, pens, colours, fills, character sets and sizes, windows and
+// plot sizes: nothing of them changes a line's place.
+void BezUcinka(TPloter&) {}
+
+// ---------------------------------------------------------------- the table
+
+struct TUnos {
+  char mnemonik[3];
+  TKomanda komanda;
+};
+
+constexpr TUnos Unosi[] = {
+    {"IN", KomandaIN}, {"DF", KomandaDF}, {"PU", KomandaPU}, {"PD", KomandaPD}, {"PA", KomandaPA},
+    {"PR", KomandaPR}, {"PE", KomandaPE}, {"SP", KomandaSP}, {"IP", KomandaIP}, {"IR", KomandaIR},
+    {"SC", KomandaSC}, {"RO", KomandaRO}, {"CI", KomandaCI}, {"AA", KomandaAA}, {"AR", KomandaAR},
+    {"AT", KomandaAT}, {"RT", KomandaRT}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
+    {"RR", KomandaER}, {"EW", KomandaEW}, {"WG", KomandaEW}, {"PM", KomandaPM}, {"EP", KomandaEP},
+    {"FP", KomandaEP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
+    {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
+    {"LT", BezUcinka}, {"PW", BezUcinka}, {"PC", BezUcinka}, {"NP", BezUcinka}, {"FT", BezUcinka},
+    {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", BezUcinka}, {"WU", BezUcinka}, {"SV", BezUcinka},
+    {"TR", BezUcinka}, {"MC", BezUcinka}, {"CR", BezUcinka}, {"UL", BezUcinka}, {"RF", BezUcinka},
+    {"AC", BezUcinka}, {"SI", BezUcinka}, {"SR", BezUcinka}, {"SL", BezUcinka}, {"DI", BezUcinka},
+    {"DR", BezUcinka}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
+    {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", BezUcinka}, {"CP", BezUcinka}, {"ES", BezUcinka},
+    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", BezUcinka}, {"BP", BezUcinka}, {"PS", BezUcinka},
+    {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
+    {"TL", BezUcinka}, {"XT", BezUcinka}, {"YT", BezUcinka}, {"UC", BezUcinka}, {"DL", BezUcinka},
+    {"EC", BezUcinka}, {"OP", BezUcinka}, {"OW", BezUcinka}, {"OI", BezUcinka}, {"OS", BezUcinka},
+};
+
+// Every other mnemonic is passed over with its parameters.
+constexpr std::array<TKomanda, BrojMnemonika> NapraviTabelu() {
+  std::array<TKomanda, BrojMnemonika> tabela{};
+  for (const TUnos& u : Unosi) tabela[static_cast<std::size_t>(Mnemonik(u.mnemonik))] = u.komanda;
+  return tabela;
+}
+constexpr std::array<TKomanda, BrojMnemonika> Komande = NapraviTabelu();
+
+}  // namespace
+
+bool JeKomandaHpgl(TMnemonik m) { return m >= 0 && m < BrojMnemonika && Komande[static_cast<std::size_t>(m)] != nullptr; }
+
+bool ProtumaciHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) {
+  TPloter p(lekser, pisac);
+  for (;;) {
+    const TMnemonik m = lekser.SljedecaKomanda();
+    if (m == NemaKomande) break;
+    if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](p);
+    if (pisac.Pun()) break;
+  }
+  return p.greska;
+}

@@ -1,0 +1,335 @@
+// The HP-GL reader: syntax, pen and modes, shapes, scaling and placement, encoded
+// polylines, labels and escapes, pages, limits, errors, and which files hold HP-GL.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/hpgl.h"
+#include "core/mjerenje.h"
+#include "core/real48.h"
+#include "core/tekstovi.h"
+#include "tests/pomocne.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using TTacka = std::pair<std::int32_t, std::int32_t>;
+using TLinije = std::vector<std::vector<TTacka>>;
+
+// The reader's messages in the order shown.
+class TSnimacPoruka : public TPoruke {
+ public:
+  void MessageBeep(unsigned vrsta) override { dogadjaji.push_back("beep " + std::to_string(vrsta)); }
+  void PrikaziPoruku(const std::string& t) override { dogadjaji.push_back("poruka " + t); }
+  void PrikaziOkvir(const std::string& t, const std::string& naslov, unsigned zastavice) override {
+    dogadjaji.push_back("okvir " + t + " | " + naslov + " | " + std::to_string(zastavice));
+  }
+  std::vector<std::string> dogadjaji;
+};
+
+const std::vector<std::string> OkvirGreske = {"beep 48", "okvir Greska pri citanju PLT fajla! | Ucitavanje | 0"};
+
+class Hpgl : public testing::Test {
+ protected:
+  fs::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi("crtez.hpgl", sadrzaj); }
+  void Procitaj(const std::string& sadrzaj, TNapredak* napredak = nullptr) {
+    ProcitajHpglFajl(s_, poruke_, Napisi(sadrzaj), napredak);
+  }
+  TLinije Linije() const {
+    TLinije linije;
+    for (int i = 1; i <= s_.BrojLinija; ++i) {
+      const TLinija& l = s_.Linija(i);
+      auto& tacke = linije.emplace_back();
+      for (int j = 1; j <= l.BrojTjemena; ++j) tacke.emplace_back(l.X[j], l.Y[j]);
+    }
+    return linije;
+  }
+
+  TPrivremeniDirektorij privremeni_{"plavora-hpgl"};
+  TSkladiste s_;
+  TSnimacPoruka poruke_;
+};
+
+// ---------------------------------------------------------------- text in, lines out
+
+struct TPrimjer {
+  const char* ime;
+  std::string sadrzaj;
+  TLinije linije;  // after the shift
+  bool okvirGreske = false;
+};
+
+class CitanjeHpgl : public Hpgl, public testing::WithParamInterface<TPrimjer> {};
+
+TEST_P(CitanjeHpgl, CrtaLinije) {
+  const auto& p = GetParam();
+  s_.DodajLiniju(1, 1);  // an earlier drawing, which the read must replace
+  Procitaj(p.sadrzaj);
+  EXPECT_EQ(Linije(), p.linije);
+  EXPECT_EQ(poruke_.dogadjaji, p.okvirGreske ? OkvirGreske : std::vector<std::string>{});
+}
+
+const TLinije Kvadrat10 = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sintaksa, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"zarezi_razmaci_i_redovi", "IN;\nPU 10 20 PD 30,20 ,\r\n 30 40;", {{{0, 0}, {20, 0}, {20, 20}}}},
+        TPrimjer{"bez_tacka_zareza_i_bez_redova", "INPU0,0PD10,0PD10,10PU", {{{0, 0}, {10, 0}, {10, 10}}}},
+        TPrimjer{"mala_slova", "in;pu0,0;pd5,5;", {{{0, 0}, {5, 5}}}},
+        TPrimjer{"decimale_i_predznaci", "PU+0.4,-0.4;PD10.6,.2;", {{{0, 0}, {11, 0}}}},
+        TPrimjer{"nepoznata_komanda_preskocena", "PU0,0;XX1,2,\"a;b\",3;ZZ;PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"komentar_s_tacka_zarezom_u_navodnicima", "CO\"PD9,9;\";PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"samo_oznake", "IN;SP1;PU100,100;LBHello\x03;SP0;", {}},
+        TPrimjer{"prazan_fajl", "", {}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PeroIModovi, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"relativni_kvadrat", "PU100,100;PR;PD10,0,0,10,-10,0,0,-10;", Kvadrat10},
+        // PR stays in force into the next command; the pen stays down through PA and PR.
+        TPrimjer{"mod_i_pero_se_nose", "PU0,0;PD;PA10,0;PR5,5;PU;PD0,5;", {{{0, 0}, {10, 0}, {15, 5}, {15, 10}}}},
+        TPrimjer{"podizanje_bez_pomaka_nastavlja", "PU0,0;PD10,0;PU10,0;PD10,10;", {{{0, 0}, {10, 0}, {10, 10}}}},
+        TPrimjer{"kvadrat_dio_po_dio_je_zatvoren",
+                 "PU0,0;PD10,0;PU;PD10,10;PU10,10;PD0,10;PU;PD0,0;", Kvadrat10},
+        TPrimjer{"podizanje_s_pomakom_dijeli", "PU0,0;PD10,0;PU20,0;PD30,0;", {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}}},
+        TPrimjer{"zatvorena_se_ne_nastavlja", "PU0,0;PD10,0,10,10,0,0;PU;PD5,0;",
+                 {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{0, 0}, {5, 0}}}},
+        TPrimjer{"promjena_pera_dijeli", "PU0,0;PD10,0;SP2;PD20,0;", {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}}},
+        TPrimjer{"IN_dize_pero_i_vraca_apsolutno", "PR;PU5,0;PD5,0;IN;PU0,0;PD3,0;", {{{5, 0}, {10, 0}}, {{0, 0}, {3, 0}}}},
+        TPrimjer{"spusteno_pero_bez_pomaka_ne_crta", "PU5,5;PD;PU;PD5,5;", {}},
+        TPrimjer{"polovina_ide_parnom", "IP0,0,1000,1000;SC0,400,0,400;PU0,0;PD1,0,3,0;", {{{0, 0}, {2, 0}, {8, 0}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Skaliranje, CitanjeHpgl,
+    testing::Values(
+        // 100 user units across P1..P2 of 4000 plotter units: 40 each way.
+        TPrimjer{"kvadrat_u_jedinicama_korisnika", "IN;IP0,0,4000,4000;SC0,100,0,100;PU0,0;PD100,0,100,100,0,100,0,0;",
+                 {{{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}, {0, 0}}}},
+        TPrimjer{"relativno_u_jedinicama_korisnika", "IP0,0,1000,2000;SC0,10,0,10;PU0,0;PR;PD1,1;",
+                 {{{0, 0}, {100, 200}}}},
+        // Isotropic: 100 units per user unit in both axes, the 1000 left over split in half.
+        TPrimjer{"izotropno_u_sredini", "IP0,0,2000,1000;SC0,10,0,10,1;PU0,0;PD10,10;SC;PU0,0;PD0,1;",
+                 {{{500, 0}, {1500, 1000}}, {{0, 0}, {0, 1}}}},
+        TPrimjer{"izotropno_lijevo_dolje", "IP0,0,2000,1000;SC0,10,0,10,1,0,0;PU0,0;PD10,10;SC;PU0,0;PD0,1;",
+                 {{{0, 0}, {1000, 1000}}, {{0, 0}, {0, 1}}}},
+        TPrimjer{"faktor_tacke", "IP100,100;SC0,2,0,3,2;PU0,0;PD10,10;SC;PU100,100;PD100,99;",
+                 {{{0, 1}, {20, 31}}, {{0, 1}, {0, 0}}}},
+        // IR in percent of the 10000 x 7200 frame.
+        TPrimjer{"IR_postotci_okvira", "IR0,0,50,50;SC0,10,0,10;PU0,0;PD10,10;", {{{0, 0}, {5000, 3600}}}},
+        TPrimjer{"IP_sa_dvije_vrijednosti_nosi_P2", "IP0,0,100,100;IP50,50;SC0,1,0,1;PU0,0;PD1,1;SC;PU0,0;PD0,1;",
+                 {{{50, 50}, {150, 150}}, {{0, 0}, {0, 1}}}},
+        TPrimjer{"RO90_okrece_suprotno_satu", "RO90;PU0,0;PD100,0;PD100,10;", {{{10, 0}, {10, 100}, {0, 100}}}},
+        TPrimjer{"RO180", "RO180;PU0,0;PD100,0,100,10;", {{{100, 10}, {0, 10}, {0, 0}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Oblici, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"EA_pravougaonik", "PU10,10;EA30,20;", {{{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}}},
+        TPrimjer{"ER_relativno_pero_ostaje", "PU10,10;ER-10,10;PD20,10;",
+                 {{{10, 0}, {0, 0}, {0, 10}, {10, 10}, {10, 0}}, {{10, 0}, {20, 0}}}},
+        TPrimjer{"RA_pa_EA_jedna_linija", "PU10,10;RA30,20;EA30,20;", {{{0, 0}, {20, 0}, {20, 10}, {0, 10}, {0, 0}}}},
+        TPrimjer{"PM_poligon_popunjen_i_obrubljen", "PU0,0;PM0;PD100,0,100,100;PM2;FP;EP;",
+                 {{{0, 0}, {100, 0}, {100, 100}, {0, 0}}}},
+        TPrimjer{"PM_dva_podpoligona", "PU0,0;PM0;PD10,0,10,10;PM1;PU20,0;PD30,0,30,10;PM2;EP;",
+                 {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{20, 0}, {30, 0}, {30, 10}, {20, 0}}}},
+        TPrimjer{"PM_bez_EP_ne_crta", "PU0,0;PM0;PD10,0,10,10;PM2;", {}},
+        TPrimjer{"EW_isjecak", "PU0,0;EW100,0,90,45;", {{{0, 0}, {100, 0}, {71, 71}, {0, 100}, {0, 0}}}},
+        TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
+        TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
+        TPrimjer{"AT_kroz_tri_tacke", "PU0,0;PD;AT50,50,100,0,90;", {{{0, 0}, {50, 50}, {100, 0}}}},
+        TPrimjer{"AT_na_pravoj_je_duz", "PU0,0;PD;AT5,0,10,0;", {{{0, 0}, {10, 0}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// Encoded values: 2n for n, 2n + 1 for -n, least significant digit first. 8-bit: 100
+// is 200 = 8 + 3 * 64, "G" (63 + 8) then the last digit 191 + 3; 0 is the last digit 191.
+// 7-bit: 200 = 8 + 6 * 32, "G" then 95 + 6 = "e"; 0 is "_"; -100 is 201, "He".
+INSTANTIATE_TEST_SUITE_P(
+    KodiraniPoligon, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"osmobitni", "PU0,0;PE<=\xBF\xBFG\xC2\xBF\xBFG\xC2;", {{{0, 0}, {100, 0}, {100, 100}}}},
+        TPrimjer{"sedmobitni", "PU0,0;PE7<=__Ge__Ge;", {{{0, 0}, {100, 0}, {100, 100}}}},
+        TPrimjer{"sedmobitni_negativan", "PU0,0;PE7<=Ge_He_;", {{{100, 0}, {0, 0}}}},
+        TPrimjer{"razlomljeni_bitovi", "PU0,0;PE7>a<=__Ge_;", {{{0, 0}, {50, 0}}}},
+        TPrimjer{"odizanje_usred", "PU0,0;PE7Ge_<Ge_Ge_;", {{{0, 0}, {100, 0}}, {{200, 0}, {300, 0}}}},
+        TPrimjer{"prekinut_par", "PU0,0;PE7Ge_Ge;PD300,0;", {{{0, 0}, {100, 0}, {300, 0}}}, true}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    OznakeIEscape, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"oznaka_do_ETX", "PU0,0;LBPD9,9;PU\x03PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"DT_mijenja_terminator", "DT#,1;PU0,0;LBPD9,9;\x03#PD10,0;DT;LBa#\x03PD10,10;",
+                 {{{0, 0}, {10, 0}, {10, 10}}}},
+        TPrimjer{"SM_znak_nije_komanda", "SMP;PU0,0;PD10,0;SM;PD10,10;", {{{0, 0}, {10, 0}, {10, 10}}}},
+        TPrimjer{"PCL_omot", "\x1b%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1b" "E\x1b&l1O\x1b%0BIN;PU0,0;PD10,0;"
+                             "\x1b%0A PD99,99 text\x1b*b3WPD;\x1b%1BPD10,10;\x1b" "E\x1b%-12345X",
+                 {{{0, 0}, {10, 0}, {10, 10}}}},
+        TPrimjer{"rasterski_podaci_nisu_komande", "\x1b" "E\x1b*b5W\x1b%0BPD\x1b%0BIN;PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"upravljanje_uredjajem", "\x1b.(\x1b.I81;;17:\x1b.N;19:\x1b.@:IN;PU0,0;PD10,0;\x1b.)", {{{0, 0}, {10, 0}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// A file of several pages: each page beside the one before it, 400 units apart, bottoms aligned.
+INSTANTIATE_TEST_SUITE_P(
+    Strane, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"strane_jedna_do_druge", "PU0,0;PD10,0;PG;PU5,5;PD5,15;FR;PU0,0;PD1,1;",
+                 {{{0, 0}, {10, 0}}, {{410, 0}, {410, 10}}, {{810, 0}, {811, 1}}}},
+        TPrimjer{"prazne_strane_bez_mjesta", "PG;PU0,0;PD10,0;PG;PG;", {{{0, 0}, {10, 0}}}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Greske, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"neparan_broj_koordinata", "PU0,0;PD10,0,20;PD30,0;", {{{0, 0}, {10, 0}, {30, 0}}}, true},
+        TPrimjer{"slovo_umjesto_broja", "PU0,0;PD10,A;PD20,0;", {{{0, 0}, {20, 0}}}, true},
+        TPrimjer{"predznak_bez_cifara", "PU0,0;PD-,5;PD10,0;", {{{0, 0}, {10, 0}}}, true},
+        TPrimjer{"nedozvoljena_vrijednost", "RO45;SC0,0,0,1;IP1,2,3;PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}, true},
+        TPrimjer{"okvir_jednom_za_vise_gresaka", "PU0,0;PD1;PD2;PD10,0;", {{{0, 0}, {10, 0}}}, true}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// ---------------------------------------------------------------- circles and chords
+
+struct TPrimjerKruga {
+  const char* ime;
+  const char* sadrzaj;
+  int tjemena;  // chords + 1, closed
+  std::int32_t precnik;
+};
+
+class KrugHpgl : public Hpgl, public testing::WithParamInterface<TPrimjerKruga> {};
+
+// The circle's area is pi r^2 within the chords' shortfall: n chords cover
+// n/2 sin(360/n) r^2, and rounding to units moves the outline by half a unit at most.
+TEST_P(KrugHpgl, ZatvorenaLinijaTetiva) {
+  const auto& p = GetParam();
+  Procitaj(p.sadrzaj);
+  ASSERT_EQ(s_.BrojLinija, 1);
+  const TLinija& l = s_.Linija(1);
+  EXPECT_EQ(l.BrojTjemena, p.tjemena);
+  EXPECT_EQ(std::make_pair(l.X[1], l.Y[1]), std::make_pair(l.X[l.BrojTjemena], l.Y[l.BrojTjemena]));
+  EXPECT_EQ(s_.MaxX, p.precnik);
+  EXPECT_EQ(s_.MaxY, p.precnik);
+  IzmjeriLinije(s_);
+  const double r = p.precnik / 2.0;
+  const double n = p.tjemena - 1;
+  const double tetive = n / 2 * std::sin(2 * std::numbers::pi / n) * r * r;
+  EXPECT_NEAR(static_cast<double>(UcitajReal48(l.Povrsina)), tetive, 2 * std::numbers::pi * r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Krugovi, KrugHpgl,
+    testing::Values(TPrimjerKruga{"CI_5_stepeni", "PU0,0;CI1000;", 73, 2000},
+                    TPrimjerKruga{"CI_10_stepeni", "PU0,0;CI1000,10;", 37, 2000},
+                    TPrimjerKruga{"CI_7_stepeni_zaokruzuje_na_vise_tetiva", "PU0,0;CI1000,7;", 53, 2000},
+                    TPrimjerKruga{"CI_negativan_poluprecnik", "PU0,0;CI-500,90;", 5, 1000},
+                    TPrimjerKruga{"CI_u_jedinicama_korisnika", "IP0,0,100,100;SC0,1,0,1;PU0,0;CI10,30;", 13, 2000},
+                    TPrimjerKruga{"WG_pun_krug", "PU0,0;WG1000,0,360;", 73, 2000},
+                    TPrimjerKruga{"CI_u_poligonu", "PU0,0;PM0;CI1000;PM2;FP;", 73, 2000}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// ---------------------------------------------------------------- limits and failures
+
+TEST_F(Hpgl, GranicaLinijaUpozoravaIPrestaje) {
+  std::string sadrzaj;
+  for (int i = 0; i <= MaksLinija; ++i) sadrzaj += "PU0," + std::to_string(i) + ";PD5," + std::to_string(i) + ";";
+  Procitaj(sadrzaj);
+  EXPECT_EQ(s_.BrojLinija, MaksLinija);
+  EXPECT_EQ(s_.MaxY, MaksLinija - 1);
+  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{
+                                   "beep 48", "poruka Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan."}));
+}
+
+TEST_F(Hpgl, GranicaTjemenaUpozoravaJednom) {
+  std::string puna = "PD";
+  for (int i = 1; i <= MaksTjemena + 10; ++i) puna += std::to_string(i) + ",0,";
+  puna += "0,0;";
+  Procitaj("PU0,0;" + puna + "PU0,5;" + puna);
+  ASSERT_EQ(s_.BrojLinija, 2);
+  EXPECT_EQ(s_.Linija(1).BrojTjemena, MaksTjemena);
+  EXPECT_EQ(s_.Linija(2).BrojTjemena, MaksTjemena);
+  EXPECT_EQ(s_.Linija(1).X[MaksTjemena], MaksTjemena - 1);
+  EXPECT_EQ(poruke_.dogadjaji,
+            (std::vector<std::string>{
+                "beep 48", "poruka Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan."}));
+}
+
+TEST_F(Hpgl, TackaIzvan32BitaJeGreskaOpsega) {
+  for (const char* sadrzaj : {"PU0,0;PD3000000000,0;", "PU-2000000000,0;PD2000000000,0;", "PU0,0;PD99999999999999999999999999,0;",
+                              "IP0,0,1000,1000;SC0,1,0,1;PU0,0;PD3000000,0;"}) {
+    SCOPED_TRACE(sadrzaj);
+    s_.DodajLiniju(1, 1);
+    OcekujGreskuOpsega([&] { Procitaj(sadrzaj); });
+    EXPECT_EQ(s_.BrojLinija, 0);
+    EXPECT_EQ(s_.MaxX, 0);
+  }
+}
+
+TEST_F(Hpgl, BrojPrekoGraniceBlokaCitaSeCijeo) {
+  // The last digit of 123456 lies in the second block of 256 KB.
+  const std::string oznaka = "LB" + std::string(256 * 1024 - 10, 'x') + "\x03";
+  Procitaj(oznaka + "PU123456,0;PD123457,1;PU0,0;PD0,1;");
+  EXPECT_EQ(Linije(), (TLinije{{{123456, 0}, {123457, 1}}, {{0, 0}, {0, 1}}}));
+}
+
+TEST_F(Hpgl, FajlKojegNemaJeGreskaFajla) {
+  OcekujGresku(TVrstaGreske::UlazIzlaz, tekst::FajlNijePronadjen,
+               [&] { ProcitajHpglFajl(s_, poruke_, privremeni_.Put() / "nema.hpgl"); });
+}
+
+// Says stop once the first block has been read.
+class TStani : public TNapredak {
+ public:
+  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
+    EXPECT_LE(procitano, ukupno);
+    ++pitan;
+    return false;
+  }
+  int pitan = 0;
+};
+
+TEST_F(Hpgl, ZaustavljenoCitanjeOstavljaPraznoSkladiste) {
+  TStani stani;
+  EXPECT_THROW(Procitaj("PU0,0;PD10,0;", &stani), TPrekidUcitavanja);
+  EXPECT_EQ(stani.pitan, 1);
+  EXPECT_EQ(s_.BrojLinija, 0);
+}
+
+// ---------------------------------------------------------------- which files hold HP-GL
+
+struct TPrimjerPrepoznavanja {
+  const char* ime;
+  std::string sadrzaj;
+  bool hpgl;
+};
+
+class PrepoznavanjeHpgl : public Hpgl, public testing::WithParamInterface<TPrimjerPrepoznavanja> {};
+
+TEST_P(PrepoznavanjeHpgl, SadrziHpgl) { EXPECT_EQ(SadrziHpgl(Napisi(GetParam().sadrzaj)), GetParam().hpgl); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, PrepoznavanjeHpgl,
+    testing::Values(
+        TPrimjerPrepoznavanja{"uvod_hpgl", "IN;PU0,0;PD10,10;", true},
+        TPrimjerPrepoznavanja{"zarez_medju_koordinatama", "PU10,20;\r\n", true},
+        TPrimjerPrepoznavanja{"dvije_komande_u_redu", "PU10 20;PD30 40;\r\n", true},
+        TPrimjerPrepoznavanja{"escape", "\x1b%0B", true},
+        TPrimjerPrepoznavanja{"vlastita_komanda", "SP1;\r\n", true},
+        TPrimjerPrepoznavanja{"zapisi_jedan_u_redu", "PU10 20;\r\nPD30 40;\r\n", false},
+        TPrimjerPrepoznavanja{"zapisi_s_greskom", "PU10 20;\r\nPD30;\r\nPDx 7;\r\n", false},
+        TPrimjerPrepoznavanja{"prazan", "", false},
+        TPrimjerPrepoznavanja{"tekst", "Hello, world 1,2\r\nPRINT THIS; SPIN;\r\n", false}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+TEST_F(Hpgl, FajlKojegNemaNeSadrziHpgl) { EXPECT_FALSE(SadrziHpgl(privremeni_.Put() / "nema.hpgl")); }
+
+}  // namespace
