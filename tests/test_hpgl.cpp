@@ -22,18 +22,7 @@ namespace fs = std::filesystem;
 using TTacka = std::pair<std::int32_t, std::int32_t>;
 using TLinije = std::vector<std::vector<TTacka>>;
 
-// The reader's messages in the order shown.
-class TSnimacPoruka : public TPoruke {
- public:
-  void MessageBeep(unsigned vrsta) override { dogadjaji.push_back("beep " + std::to_string(vrsta)); }
-  void PrikaziPoruku(const std::string& t) override { dogadjaji.push_back("poruka " + t); }
-  void PrikaziOkvir(const std::string& t, const std::string& naslov, unsigned zastavice) override {
-    dogadjaji.push_back("okvir " + t + " | " + naslov + " | " + std::to_string(zastavice));
-  }
-  std::vector<std::string> dogadjaji;
-};
-
-const std::vector<std::string> OkvirGreske = {"beep 48", "okvir Greska pri citanju PLT fajla! | Ucitavanje | 0"};
+const std::vector<std::string> OkvirNaKraju = {ZvukUpozorenja, OkvirGreske};
 
 class Hpgl : public testing::Test {
  protected:
@@ -72,7 +61,7 @@ TEST_P(CitanjeHpgl, CrtaLinije) {
   s_.DodajLiniju(1, 1);  // an earlier drawing, which the read must replace
   Procitaj(p.sadrzaj);
   EXPECT_EQ(Linije(), p.linije);
-  EXPECT_EQ(poruke_.dogadjaji, p.okvirGreske ? OkvirGreske : std::vector<std::string>{});
+  EXPECT_EQ(poruke_.Zapis, p.okvirGreske ? OkvirNaKraju : std::vector<std::string>{});
 }
 
 const TLinije Kvadrat10 = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}};
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"komentar_s_tacka_zarezom_u_navodnicima", "CO\"PD9,9;\";PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
         TPrimjer{"samo_oznake", "IN;SP1;PU100,100;LBHello\x03;SP0;", {}},
         TPrimjer{"prazan_fajl", "", {}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     PeroIModovi, CitanjeHpgl,
@@ -106,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"IN_dize_pero_i_vraca_apsolutno", "PR;PU5,0;PD5,0;IN;PU0,0;PD3,0;", {{{5, 0}, {10, 0}}, {{0, 0}, {3, 0}}}},
         TPrimjer{"spusteno_pero_bez_pomaka_ne_crta", "PU5,5;PD;PU;PD5,5;", {}},
         TPrimjer{"polovina_ide_parnom", "IP0,0,1000,1000;SC0,400,0,400;PU0,0;PD1,0,3,0;", {{{0, 0}, {2, 0}, {8, 0}}}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     Skaliranje, CitanjeHpgl,
@@ -129,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{50, 50}, {150, 150}}, {{0, 0}, {0, 1}}}},
         TPrimjer{"RO90_okrece_suprotno_satu", "RO90;PU0,0;PD100,0;PD100,10;", {{{10, 0}, {10, 100}, {0, 100}}}},
         TPrimjer{"RO180", "RO180;PU0,0;PD100,0,100,10;", {{{100, 10}, {0, 10}, {0, 0}}}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     Oblici, CitanjeHpgl,
@@ -148,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
         TPrimjer{"AT_kroz_tri_tacke", "PU0,0;PD;AT50,50,100,0,90;", {{{0, 0}, {50, 50}, {100, 0}}}},
         TPrimjer{"AT_na_pravoj_je_duz", "PU0,0;PD;AT5,0,10,0;", {{{0, 0}, {10, 0}}}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // Encoded values: 2n for n, 2n + 1 for -n, least significant digit first. 8-bit: 100
 // is 200 = 8 + 3 * 64, "G" (63 + 8) then the last digit 191 + 3; 0 is the last digit 191.
@@ -162,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"razlomljeni_bitovi", "PU0,0;PE7>a<=__Ge_;", {{{0, 0}, {50, 0}}}},
         TPrimjer{"odizanje_usred", "PU0,0;PE7Ge_<Ge_Ge_;", {{{0, 0}, {100, 0}}, {{200, 0}, {300, 0}}}},
         TPrimjer{"prekinut_par", "PU0,0;PE7Ge_Ge;PD300,0;", {{{0, 0}, {100, 0}, {300, 0}}}, true}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     OznakeIEscape, CitanjeHpgl,
@@ -176,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {10, 0}, {10, 10}}}},
         TPrimjer{"rasterski_podaci_nisu_komande", "\x1b" "E\x1b*b5W\x1b%0BPD\x1b%0BIN;PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
         TPrimjer{"upravljanje_uredjajem", "\x1b.(\x1b.I81;;17:\x1b.N;19:\x1b.@:IN;PU0,0;PD10,0;\x1b.)", {{{0, 0}, {10, 0}}}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // A file of several pages: each page beside the one before it, 400 units apart, bottoms aligned.
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"strane_jedna_do_druge", "PU0,0;PD10,0;PG;PU5,5;PD5,15;FR;PU0,0;PD1,1;",
                  {{{0, 0}, {10, 0}}, {{410, 0}, {410, 10}}, {{810, 0}, {811, 1}}}},
         TPrimjer{"prazne_strane_bez_mjesta", "PG;PU0,0;PD10,0;PG;PG;", {{{0, 0}, {10, 0}}}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
     Greske, CitanjeHpgl,
@@ -195,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"predznak_bez_cifara", "PU0,0;PD-,5;PD10,0;", {{{0, 0}, {10, 0}}}, true},
         TPrimjer{"nedozvoljena_vrijednost", "RO45;SC0,0,0,1;IP1,2,3;PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}, true},
         TPrimjer{"okvir_jednom_za_vise_gresaka", "PU0,0;PD1;PD2;PD10,0;", {{{0, 0}, {10, 0}}}, true}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // ---------------------------------------------------------------- circles and chords
 
@@ -235,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPrimjerKruga{"CI_u_jedinicama_korisnika", "IP0,0,100,100;SC0,1,0,1;PU0,0;CI10,30;", 13, 2000},
                     TPrimjerKruga{"WG_pun_krug", "PU0,0;WG1000,0,360;", 73, 2000},
                     TPrimjerKruga{"CI_u_poligonu", "PU0,0;PM0;CI1000;PM2;FP;", 73, 2000}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // ---------------------------------------------------------------- limits and failures
 
@@ -245,8 +234,7 @@ TEST_F(Hpgl, GranicaLinijaUpozoravaIPrestaje) {
   Procitaj(sadrzaj);
   EXPECT_EQ(s_.BrojLinija, MaksLinija);
   EXPECT_EQ(s_.MaxY, MaksLinija - 1);
-  EXPECT_EQ(poruke_.dogadjaji, (std::vector<std::string>{
-                                   "beep 48", "poruka Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan."}));
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeLinija}));
 }
 
 TEST_F(Hpgl, GranicaTjemenaUpozoravaJednom) {
@@ -258,9 +246,8 @@ TEST_F(Hpgl, GranicaTjemenaUpozoravaJednom) {
   EXPECT_EQ(s_.Linija(1).BrojTjemena, MaksTjemena);
   EXPECT_EQ(s_.Linija(2).BrojTjemena, MaksTjemena);
   EXPECT_EQ(s_.Linija(1).X[MaksTjemena], MaksTjemena - 1);
-  EXPECT_EQ(poruke_.dogadjaji,
-            (std::vector<std::string>{
-                "beep 48", "poruka Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan."}));
+  EXPECT_EQ(poruke_.Zapis,
+            (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
 }
 
 TEST_F(Hpgl, TackaIzvan32BitaJeGreskaOpsega) {
@@ -328,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerPrepoznavanja{"zapisi_s_greskom", "PU10 20;\r\nPD30;\r\nPDx 7;\r\n", false},
         TPrimjerPrepoznavanja{"prazan", "", false},
         TPrimjerPrepoznavanja{"tekst", "Hello, world 1,2\r\nPRINT THIS; SPIN;\r\n", false}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 TEST_F(Hpgl, FajlKojegNemaNeSadrziHpgl) { EXPECT_FALSE(SadrziHpgl(privremeni_.Put() / "nema.hpgl")); }
 

@@ -12,15 +12,7 @@
 
 namespace {
 
-class TSnimacPoruka : public TPoruke {
- public:
-  void MessageBeep(unsigned vrsta) override { dogadjaji.push_back("beep " + std::to_string(vrsta)); }
-  void PrikaziPoruku(const std::string& t) override { dogadjaji.push_back("poruka " + t); }
-  void PrikaziOkvir(const std::string& t, const std::string&, unsigned) override { dogadjaji.push_back("okvir " + t); }
-  std::vector<std::string> dogadjaji;
-};
-
-const std::vector<std::string> OkvirGreske = {"beep 48", "okvir Greska pri citanju PLT fajla!"};
+const std::vector<std::string> OkvirNaKraju = {ZvukUpozorenja, OkvirGreske};
 const std::vector<std::string> BezPoruka;
 
 struct TPrimjerUcitavanja {
@@ -43,7 +35,7 @@ TEST_P(Ucitavanje, BiraPravila) {
   TSnimacPoruka poruke;
   EXPECT_EQ(UcitajCrtez(s, poruke, privremeni_.Napisi("crtez.plt", p.sadrzaj), p.izbor), p.format);
   EXPECT_EQ(s.BrojLinija, p.brojLinija);
-  EXPECT_EQ(poruke.dogadjaji, p.dogadjaji);
+  EXPECT_EQ(poruke.Zapis, p.dogadjaji);
   EXPECT_EQ(s.IzabranaLinija, 1);
   EXPECT_EQ(s.ReferentnaLinija, 1);
 }
@@ -56,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerUcitavanja{"zapisi_ostaju_zapisi", Zapisi, TIzborFormata::Auto, TFormat::Plt, 1, BezPoruka},
         TPrimjerUcitavanja{"zapisi_s_greskom_bez_hpgl_zadrzavaju_okvir",
                            "PU10 20;\r\nPD30 40;\r\nPD50 60\r\nPD70 80;\r\n", TIzborFormata::Auto, TFormat::Plt, 1,
-                           OkvirGreske},
+                           OkvirNaKraju},
         TPrimjerUcitavanja{"prazan_fajl_ostaje_zapisi", "", TIzborFormata::Auto, TFormat::Plt, 0, BezPoruka},
         TPrimjerUcitavanja{"hpgl_bez_redova", "IN;PU0,0;PD10,0,10,10;", TIzborFormata::Auto, TFormat::Hpgl, 1,
                            BezPoruka},
@@ -68,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerUcitavanja{"samo_oznake_bez_greske", "IN;SP1;PU0,0;LBtekst\x03;", TIzborFormata::Auto, TFormat::Hpgl,
                            0, BezPoruka},
         TPrimjerUcitavanja{"hpgl_s_greskom_pokazuje_svoj_okvir", "IN;PU0,0;PD10,0,5;", TIzborFormata::Auto,
-                           TFormat::Hpgl, 1, OkvirGreske},
+                           TFormat::Hpgl, 1, OkvirNaKraju},
         TPrimjerUcitavanja{"izabrani_zapisi_na_hpgl", "IN;PU0,0;PD10,0;", TIzborFormata::Plt, TFormat::Plt, 0,
                            BezPoruka},
         TPrimjerUcitavanja{"izabrani_hpgl_na_zapisima", Zapisi, TIzborFormata::Hpgl, TFormat::Hpgl, 1, BezPoruka}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // Not one bit of a record file's reading changes: vertices, extent and measurements.
 TEST(UcitavanjeZapisa, IstoKaoPravilaZapisa) {
