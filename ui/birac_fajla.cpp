@@ -47,6 +47,7 @@ std::optional<QString> TDijalogOtvaranja::IzaberiFajl(const TPostavkeOtvaranja& 
   dijalog.setAcceptMode(QFileDialog::AcceptOpen);
   dijalog.setFileMode(QFileDialog::ExistingFile);
   PostaviFiltere(dijalog, postavke);
+  if (!postavke.PocetniFolder.isEmpty()) dijalog.setDirectory(postavke.PocetniFolder);
   if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
   return dijalog.Izabrani();
 }

@@ -11,11 +11,12 @@ class QFileDialog;
 class QWidget;
 
 // OpenDialog1. The dialog hides the read-only check box and accepts only an
-// existing file in an existing folder; no title and no starting folder are set.
+// existing file in an existing folder; no title is set.
 struct TPostavkeOtvaranja {
   QString PodrazumijevaniNastavak;  // added to a typed name that does not exist
   QString Filter;                   // description|pattern pairs, patterns split by ";"
   int IndeksFiltera = 1;            // 1-based: the entry selected when the dialog opens
+  QString PocetniFolder = {};       // where the dialog opens; empty: the toolkit's choice
 };
 
 class TBiracFajla {

@@ -24,6 +24,10 @@ class TCrtez {
   // Clears and draws at the current Razmjera. A pixel outside -32768..32767 is
   // "Range check error"; what was drawn before it stays.
   void NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLinija);
+  // The pixel of plotter x = 0 and of y = 0 in the last draw: with Razmjera, the
+  // mapping that picking and zooming start from.
+  std::int16_t PocetakX() const { return x0_; }
+  std::int16_t PocetakY() const { return y0_; }
   // The bytes the kept gray layer holds.
   std::size_t ZauzetaMemorija() const { return podloga_.capacity() * sizeof(std::uint32_t); }
 

@@ -6,19 +6,25 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/ucitavanje.h"
 #include "ui/glifovi.h"
 #include "core/greske.h"
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
+#include "ui/raspored.h"
 #include "ui/slika.h"
 #include "ui/tabela_panel.h"
 #include "core/tekstovi.h"
@@ -68,6 +74,14 @@ void OboziPoljeBroja(QLineEdit* polje, TColor boja) {
   polje->setPalette(paleta);
 }
 
+// The one local file a drop carries.
+std::optional<QString> FajlIzPrenosa(const QMimeData* podaci) {
+  if (!podaci || !podaci->hasUrls() || podaci->urls().size() != 1) return std::nullopt;
+  const QUrl adresa = podaci->urls().constFirst();
+  if (!adresa.isLocalFile()) return std::nullopt;
+  return adresa.toLocalFile();
+}
+
 }  // namespace
 
 TGlavniForm::TGlavniForm(char decimalniZnak)
@@ -78,6 +92,8 @@ TGlavniForm::TGlavniForm(char decimalniZnak)
       poruke_(vlastitePoruke_.get()),
       birac_(vlastitiBirac_.get()) {
   NapraviProzor();
+  // The user cannot make the window so small that a control is cut.
+  setMinimumSize(NajmanjaVelicina());
 }
 
 TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke,
@@ -87,8 +103,8 @@ TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzo
 }
 
 void TGlavniForm::NapraviProzor() {
-  setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
-                                   static_cast<qsizetype>(tekst::NazivPrograma.size())));
+  setWindowTitle(NapraviNaslov(prikazaniFajl_));
+  setAcceptDrops(true);
   // The layout assumes a narrow bold sans-serif font of 13 pixels.
   QFont pismo(QStringLiteral("Helvetica"));
   pismo.setStyleHint(QFont::SansSerif);
@@ -101,6 +117,7 @@ void TGlavniForm::NapraviProzor() {
   OpenDialog1 = {QString::fromUtf8(tekst::NastavakPltFajla), QString::fromUtf8(tekst::FilterPltFajlova), 1};
   NapraviKontrole();
   PoveziDogadjaje();
+  najmanjaVelicina_ = RasporediTraku(*this, decimalniZnak_);
 }
 
 void TGlavniForm::NapraviKontrole() {
@@ -137,6 +154,24 @@ void TGlavniForm::NapraviKontrole() {
 
   QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit4, Edit5, Edit6, CheckBox1};
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
+
+  // The line numbers can be typed over; the next refresh writes them back.
+  for (QLineEdit* polje : {Edit1, Edit2}) {
+    polje->setReadOnly(false);
+    polje->setToolTip(QString::fromUtf8(tekst::SavjetBrojaLinije));
+  }
+  // Holding a step button steps on.
+  for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
+  for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1})
+    kontrola->installEventFilter(this);
+  obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija), Image1);
+  obavijest_->setAlignment(Qt::AlignCenter);
+  obavijest_->setWordWrap(true);
+  QPalette bijelaSlova = obavijest_->palette();
+  bijelaSlova.setColor(QPalette::WindowText, Qt::white);
+  obavijest_->setPalette(bijelaSlova);
+  obavijest_->hide();
+  (new QVBoxLayout(Image1))->addWidget(obavijest_);
 }
 
 template <typename TKorak>
@@ -174,6 +209,32 @@ void TGlavniForm::PoveziDogadjaje() {
   Tabela1->PriIzboruLinije([this](int indeks) {
     cuvar_.Pokreni([this, indeks] { Izvrsi([this, indeks] { IzaberiLiniju(indeks); }); });
   });
+  connect(Edit1, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit1Exit));
+  connect(Edit2, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit2Exit));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
+    Edit1->setFocus(Qt::ShortcutFocusReason);
+    Edit1->selectAll();
+  });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+          rukovalac(&TGlavniForm::PrikaziCijeliCrtez));
+
+
+  // The picture's events wait their turn like any handler's, each with a copy of
+  // its event.
+  const auto misem = [this](void (TGlavniForm::*metoda)(const QMouseEvent&, QPointF)) {
+    return [this, metoda](const QMouseEvent& d, QPointF t) {
+      std::shared_ptr<const QMouseEvent> kopija(d.clone());
+      cuvar_.Pokreni([this, metoda, kopija, t] { Izvrsi([&] { (this->*metoda)(*kopija, t); }); });
+    };
+  };
+  Image1->OnMouseDown = misem(&TGlavniForm::Image1MouseDown);
+  Image1->OnMouseMove = misem(&TGlavniForm::Image1MouseMove);
+  Image1->OnMouseUp = misem(&TGlavniForm::Image1MouseUp);
+  Image1->OnMouseWheel = [this](const QWheelEvent& d, QPointF t) {
+    std::shared_ptr<const QWheelEvent> kopija(d.clone());
+    cuvar_.Pokreni([this, kopija, t] { Izvrsi([&] { Image1MouseWheel(*kopija, t); }); });
+  };
+  Image1->OnKeyDown = [this](const QKeyEvent& d) { return PokreniTipku(d); };
 }
 
 bool TGlavniForm::event(QEvent* dogadjaj) {
@@ -192,18 +253,57 @@ void TGlavniForm::closeEvent(QCloseEvent* dogadjaj) {
   dogadjaj->accept();
 }
 
+void TGlavniForm::dragEnterEvent(QDragEnterEvent* dogadjaj) {
+  if (FajlIzPrenosa(dogadjaj->mimeData())) dogadjaj->acceptProposedAction();
+}
+
+void TGlavniForm::dropEvent(QDropEvent* dogadjaj) {
+  const std::optional<QString> ime = FajlIzPrenosa(dogadjaj->mimeData());
+  if (!ime) return;
+  dogadjaj->acceptProposedAction();
+  cuvar_.Pokreni([this, ime = *ime] { Izvrsi([&] { OtvoriFajl(ime); }); });
+}
+
+bool TGlavniForm::PokreniTipku(const QKeyEvent& dogadjaj) {
+  if (!JeTipkaSlike(dogadjaj)) return false;
+  std::shared_ptr<const QKeyEvent> kopija(dogadjaj.clone());
+  cuvar_.Pokreni([this, kopija] { Izvrsi([&] { Image1KeyDown(*kopija); }); });
+  return true;
+}
+
+bool TGlavniForm::eventFilter(QObject* objekat, QEvent* dogadjaj) {
+  if (dogadjaj->type() != QEvent::KeyPress) return QWidget::eventFilter(objekat, dogadjaj);
+  const auto* tipka = static_cast<QKeyEvent*>(dogadjaj);
+  switch (tipka->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return PokreniTipku(*tipka);
+    default:
+      return QWidget::eventFilter(objekat, dogadjaj);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Drawing and results
 
 void TGlavniForm::NacrtajLinije() {
   // Repainted after the handler, also when the drawing stops at an error.
   Image1->update();
-  crtez_.NacrtajLinije(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+  if (pogled_.Prilagodjen())
+    crtez_.NacrtajLinije(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+  else
+    pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+  OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
 }
 
+// A zoomed view stays zoomed: the fit only sets the scale it is measured from.
 void TGlavniForm::NacrtajSliku() {
   Image1->update();
   crtez_.NacrtajSliku(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+  if (!pogled_.Prilagodjen()) pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
+  OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
 }
 
 void TGlavniForm::IspisiPodatke() {
@@ -224,8 +324,12 @@ void TGlavniForm::RasporediSliku() {
   const int visina = std::max(0, height() - vrh);
   const int sirinaTabele = Tabela1->isHidden() ? 0 : std::min(Tabela1->PotrebnaSirina(), width() * 3 / 5);
   const int sirina = width() - sirinaTabele;
-  // The bitmap first: with no memory for it the picture keeps its size, whole.
-  Image1->Platno().SetSize(SuziNa16(sirina), SuziNa16(visina));
+  // The bitmap first: with no memory for it the picture keeps its size, whole. It
+  // has the screen's pixels.
+  const QSize stara(Image1->Platno().Width(), Image1->Platno().Height());
+  const QSize nova = Image1->UPikselimaEkrana(QSize(sirina, visina));
+  Image1->Platno().SetSize(SuziNa16(nova.width()), SuziNa16(nova.height()));
+  pogled_.PromijeniVelicinu(stara, nova);
   Tabela1->setGeometry(sirina, vrh, sirinaTabele, visina);
   Image1->setGeometry(0, vrh, sirina, visina);
 }
@@ -237,10 +341,20 @@ void TGlavniForm::PostaviDugmadIzbora() {
     dugme->setEnabled(imaIzbora);
 }
 
+// A reference length the screening turns away is marked, not only emptied: a red
+// frame and a tooltip that says what the box takes.
+void TGlavniForm::OznaciDuzinuReference() {
+  const QString tekst = Edit3->text();
+  const bool odbijena = !tekst.trimmed().isEmpty() && ProvjeriBroj(tekst.toStdString()).empty();
+  Edit3->setStyleSheet(odbijena ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
+  Edit3->setToolTip(odbijena ? QString::fromUtf8(tekst::NeispravnaDuzinaReference) : QString());
+}
+
 // ---------------------------------------------------------------------------
 // Event handlers
 
 void TGlavniForm::FormResize() {
+  RasporediTraku(*this, decimalniZnak_);
   RasporediSliku();
   NacrtajSliku();
 }
@@ -262,19 +376,40 @@ void TGlavniForm::Button2Click() { close(); }
 
 void TGlavniForm::Button1Click() {
   const std::optional<QString> ime = birac_->IzaberiFajl(OpenDialog1, this);
-  if (!ime) return;
+  if (ime) OtvoriFajl(*ime);
+}
+
+void TGlavniForm::OtvoriNaPocetku(const QString& ime) {
+  cuvar_.Pokreni([this, ime] {
+    Izvrsi([&] {
+      FormActivate();
+      OtvoriFajl(ime);
+    });
+  });
+}
+
+void TGlavniForm::OtvoriFajl(const QString& ime) {
+  // The next dialog starts where this file lies.
+  OpenDialog1.PocetniFolder = QFileInfo(ime).absolutePath();
   // A failed read is reported here and leaves the store empty; the window then goes
   // on to show that empty store, so that no drawing, index or result of the previous
   // file stays on screen. A load stopped with Cancel ends the same way, without the box.
   Tabela1->Odvoji();
+  prikazaniFajl_.reset();
   Izvrsi([&] {
     TNapredakUcitavanja napredak(this, SatNapretka);
-    UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(*ime).toStdString()),
-                TIzborFormata::Auto, &napredak);
+    const TFormat format =
+        UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(ime).toStdString()),
+                    TIzborFormata::Auto, &napredak);
+    prikazaniFajl_ = TPrikazaniFajl{ime, format};
   });
+  setWindowTitle(NapraviNaslov(prikazaniFajl_));
+  obavijest_->setVisible(prikazaniFajl_ && prikazaniFajl_->Format == TFormat::Hpgl && skladiste_.BrojLinija == 0);
+  pogled_.Prilagodi();
   NacrtajSliku();
   IspisiPodatke();
   PostaviDugmadIzbora();
+  Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TGlavniForm::FormClose() {
@@ -287,6 +422,7 @@ void TGlavniForm::SpeedButton1Click() { IzaberiLiniju(skladiste_.IzabranaLinija 
 void TGlavniForm::SpeedButton2Click() { IzaberiLiniju(skladiste_.IzabranaLinija + 1); }
 
 void TGlavniForm::Edit3Change() {
+  OznaciDuzinuReference();
   PostaviRefDuzinu(skladiste_, Edit3->text().toStdString());
   IspisiPodatke();
 }

@@ -12,10 +12,15 @@
 // follow the number of lines. Every handler runs inside one boundary that shows an
 // error ending it in the error box; the program goes on with the state reached, and
 // no handler starts while another one runs (cuvar_rukovalaca.h).
+// The same load runs for a file named on the command line or dropped on the window
+// (OtvoriFajl). The picture's mouse and keys (glavni_slika.cpp) pick and step lines
+// and zoom the view (pogled.h); the band's layout is raspored.h's.
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include <QPointF>
 #include <QWidget>
 
 #include "ui/birac_fajla.h"
@@ -23,10 +28,15 @@
 #include "ui/cuvar_rukovalaca.h"
 #include "core/linije.h"
 #include "ui/napredak_ucitavanja.h"
+#include "ui/naslov.h"
+#include "ui/pogled.h"
 #include "ui/poruke_prozora.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
+class QWheelEvent;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -35,9 +45,10 @@ class TTabelaRezultata;
 
 class TGlavniForm : public QWidget {
  public:
-  // The program's window: the global store, message boxes and the file-open dialog.
+  // The program's window: the global store, message boxes and the file-open dialog,
+  // no smaller than NajmanjaVelicina.
   explicit TGlavniForm(char decimalniZnak);
-  // The same window over the given store, messages and file chooser.
+  // The same window over the given store, messages and file chooser, at any size.
   TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke, TBiracFajla& birac);
 
   // The controls, in the order NapraviKontrole makes them.
@@ -68,6 +79,9 @@ class TGlavniForm : public QWidget {
   // The clock a load's progress dialog waits on before it shows.
   TNapredakUcitavanja::TSat SatNapretka = std::chrono::steady_clock::now;
 
+  // The smallest client size that keeps every control whole.
+  QSize NajmanjaVelicina() const { return najmanjaVelicina_; }
+
   // Draw at the current scale; fit and draw; write the five boxes.
   void NacrtajLinije();
   void NacrtajSliku();
@@ -88,13 +102,44 @@ class TGlavniForm : public QWidget {
   void CheckBox1Click();
   void Button3Click();
 
-  // Makes line `indeks` the selected line, redraws and writes the boxes.
+  // Loads the file as Button1Click does after its dialog: for a name given on the
+  // command line or dropped on the window.
+  void OtvoriFajl(const QString& ime);
+  // The file named on the command line, once the window is up: the first activation
+  // runs first, so that it does not empty the store after the load.
+  void OtvoriNaPocetku(const QString& ime);
+  // The picture's mouse and keys: a click picks the nearest line (Shift or the right
+  // button: the reference line), a drag moves the view, the wheel zooms about the
+  // pointer; the keys step the lines and zoom. Positions are the canvas's pixels.
+  void Image1MouseDown(const QMouseEvent& dogadjaj, QPointF tacka);
+  void Image1MouseMove(const QMouseEvent& dogadjaj, QPointF tacka);
+  void Image1MouseUp(const QMouseEvent& dogadjaj, QPointF tacka);
+  void Image1MouseWheel(const QWheelEvent& dogadjaj, QPointF tacka);
+  void Image1KeyDown(const QKeyEvent& dogadjaj);
+  // The keys the picture takes: the steps, the zoom and the fit.
+  static bool JeTipkaSlike(const QKeyEvent& dogadjaj);
+  // A line number typed into Edit1 or Edit2.
+  void Edit1Exit();
+  void Edit2Exit();
+  // The whole drawing fitted again; the selected line filling the picture.
+  void PrikaziCijeliCrtez();
+  void PrikaziIzabranuLiniju();
+  // Every way of choosing the selected or the reference line ends here: no
+  // wrap-around, nothing to do for the line already chosen or for an index that is
+  // no loaded line.
   void IzaberiLiniju(int indeks);
+  void IzaberiReferentnu(int indeks);
+  // Where plotter points land in the picture now.
+  TPreslikavanje Preslikavanje() const;
 
  protected:
   bool event(QEvent* dogadjaj) override;
   void resizeEvent(QResizeEvent* dogadjaj) override;
   void closeEvent(QCloseEvent* dogadjaj) override;
+  void dragEnterEvent(QDragEnterEvent* dogadjaj) override;
+  void dropEvent(QDropEvent* dogadjaj) override;
+  // Arrow keys on the buttons step the lines instead of moving the focus.
+  bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
  private:
   void NapraviProzor();
@@ -102,6 +147,11 @@ class TGlavniForm : public QWidget {
   void PoveziDogadjaje();
   void RasporediSliku();
   void PostaviDugmadIzbora();
+  void OznaciDuzinuReference();
+  // A key of the picture's, wherever it was pressed, runs in its turn; false for any
+  // other key.
+  bool PokreniTipku(const QKeyEvent& dogadjaj);
+  TPreslikavanje PrilagodjenoPreslikavanje() const;
   // Runs one step of a handler; an error that ends it is shown in the error box.
   template <typename TKorak>
   void Izvrsi(TKorak&& korak);
@@ -116,5 +166,12 @@ class TGlavniForm : public QWidget {
   TBiracFajla* birac_;
   TCrtez crtez_;
   TCuvarRukovalaca cuvar_;
+  TPogled pogled_;
+  QSize najmanjaVelicina_;
   bool aktivirana_ = false;
+  std::optional<TPrikazaniFajl> prikazaniFajl_;
+  QLabel* obavijest_ = nullptr;  // over the picture: an HP-GL file without lines
+  // A press on the picture is a click until it moves further than a drag starts.
+  std::optional<QPointF> pritisak_;
+  bool povlacenje_ = false;
 };

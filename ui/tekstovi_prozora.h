@@ -43,4 +43,35 @@ inline constexpr char GreskaSpremanja[] = "Fajl %1 nije spremljen: %2";
 inline constexpr char NatpisNapretka[] = "Ucitavanje...";
 inline constexpr char DugmeOtkazivanja[] = "Otkazi";
 
+// The title: the file's name, the rules it was read by when they are HP-GL, the
+// program's name, joined by a dash.
+inline constexpr char RazdvojnikNaslova[] = " \u2014 ";
+inline constexpr char NazivHpgl[] = "HP-GL";
+
+// Shown in the picture for an HP-GL file that draws no line.
+inline constexpr char HpglBezLinija[] = "HP-GL fajl bez linija: samo natpisi, nista za mjerenje.";
+
+// The tooltip of a reference length that is no number.
+inline constexpr char NeispravnaDuzinaReference[] =
+    "Duzina ref. linije je broj: cifre s najvise jednim zarezom ili tackom, npr. 12,5 ili 12.5.";
+
+// The tooltips of the picture and of the line-number boxes.
+inline constexpr char SavjetSlike[] =
+    "Klik: linija; Shift+klik ili desni klik: referentna linija; tocak: uvecanje; "
+    "povlacenje: pomak; F ili Ctrl+0: cijeli crtez; Z: izabrana linija";
+inline constexpr char SavjetBrojaLinije[] = "Upisite broj linije i Enter (Ctrl+G)";
+
+// The window's command line.
+inline constexpr char UpotrebaPrograma[] =
+    "Upotreba: plavora [OPCIJA]... [FAJL]\n"
+    "Mjeri crtez plotera: otvara FAJL u prozoru.\n"
+    "\n"
+    "  -h, --help     ispisuje ovu pomoc i izlazi\n"
+    "  -V, --version  ispisuje verziju i izlazi\n";
+// An unknown option stands between the two parts.
+inline constexpr char NepoznataOpcijaPocetak[] = "plavora: nepoznata opcija '";
+inline constexpr char NepoznataOpcijaKraj[] = "'\nZa vise: 'plavora --help'.\n";
+inline constexpr char ViseFajlova[] = "plavora: samo jedan FAJL\n"
+                                      "Za vise: 'plavora --help'.\n";
+
 }  // namespace tekst

@@ -1,0 +1,19 @@
+// The window's command line: `plavora [OPTION]... [FILE]`, GNU style.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class TRadnja { Prozor, Pomoc, Verzija, Greska };
+
+struct TKomandnaLinija {
+  TRadnja Radnja = TRadnja::Prozor;
+  std::string Fajl;    // the file to open; empty: none
+  std::string Poruka;  // for Greska: what goes to standard error
+};
+
+// The arguments after the program's name. --help (-h) wins over everything and
+// --version (-V) over the rest, wherever they stand, so that both answer whatever
+// else is given; "--" ends the options; more than one file or an unknown option is
+// Greska.
+TKomandnaLinija ProcitajKomandnuLiniju(const std::vector<std::string>& argumenti);

@@ -1,0 +1,49 @@
+// The window's command line, read as GNU programs read theirs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/komandna_linija.h"
+#include "tests/pomocne.h"
+
+namespace {
+
+struct TSlucaj {
+  const char* ime;
+  std::vector<std::string> argumenti;
+  TRadnja radnja;
+  std::string fajl;
+  std::string poruka;
+};
+
+const std::string ViseOPomoci = "Za vise: 'plavora --help'.\n";
+
+class KomandnaLinija : public testing::TestWithParam<TSlucaj> {};
+
+TEST_P(KomandnaLinija, Procitana) {
+  const TSlucaj& s = GetParam();
+  const TKomandnaLinija linija = ProcitajKomandnuLiniju(s.argumenti);
+  EXPECT_EQ(linija.Radnja, s.radnja);
+  EXPECT_EQ(linija.Fajl, s.fajl);
+  EXPECT_EQ(linija.Poruka, s.poruka);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KomandnaLinija,
+    testing::Values(
+        TSlucaj{"bez_argumenata", {}, TRadnja::Prozor, "", ""},
+        TSlucaj{"fajl", {"crtez.plt"}, TRadnja::Prozor, "crtez.plt", ""},
+        TSlucaj{"pomoc", {"--help"}, TRadnja::Pomoc, "", ""},
+        TSlucaj{"kratka_pomoc_iza_fajla", {"crtez.plt", "-h"}, TRadnja::Pomoc, "", ""},
+        TSlucaj{"pomoc_prije_verzije", {"--version", "--help"}, TRadnja::Pomoc, "", ""},
+        TSlucaj{"verzija_i_uz_nepoznatu_opciju", {"--bogus", "-V"}, TRadnja::Verzija, "", ""},
+        TSlucaj{"crtice_zavrsavaju_opcije", {"--", "--help"}, TRadnja::Prozor, "--help", ""},
+        TSlucaj{"crtica_je_fajl", {"-"}, TRadnja::Prozor, "-", ""},
+        TSlucaj{"nepoznata_opcija", {"--bogus", "crtez.plt"}, TRadnja::Greska, "",
+                "plavora: nepoznata opcija '--bogus'\n" + ViseOPomoci},
+        TSlucaj{"dva_fajla", {"a.plt", "--", "b.plt"}, TRadnja::Greska, "",
+                "plavora: samo jedan FAJL\n" + ViseOPomoci}),
+    ImeReda());
+
+}  // namespace

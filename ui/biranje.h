@@ -1,0 +1,19 @@
+// Picking a line in the picture by a point of it.
+#pragma once
+
+#include <optional>
+
+#include <QPointF>
+#include <QString>
+
+#include "core/linije.h"
+#include "ui/pogled.h"
+
+// The line whose drawn path passes nearest to the canvas point, if it passes within
+// `poluprecnik` pixels; 0 when none does. A line of one vertex is its point. Of two
+// lines at the same distance the later one, drawn over the other, is taken.
+int NadjiLiniju(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik);
+
+// The number a user typed into a line-number box: digits, with or without the
+// " / count" the box shows; nothing for any other text.
+std::optional<int> ProcitajBrojLinije(const QString& tekst);

@@ -1,0 +1,16 @@
+#include "ui/naslov.h"
+
+#include <QFileInfo>
+
+#include "core/tekstovi.h"
+#include "ui/tekstovi_prozora.h"
+
+QString NapraviNaslov(const std::optional<TPrikazaniFajl>& fajl) {
+  const QString program = QString::fromUtf8(tekst::NazivPrograma.data(),
+                                            static_cast<qsizetype>(tekst::NazivPrograma.size()));
+  if (!fajl) return program;
+  const QString razdvojnik = QString::fromUtf8(tekst::RazdvojnikNaslova);
+  QString naslov = QFileInfo(fajl->Ime).fileName() + razdvojnik;
+  if (fajl->Format == TFormat::Hpgl) naslov += QString::fromUtf8(tekst::NazivHpgl) + razdvojnik;
+  return naslov + program;
+}
