@@ -164,7 +164,9 @@ void TGlavniForm::NapraviKontrole() {
   for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
   for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1})
     kontrola->installEventFilter(this);
-  obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija), Image1);
+  obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija.data(),
+                                            static_cast<qsizetype>(tekst::HpglBezLinija.size())),
+                          Image1);
   obavijest_->setAlignment(Qt::AlignCenter);
   obavijest_->setWordWrap(true);
   QPalette bijelaSlova = obavijest_->palette();

@@ -48,9 +48,6 @@ inline constexpr char DugmeOtkazivanja[] = "Otkazi";
 inline constexpr char RazdvojnikNaslova[] = " \u2014 ";
 inline constexpr char NazivHpgl[] = "HP-GL";
 
-// Shown in the picture for an HP-GL file that draws no line.
-inline constexpr char HpglBezLinija[] = "HP-GL fajl bez linija: samo natpisi, nista za mjerenje.";
-
 // The tooltip of a reference length that is no number.
 inline constexpr char NeispravnaDuzinaReference[] =
     "Duzina ref. linije je broj: cifre s najvise jednim zarezom ili tackom, npr. 12,5 ili 12.5.";
