@@ -82,6 +82,8 @@ class TestProzor : public QObject {
   void NaslovProzora_data();
   void NaslovProzora();
   void NaslovPratiUcitavanje();
+  void HpglUNaslovu_data();
+  void HpglUNaslovu();
   void PrenesenFajlSeOtvara();
   void DijalogPocinjeUFolderuZadnjegFajla();
   void JednaTackaSeVidi();
@@ -122,6 +124,7 @@ void TestProzor::init() {
   skladiste_ = std::make_unique<TSkladiste>();
   poruke_.Zapis.clear();
   birac_ = TBirac();
+  fajlova_ = 0;
   forma_ = std::make_unique<TGlavniForm>('.', *skladiste_, poruke_, birac_);
   forma_->resize(VelicinaProzora);
   forma_->show();
@@ -243,6 +246,34 @@ void TestProzor::NaslovPratiUcitavanje() {
   Ucitaj({"PD1 1;"});
   QCOMPARE(poruke_.Zapis, std::vector<std::string>{"greska: Range check error"});
   QCOMPARE(forma_->windowTitle(), QStringLiteral("Plavora"));
+}
+
+void TestProzor::HpglUNaslovu_data() {
+  QTest::addColumn<QStringList>("redovi");
+  QTest::addColumn<int>("linija");
+  QTest::addColumn<bool>("obavijest");
+  QTest::newRow("HP-GL s linijom") << QStringList{"IN;SP1;PU0,0;PD100,0,100,100;"} << 1 << false;
+  QTest::newRow("HP-GL samo natpis") << QStringList{"IN;SP1;PU0,0;LBnatpis\x03;"} << 0 << true;
+  QTest::newRow("zapisi PU i PD") << Kvadrat << 1 << false;
+}
+
+// The title says how the file was read; an HP-GL file without lines says so in the
+// picture, and the next file takes the notice away.
+void TestProzor::HpglUNaslovu() {
+  QFETCH(QStringList, redovi);
+  QFETCH(int, linija);
+  QFETCH(bool, obavijest);
+  Ucitaj(redovi);
+  QCOMPARE(skladiste_->BrojLinija, linija);
+  const bool hpgl = redovi != Kvadrat;
+  QCOMPARE(forma_->windowTitle(), hpgl ? QStringLiteral("crtez0.plt \u2014 HP-GL \u2014 Plavora")
+                                       : QStringLiteral("crtez0.plt \u2014 Plavora"));
+  const QList<QLabel*> natpisi = forma_->Image1->findChildren<QLabel*>();
+  QCOMPARE(natpisi.size(), 1);
+  QCOMPARE(natpisi[0]->isVisible(), obavijest);
+  QCOMPARE(natpisi[0]->text(), QStringLiteral("Fajl je HP-GL, ali ne crta nijednu liniju."));
+  Ucitaj(Kvadrat);
+  QVERIFY(!natpisi[0]->isVisible());
 }
 
 void TestProzor::PrenesenFajlSeOtvara() {
