@@ -133,22 +133,26 @@ void TPlatno::NacrtajDuz(int x1, int y1, int x2, int y2) {
   const bool poX = dx >= -dy;
   const int duze = poX ? dx : -dy;
   const int krace = poX ? -dy : dx;
-  TKoraci koraci{0, duze - 1};
+  int x = x1;
+  int y = y1;
+  int greska = dx + dy;
+  int piksela = duze;
   if (!Unutra(x1, y1) || !Unutra(x2, y2)) {
     const TKoraci poXOsi = KoraciUnutra(x1, korakX, sirina_);
     const TKoraci poYOsi = KoraciUnutra(y1, korakY, visina_);
-    koraci = Presjek(koraci, poX ? poXOsi : poYOsi);
+    TKoraci koraci = Presjek({0, duze - 1}, poX ? poXOsi : poYOsi);
     koraci = Presjek(koraci, KoraciDuzeOse(poX ? poYOsi : poXOsi, duze, krace));
+    if (koraci.od > koraci.doKoraka) return;
+    const std::int64_t duzih = koraci.od;
+    const std::int64_t kracih = (2 * krace * duzih + duze) / (2 * static_cast<std::int64_t>(duze));
+    const std::int64_t poXKoraka = poX ? duzih : kracih;
+    const std::int64_t poYKoraka = poX ? kracih : duzih;
+    x = static_cast<int>(x1 + poXKoraka * korakX);
+    y = static_cast<int>(y1 + poYKoraka * korakY);
+    greska = static_cast<int>(dx + dy + poXKoraka * dy + poYKoraka * dx);
+    piksela = static_cast<int>(koraci.doKoraka - koraci.od + 1);
   }
-  if (koraci.od > koraci.doKoraka) return;
-  const std::int64_t duzih = koraci.od;
-  const std::int64_t kracih = (2 * krace * duzih + duze) / (2 * static_cast<std::int64_t>(duze));
-  const std::int64_t poXKoraka = poX ? duzih : kracih;
-  const std::int64_t poYKoraka = poX ? kracih : duzih;
-  int x = static_cast<int>(x1 + poXKoraka * korakX);
-  int y = static_cast<int>(y1 + poYKoraka * korakY);
-  int greska = static_cast<int>(dx + dy + poXKoraka * dy + poYKoraka * dx);
-  for (std::int64_t n = koraci.od; n <= koraci.doKoraka; ++n) {
+  for (int n = 0; n < piksela; ++n) {
     pikseli_[Indeks(x, y)] = olovka_;
     const int dvostruka = 2 * greska;
     if (dvostruka >= dy) {
