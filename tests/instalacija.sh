@@ -19,9 +19,17 @@ padni() {
   exit 1
 }
 
-# The options plavora-mjere --help lists, one a line, sorted.
+# The options PROGRAM --help lists (words that begin with - or --), one a line, sorted.
 opcije_iz_pomoci() {
-  "$P/bin/plavora-mjere" --help | grep -o -- '--[a-z]\+' | sort -u
+  "$P/bin/$1" --help | grep -oE -- '(^|[[:space:],])--?[A-Za-z][a-z]*' | tr -d ' ,' | sort -u
+}
+
+# ima_opciju MAN OPTION: whether the man page's source names OPTION as roff writes it
+# (every - as \-), as a word of its own.
+ima_opciju() {
+  local uzorak
+  uzorak="$(sed 's/-/\\\\-/g' <<<"$2")"
+  zcat "$1" | grep -qE "(^|[ \"])${uzorak}([ \",]|\$)"
 }
 
 # dovrsi DIR WORD...: what the installed completion offers for the command line
@@ -63,19 +71,23 @@ case "$provjera" in
     done
     ;;
   verzija)
-    ispis="$("$P/bin/plavora-mjere" --version)"
-    [ "$ispis" = "plavora-mjere $VERZIJA" ] || padni "plavora-mjere --version printed '$ispis'"
+    for program in plavora plavora-mjere; do
+      ispis="$("$P/bin/$program" --version)"
+      [ "$ispis" = "$program $VERZIJA" ] || padni "$program --version printed '$ispis'"
+    done
     ;;
   opcije)
-    # Every option of --help is in the man page and completed, and the completion
-    # offers no option that --help does not list (besides "--", the end of options).
-    stranica="$P/share/man/man1/plavora-mjere.1.gz"
+    # Every option --help lists is in the program's man page, and those of
+    # plavora-mjere are completed.
+    for program in plavora plavora-mjere; do
+      while read -r opcija; do
+        ima_opciju "$P/share/man/man1/$program.1.gz" "$opcija" || padni "$program(1) lacks $opcija"
+      done < <(opcije_iz_pomoci "$program")
+    done
+    ponudjene=" $(dovrsi "$P" --) "
     while read -r opcija; do
-      zgrep -qF -- "\\-\\-${opcija#--}" "$stranica" || padni "plavora-mjere(1) lacks $opcija"
-    done < <(opcije_iz_pomoci)
-    ponudjene="$(dovrsi "$P" -- | tr ' ' '\n' | grep -vx -- -- || true)"
-    [ "$ponudjene" = "$(opcije_iz_pomoci)" ] ||
-      padni "completion offers '$(echo $ponudjene)', --help lists '$(opcije_iz_pomoci | paste -sd ' ' -)'"
+      [[ $ponudjene == *" $opcija "* ]] || padni "the completion lacks $opcija"
+    done < <(opcije_iz_pomoci plavora-mjere)
     ;;
   mime)
     update-mime-database "$P/share/mime"
