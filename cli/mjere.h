@@ -1,6 +1,6 @@
-// plavora-mjere, the batch command beside the window: loads one plotter file as the
-// window's load command does (read, measure, both selection indices 1 unless given) and
-// prints what the window would know, as a tab-separated table or as one JSON document.
+// plavora-mjere, the batch command beside the window: loads each plotter file given as
+// the window's load command does (read, measure, both selection indices 1 unless given)
+// and prints what the window would know, as a tab-separated table, as CSV or as JSON.
 // It shows no window. main() only passes it the arguments, the regional decimal
 // separator and the two standard streams.
 #pragma once
@@ -12,11 +12,12 @@
 // Exit statuses; scripts rely on the numbers.
 inline constexpr int StatusProcitan = 0;       // read without the read-error box
 inline constexpr int StatusGreskaCitanja = 1;  // read, with the read-error box
-inline constexpr int StatusNeuspjeh = 2;       // an error ended the load
+inline constexpr int StatusNeuspjeh = 2;       // an error ended the load, or the output was lost
 inline constexpr int StatusPogresnaUpotreba = 64;
 
-// Runs the command with the arguments after the program name. The results reach `izlaz`
-// only after the load and the measurement succeeded; messages go to `greske`, one line
-// each. Returns the exit status.
+// Runs the command with the arguments after the program name. A file's results reach
+// `izlaz` only after its load and measurement succeeded; messages go to `greske`, one
+// line each. Returns the exit status, the worst of the files'; a write that did not
+// reach `izlaz` (checked after the last, with a flush) is StatusNeuspjeh.
 int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
                 std::ostream& greske);
