@@ -1,10 +1,17 @@
 #include "core/citac.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "core/aritmetika.h"
+#include "core/greske.h"
+#include "core/niti.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 
@@ -22,6 +29,14 @@ namespace {
 // An invalid number and the number -32768 both mark a failed coordinate.
 constexpr std::int32_t NeuspjelaKoordinata = -32768;
 
+// The file is scanned in parts of this size; a part's records take about a quarter of
+// its size until the store's rules take them.
+constexpr std::uint64_t VelicinaDijela = 256 * 1024;
+// Beyond this the rules, applied on one thread, cannot keep up with more scanners.
+constexpr int MaksNitiCitanja = 16;
+// Moving a vertex costs next to nothing: a thread must get many of them.
+constexpr long TjemenaPomakaPoNiti = 1 << 20;
+
 // The working state of one read.
 struct TCitanje {
   TSkladiste& s;
@@ -34,16 +49,45 @@ struct TCitanje {
   bool upozorenoTjemena = false;
 };
 
+// A PD record whose coordinates the rules take as they are: both in -32767..32767.
+struct TTacka16 {
+  std::int16_t x, y;
+};
+
+// A PU record, or a PD record whose coordinates need the rules: not found (no blank or
+// ";"), -32768, or outside 16 bits. `indeks` is its place among the part's records.
+struct TPosebanZapis {
+  std::uint32_t indeks;
+  bool pu;
+  bool nadjene;  // the blank and the ";" were there; then x and y hold the values
+  std::int32_t x, y;
+};
+
+// The PU and PD records of one part of the file, scanned apart from the store: the
+// rules take them later, part after part in file order.
+struct TDioZapisa {
+  std::vector<TTacka16> tacke;         // one per record; only the ordinary PD ones are read
+  std::vector<TPosebanZapis> posebni;  // in file order
+  bool krajTeksta = false;             // the file's text ends in this part
+};
+
 unsigned VrijednostCifre(char znak);
 std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost);
 const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost);
 bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
-std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
 bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
-void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja);
+bool JeObicnaKoordinata(std::int32_t v);
+void UzmiZapis(TDioZapisa& dio, std::string_view S);
+void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio);
+std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
+void PrimijeniKoordinate(TCitanje& c, const TPosebanZapis& z);
 void ProsiriOkvir(TCitanje& c);
-bool PodigniPero(TCitanje& c, std::string_view S);
-void SpustiPero(TCitanje& c, std::string_view S);
+bool PodigniPero(TCitanje& c, const TPosebanZapis& z);
+void SpustiPero(TCitanje& c, const TPosebanZapis& z);
+void DodajTjemena(TCitanje& c, const TTacka16* tacke, std::size_t broj);
+void UpozoriNaTjemena(TCitanje& c);
+bool PrimijeniDio(TCitanje& c, const TDioZapisa& dio);
+void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
 void IsprazniSkladiste(TSkladiste& s);
@@ -136,13 +180,6 @@ bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& 
   return p != nullptr && p != kraj && *p == ';';
 }
 
-// A coordinate is held in 16 bits (a valid value outside is the range error);
-// -32768, also from an invalid text, sets the read-error flag.
-std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
-  const std::int16_t v = SuziNa16(vrijednost);
-  if (v == NeuspjelaKoordinata) greskaCitanja = true;
-  return v;
-}
 
 // The values of any record: x is the text from column 3 to the first blank, y the text
 // after it up to the first ";". False when the blank or the ";" is missing.
@@ -157,16 +194,54 @@ std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
   return true;
 }
 
+// Neither the read-error flag nor the range error can come of it.
+bool JeObicnaKoordinata(std::int32_t v) { return v > NeuspjelaKoordinata && v <= 32767; }
+
+// Notes a PU or PD record; other text lines are no records.
+void UzmiZapis(TDioZapisa& dio, std::string_view S) {
+  if (S.size() < 2 || S[0] != 'P' || (S[1] != 'U' && S[1] != 'D')) return;
+  const bool pu = S[1] == 'U';
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  const bool nadjene = ProcitajUobicajeniZapis(S, x, y) || ProcitajBiloKojiZapis(S, x, y);
+  const auto indeks = static_cast<std::uint32_t>(dio.tacke.size());
+  if (!pu && nadjene && JeObicnaKoordinata(x) && JeObicnaKoordinata(y)) {
+    dio.tacke.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+  } else {
+    dio.tacke.push_back({});
+    dio.posebni.push_back({indeks, pu, nadjene, x, y});
+  }
+}
+
+// Every record of the lines that begin in the part. No rule of the store is applied
+// here, so that the parts can be scanned side by side.
+void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio) {
+  dio.tacke.clear();
+  dio.posebni.clear();
+  try {
+    while (!fajl.Kraj()) UzmiZapis(dio, fajl.ProcitajRed());
+  } catch (const std::bad_alloc&) {
+    BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+  }
+  dio.krajTeksta = fajl.KrajTeksta();
+}
+
+// A coordinate is held in 16 bits (a valid value outside is the range error);
+// -32768, also from an invalid text, sets the read-error flag.
+std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja) {
+  const std::int16_t v = SuziNa16(vrijednost);
+  if (v == NeuspjelaKoordinata) greskaCitanja = true;
+  return v;
+}
+
 // Without a blank or a ";" the point is left as it was.
-void ProcitajKoordinate(std::string_view S, std::int16_t& x, std::int16_t& y, bool& greskaCitanja) {
-  std::int32_t vx = 0;
-  std::int32_t vy = 0;
-  if (!ProcitajUobicajeniZapis(S, vx, vy) && !ProcitajBiloKojiZapis(S, vx, vy)) {
-    greskaCitanja = true;
+void PrimijeniKoordinate(TCitanje& c, const TPosebanZapis& z) {
+  if (!z.nadjene) {
+    c.greskaCitanja = true;
     return;
   }
-  x = UzmiKoordinatu(vx, greskaCitanja);
-  y = UzmiKoordinatu(vy, greskaCitanja);
+  c.x = UzmiKoordinatu(z.x, c.greskaCitanja);
+  c.y = UzmiKoordinatu(z.y, c.greskaCitanja);
 }
 
 void ProsiriOkvir(TCitanje& c) {
@@ -177,9 +252,9 @@ void ProsiriOkvir(TCitanje& c) {
 }
 
 // A PU record starts a new line. False when the store is full: the read ends there.
-bool PodigniPero(TCitanje& c, std::string_view S) {
+bool PodigniPero(TCitanje& c, const TPosebanZapis& z) {
   TSkladiste& s = c.s;
-  ProcitajKoordinate(S, c.x, c.y, c.greskaCitanja);
+  PrimijeniKoordinate(c, z);
   // Only the next PU shows that a line never got its second vertex.
   if (s.BrojLinija > 0 && s.Linija(s.BrojLinija).BrojTjemena < 2) {
     s.UkloniZadnjuLiniju();
@@ -201,35 +276,122 @@ bool PodigniPero(TCitanje& c, std::string_view S) {
 }
 
 // A PD record appends a vertex to the last line; a full line drops it unparsed.
-void SpustiPero(TCitanje& c, std::string_view S) {
+void SpustiPero(TCitanje& c, const TPosebanZapis& z) {
   TSkladiste& s = c.s;
   // Before the first PU there is no line 0: the checked access raises the range error.
   const TLinija& linija = s.Linija(s.BrojLinija);
   if (linija.BrojTjemena < MaksTjemena) {
-    ProcitajKoordinate(S, c.x, c.y, c.greskaCitanja);
+    PrimijeniKoordinate(c, z);
     s.DodajTjeme(c.x, c.y);
     ProsiriOkvir(c);
-  } else if (!c.upozorenoTjemena) {
-    c.poruke.MessageBeep(MB_ICONEXCLAMATION);
-    c.poruke.PrikaziPoruku(
-        SastaviUpozorenje(tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj));
-    c.upozorenoTjemena = true;
+  } else {
+    UpozoriNaTjemena(c);
   }
 }
 
+// A run of ordinary PD records, taken as SpustiPero takes them one by one.
+void DodajTjemena(TCitanje& c, const TTacka16* tacke, std::size_t broj) {
+  if (broj == 0) return;
+  TSkladiste& s = c.s;
+  TLinija& linija = s.Linija(s.BrojLinija);
+  const int n = linija.BrojTjemena;
+  const int uzeti = static_cast<int>(std::min<std::size_t>(broj, static_cast<std::size_t>(MaksTjemena - n)));
+  std::int32_t* x = linija.X.Podaci() + n;
+  std::int32_t* y = linija.Y.Podaci() + n;
+  std::int32_t minX = c.MinX, minY = c.MinY, maxX = s.MaxX, maxY = s.MaxY;
+  for (int j = 0; j < uzeti; ++j) {
+    x[j] = tacke[j].x;
+    y[j] = tacke[j].y;
+    minX = std::min(minX, x[j]);
+    minY = std::min(minY, y[j]);
+    maxX = std::max(maxX, x[j]);
+    maxY = std::max(maxY, y[j]);
+  }
+  if (uzeti > 0) {
+    linija.BrojTjemena = SuziNa16(n + uzeti);
+    c.x = tacke[uzeti - 1].x;
+    c.y = tacke[uzeti - 1].y;
+    c.MinX = minX;
+    c.MinY = minY;
+    s.MaxX = maxX;
+    s.MaxY = maxY;
+  }
+  if (static_cast<std::size_t>(uzeti) < broj) UpozoriNaTjemena(c);
+}
+
+// The vertex limit is told once per read.
+void UpozoriNaTjemena(TCitanje& c) {
+  if (c.upozorenoTjemena) return;
+  c.poruke.MessageBeep(MB_ICONEXCLAMATION);
+  c.poruke.PrikaziPoruku(SastaviUpozorenje(tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj));
+  c.upozorenoTjemena = true;
+}
+
+// The store's rules over the part's records in file order. False when the read ends
+// in this part: at the line limit, after the record that set the read-error flag, or
+// at the end of the text.
+bool PrimijeniDio(TCitanje& c, const TDioZapisa& dio) {
+  std::size_t sljedeci = 0;  // the first record not yet applied
+  for (const TPosebanZapis& z : dio.posebni) {
+    DodajTjemena(c, dio.tacke.data() + sljedeci, z.indeks - sljedeci);
+    sljedeci = std::size_t{z.indeks} + 1;
+    if (z.pu) {
+      if (!PodigniPero(c, z)) return false;
+    } else {
+      SpustiPero(c, z);
+    }
+    if (c.greskaCitanja) return false;
+  }
+  DodajTjemena(c, dio.tacke.data() + sljedeci, dio.tacke.size() - sljedeci);
+  return !dio.krajTeksta;
+}
+
+// The file in parts of VelicinaDijela bytes, scanned on helper threads and applied
+// here in file order; the progress hook is asked before each part is applied. A small
+// file, or one processor, is read on this thread alone, part after part.
+void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
+  const std::uint64_t velicina = fajl.Velicina();
+  const auto brojDijelova = static_cast<int>(std::clamp<std::uint64_t>(
+      (velicina + VelicinaDijela - 1) / VelicinaDijela, 1, std::numeric_limits<int>::max()));
+  const int brojNiti = std::min(BrojNitiZa(brojDijelova, 1), MaksNitiCitanja);
+  const int pomocnih = std::max(brojNiti - 1, 1);
+  // Two filled parts per helper keep it busy while the rules catch up.
+  const int brojMjesta = brojNiti > 1 ? 2 * pomocnih : 1;
+  std::vector<std::unique_ptr<TTekstFajl>> citaci;
+  for (int nit = 0; nit < pomocnih; ++nit) citaci.push_back(std::make_unique<TTekstFajl>(fajl));
+  std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
+  auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };
+  IzvrsiRedom(
+      brojNiti, brojDijelova, brojMjesta,
+      [&](int dio, int mjesto, int nit) {
+        // The last part takes whatever follows, should the file have grown.
+        TTekstFajl& citac = *citaci[static_cast<std::size_t>(nit)];
+        citac.CitajDio(pocetak(dio), dio + 1 == brojDijelova ? UINT64_MAX : pocetak(dio + 1));
+        SkenirajDio(citac, dijelovi[static_cast<std::size_t>(mjesto)]);
+      },
+      [&](int dio, int mjesto) {
+        if (napredak && !napredak->Nastavi(std::min(pocetak(dio + 1), velicina), velicina))
+          throw TPrekidUcitavanja{};
+        return PrimijeniDio(c, dijelovi[static_cast<std::size_t>(mjesto)]);
+      });
+}
+
 // Moves the drawing so that its smallest x and y become 0. In 32 bits the differences
-// are exact, however far apart the file's coordinates lie.
+// are exact, however far apart the file's coordinates lie. The lines are independent:
+// a large drawing is moved on several threads.
 void PomjeriKoordinate(TCitanje& c) {
   TSkladiste& s = c.s;
-  for (int i = 1; i <= s.BrojLinija; ++i) {
-    TLinija& linija = s.Linija(i);
+  long tjemena = 0;
+  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
+  IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s.BrojLinija, [&](int indeks) {
+    TLinija& linija = s.Linija(indeks + 1);
     std::int32_t* x = linija.X.Podaci();
     std::int32_t* y = linija.Y.Podaci();
     for (int j = 0; j < linija.BrojTjemena; ++j) {
       x[j] -= c.MinX;
       y[j] -= c.MinY;
     }
-  }
+  });
   s.MaxX -= c.MinX;
   s.MaxY -= c.MinY;
 }
@@ -255,15 +417,8 @@ void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path
   IsprazniSkladiste(s);
   TCitanje c{s, poruke};
   try {
-    TTekstFajl fajl(imeFajla, napredak);
-    do {
-      const std::string_view S = fajl.ProcitajRed();
-      if (S.starts_with("PU")) {
-        if (!PodigniPero(c, S)) break;
-      } else if (S.starts_with("PD")) {
-        SpustiPero(c, S);
-      }
-    } while (!fajl.Kraj() && !c.greskaCitanja);
+    const TUlazniFajl fajl(imeFajla);
+    CitajDijelove(c, fajl, napredak);
   } catch (...) {
     IsprazniSkladiste(s);
     throw;

@@ -9,6 +9,10 @@
 // 1), at least 1.
 int BrojProcesora();
 
+// Threads for `posla` units of work, `poNiti` of them at least for each thread: below
+// that starting a thread costs more than it saves. 1..BrojProcesora().
+int BrojNitiZa(long posla, long poNiti);
+
 // The failed job with the lowest index, and its exception.
 struct TNeuspjeliPosao {
   int indeks;
@@ -22,3 +26,16 @@ struct TNeuspjeliPosao {
 // order on the calling thread and the first failure ends them.
 std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
                                             const std::function<void(int)>& posao);
+
+// Parts 0 .. broj - 1 prepared on helper threads and handed over on the calling thread
+// in increasing order, as in a pipeline: pripremi(dio, mjesto, nit) fills the slot
+// `mjesto` (0 .. brojMjesta - 1) on helper `nit` (0 .. brojNiti - 2), preuzmi(dio,
+// mjesto) takes it on the calling thread; a slot is filled again only after it was
+// taken. preuzmi returning false ends the work. A failure of pripremi is raised by
+// the calling thread when the part's turn comes, as if it had prepared the part itself;
+// a failure of preuzmi passes to the caller. Either way the helpers stop and are joined
+// before this returns. With one thread the calling thread prepares and takes each part
+// in turn, in slot 0, as helper 0.
+void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
+                 const std::function<void(int dio, int mjesto, int nit)>& pripremi,
+                 const std::function<bool(int dio, int mjesto)>& preuzmi);

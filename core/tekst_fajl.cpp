@@ -1,7 +1,6 @@
 #include "core/tekst_fajl.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -15,39 +14,44 @@ constexpr char CR = 13;
 constexpr char LF = 10;
 constexpr char CtrlZ = 26;
 
-// The first CR in [od, granica), or granica. Plotter records are a dozen characters
-// long, so eight bytes are tested at once instead of calling a search per line.
+// The first CR in [od, granica), or granica.
 const char* NadjiCR(const char* od, const char* granica) {
-  constexpr std::uint64_t Jedinice = 0x0101010101010101u;
-  constexpr std::uint64_t Visoki = 0x8080808080808080u;
-  for (; granica - od >= 8; od += 8) {
-    std::uint64_t rijec;
-    std::memcpy(&rijec, od, 8);
-    const std::uint64_t x = rijec ^ (Jedinice * CR);
-    // High bit of every byte that was CR; a false mark can stand only above a true one.
-    const std::uint64_t oznake = (x - Jedinice) & ~x & Visoki;
-    if (oznake != 0) {
-      const int bit = std::endian::native == std::endian::little ? std::countr_zero(oznake)
-                                                                   : std::countl_zero(oznake);
-      return od + bit / 8;
-    }
-  }
-  while (od != granica && *od != CR) ++od;
-  return od;
+  const void* cr = std::memchr(od, CR, static_cast<std::size_t>(granica - od));
+  return cr != nullptr ? static_cast<const char*>(cr) : granica;
 }
 
-// The block is taken before the file is opened: without memory no file is touched.
-std::unique_ptr<char[]> NoviBlok(std::size_t velicina) {
-  std::unique_ptr<char[]> blok(new (std::nothrow) char[velicina]());
+// The block with room for the bytes that may be read after a line.
+std::unique_ptr<char[]> NapraviBlok() {
+  std::unique_ptr<char[]> blok(new (std::nothrow) char[TTekstFajl::VelicinaBloka + TTekstFajl::ZalihaIzaReda]());
   if (!blok) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   return blok;
 }
 
+// Enough to reach the end of a line that begins just before a part's end.
+constexpr std::size_t IzaDijela = TTekstFajl::MaksDuzinaReda + 2;
+
 }  // namespace
 
-TTekstFajl::TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak)
-    : blok_(NoviBlok(VelicinaBloka + ZalihaIzaReda)), fajl_(ime, napredak) {
+TTekstFajl::TTekstFajl(const std::filesystem::path& ime)
+    : blok_(NapraviBlok()), vlastiti_(std::in_place, ime), fajl_(&*vlastiti_) {
+  CitajDio(0, UINT64_MAX);
+}
+
+TTekstFajl::TTekstFajl(const TUlazniFajl& fajl) : blok_(NapraviBlok()), fajl_(&fajl) {
   pozicija_ = granica_ = blok_.get();
+}
+
+void TTekstFajl::CitajDio(std::uint64_t od, std::uint64_t do_) {
+  // Reading starts two bytes early: whether a line begins at `od` shows only in the CR,
+  // or the CR and LF, before it.
+  sljedeciPomak_ = od >= 2 ? od - 2 : 0;
+  granicaDijela_ = do_;
+  pozicija_ = granica_ = blok_.get();
+  ctrlZ_ = fizickiKraj_ = cekaLF_ = false;
+  if (od == 0) return;
+  // The text up to the first line end is the tail of a line of the part before, as is
+  // a line that begins at od - 1.
+  while (!Kraj() && pomakBloka_ + static_cast<std::uint64_t>(pozicija_ - blok_.get()) < od) ProcitajRed();
 }
 
 std::string_view TTekstFajl::ProcitajRed() {
@@ -107,11 +111,18 @@ bool TTekstFajl::ImaZnak() {
 
 bool TTekstFajl::DopuniBlok() {
   if (fizickiKraj_) return false;
-  const std::size_t procitano = fajl_.ProcitajBlok(blok_.get(), VelicinaBloka);
+  // Within the part whole blocks, then only what the part's last line may still need.
+  std::size_t koliko = VelicinaBloka;
+  if (sljedeciPomak_ < granicaDijela_ && granicaDijela_ - sljedeciPomak_ < VelicinaBloka - IzaDijela)
+    koliko = static_cast<std::size_t>(granicaDijela_ - sljedeciPomak_) + IzaDijela;
+  const std::size_t procitano = fajl_->ProcitajNa(blok_.get(), koliko, sljedeciPomak_);
   if (procitano == 0) {
     fizickiKraj_ = true;
     return false;
   }
+  pomakBloka_ = sljedeciPomak_;
+  sljedeciPomak_ += procitano;
+  krajDijelaUBloku_ = granicaDijela_ > pomakBloka_ ? granicaDijela_ - pomakBloka_ : 0;
   pozicija_ = blok_.get();
   const auto* z = static_cast<const char*>(std::memchr(pozicija_, CtrlZ, procitano));
   ctrlZ_ = z != nullptr;

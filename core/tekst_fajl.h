@@ -1,24 +1,22 @@
-// Text-line input from a file, read in large blocks.
+// Text-line input from a file, read in large blocks, whole or one part at a time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
-#include "core/napredak.h"
 #include "core/ulazni_fajl.h"
 
-// A text file opened for reading, taken line by line as the plotter files were written:
-// a CR (13) ends a text line and an LF (10) right after it belongs to that line end; an
-// LF alone is an ordinary character; the first Ctrl-Z (26) ends the file, even in the
-// middle of a line. The file is closed when the object goes, on every path.
+// A text file taken line by line as the plotter files were written: a CR (13) ends a
+// text line and an LF (10) right after it belongs to that line end; an LF alone is an
+// ordinary character; the first Ctrl-Z (26) ends the file, even in the middle of a line.
 //
-// Failures are TGreska: "File not found", "Path not found", "File access denied",
-// "Too many open files", "Disk read error" (UlazIzlaz) and "Out of memory" (Memorija).
-// `napredak`, when given, is asked after every block; when it says stop, the read raises
-// TPrekidUcitavanja.
+// It reads the whole file, or the lines that begin in one part of it (CitajDio), so
+// that several readers can take the parts of one file side by side: a line that begins
+// in the part is read to its end, wherever that lies. The failures are TUlazniFajl's.
 class TTekstFajl {
  public:
   static constexpr std::size_t MaksDuzinaReda = 255;
@@ -27,18 +25,32 @@ class TTekstFajl {
   // whole words without testing for the end first.
   static constexpr std::size_t ZalihaIzaReda = 16;
 
-  explicit TTekstFajl(const std::filesystem::path& ime, TNapredak* napredak = nullptr);
-  ~TTekstFajl() = default;
+  // The whole file, opened here and closed with the object.
+  explicit TTekstFajl(const std::filesystem::path& ime);
+  // A reader of parts of a file opened by the caller, which outlives it; it reads no
+  // line before CitajDio.
+  explicit TTekstFajl(const TUlazniFajl& fajl);
   TTekstFajl(const TTekstFajl&) = delete;
   TTekstFajl& operator=(const TTekstFajl&) = delete;
+
+  // From here on the lines that begin at offsets od..do-1 of the file: Kraj is true at
+  // the first line that begins at `do` or later.
+  void CitajDio(std::uint64_t od, std::uint64_t do_);
 
   // The next text line without its line end: its first 255 characters, the rest of it
   // skipped. At the end of the file it is empty. The text stays valid until the next
   // call of ProcitajRed or Kraj, and ZalihaIzaReda bytes after it may be read.
   std::string_view ProcitajRed();
 
-  // True at the physical end of the file or when the next character is Ctrl-Z.
-  bool Kraj() { return pozicija_ == granica_ && KrajIzaBloka(); }
+  // True at the physical end of the file, when the next character is Ctrl-Z, or when
+  // the next line begins beyond the part.
+  bool Kraj() {
+    if (pozicija_ == granica_ && KrajIzaBloka()) return true;
+    return static_cast<std::uint64_t>(pozicija_ - blok_.get()) >= krajDijelaUBloku_;
+  }
+
+  // After Kraj: the text of the file ends here, not only the part.
+  bool KrajTeksta() const { return pozicija_ == granica_; }
 
  private:
   // A line that crosses into the next block or is longer than 255 characters.
@@ -54,8 +66,13 @@ class TTekstFajl {
   // Consumes the LF that may open the block after a line's CR.
   void PreskociLF();
 
-  std::unique_ptr<char[]> blok_;
-  TUlazniFajl fajl_;
+  std::unique_ptr<char[]> blok_;  // taken first: without memory no file is touched
+  std::optional<TUlazniFajl> vlastiti_;  // the file, when this reader opened it
+  const TUlazniFajl* fajl_;
+  std::uint64_t pomakBloka_ = 0;      // the file offset of the block's first byte
+  std::uint64_t sljedeciPomak_ = 0;   // where the next block is read from
+  std::uint64_t granicaDijela_ = UINT64_MAX;
+  std::uint64_t krajDijelaUBloku_ = UINT64_MAX;  // granicaDijela_ as a position in the block
   const char* pozicija_ = nullptr;  // next character
   const char* granica_ = nullptr;   // end of the block's data, or the Ctrl-Z that ends the file
   bool ctrlZ_ = false;              // granica_ is a Ctrl-Z: nothing after it is read

@@ -82,3 +82,12 @@ std::size_t TUlazniFajl::ProcitajBlok(char* blok, std::size_t velicina) {
   if (napredak_ && !napredak_->Nastavi(procitano_, ukupno_)) throw TPrekidUcitavanja{};
   return static_cast<std::size_t>(procitano);
 }
+
+std::size_t TUlazniFajl::ProcitajNa(char* blok, std::size_t velicina, std::uint64_t od) const {
+  ssize_t procitano;
+  do {
+    procitano = pread(opisnik_, blok, velicina, static_cast<off_t>(od));
+  } while (procitano < 0 && errno == EINTR);
+  if (procitano < 0) BaciGreskuFajla(errno, tekst::GreskaCitanjaDiska);
+  return static_cast<std::size_t>(procitano);
+}

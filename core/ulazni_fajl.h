@@ -23,6 +23,13 @@ class TUlazniFajl {
   // read raises TPrekidUcitavanja.
   std::size_t ProcitajBlok(char* blok, std::size_t velicina);
 
+  // The size when the file was opened.
+  std::uint64_t Velicina() const { return ukupno_; }
+
+  // Up to `velicina` bytes from offset `od` on into `blok`: how many were read, 0 at the
+  // end. It moves nothing and asks no progress, so several threads may read at once.
+  std::size_t ProcitajNa(char* blok, std::size_t velicina, std::uint64_t od) const;
+
  private:
   TNapredak* napredak_;
   std::uint64_t procitano_ = 0;

@@ -2,11 +2,13 @@
 // warnings, the shift, the read-error box and the failures that end a read.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -362,5 +364,136 @@ INSTANTIATE_TEST_SUITE_P(, ZatvaranjeFajla,
                     TPrimjerZatvaranja{"na_granici_linija", LinijeSaDvaTjemena(1, 1001)},
                     TPrimjerZatvaranja{"na_gresci_ulaza_izlaza", ""}),
     ImeReda());
+
+// ---------------------------------------------------------------- a file of many parts
+
+// A line of filler of exactly n bytes, no record, so that the records after it meet
+// the ends of the parts the file is read in at another place.
+std::string Popuna(std::size_t n) {
+  if (n == 0) return "";
+  if (n == 1) return "\r";
+  return std::string(n - 2, 'x') + "\r\n";
+}
+
+std::string Heks(int v) {
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "$%X", v);
+  return tekst;
+}
+
+// About 2.6 MB, read in several parts: a line past the vertex limit, then lines up to
+// the line limit, with coordinates written in every form a record may take and lines
+// that are no records in between. `greskaULiniji` puts a failed coordinate there.
+std::string VelikiFajl(std::size_t popuna, int greskaULiniji = 0) {
+  std::string s = Popuna(popuna);
+  s += "PU0 0;\r\n";
+  for (int j = 1; j <= 5000; ++j) s += "PD" + std::to_string(j % 3000) + " " + std::to_string(j % 2000) + ";\r\n";
+  for (int i = 2; i <= 1001; ++i) {
+    s += "PU" + std::to_string(i) + " " + std::to_string(i * 3 % 30000) + ";\r\n";
+    for (int j = 1; j <= 180; ++j) {
+      const int x = (i * 7 + j) % 30000;
+      const int y = (i * 13 + j * 3) % 30000;
+      if (i == greskaULiniji && j == 90)
+        s += "PD" + std::to_string(x) + " -32768;\r\n";
+      else if (j % 50 == 0)
+        s += "PD" + Heks(x) + " " + Heks(y) + ";\r\n";
+      else if (j % 77 == 0)
+        s += "PD" + std::to_string(x) + "  +" + std::to_string(y) + ";\n\r\n";  // LF ends no line
+      else
+        s += "PD" + std::to_string(x) + " " + std::to_string(y) + ";\r\n";
+      if (j % 60 == 0) s += "SP1;\r\npd1 1;\r\nCO" + std::string(300, 'c') + "\r\n";
+    }
+  }
+  return s;
+}
+
+struct TPrimjerVelikogFajla {
+  const char* ime;
+  int greskaULiniji;
+  int brojLinija;
+  std::vector<std::string> dogadjaji;
+};
+
+class VelikiFajlUDijelovima : public Citac, public testing::WithParamInterface<TPrimjerVelikogFajla> {};
+
+// Wherever the ends of the parts fall among the records, the store and the messages
+// are those of the records alone.
+TEST_P(VelikiFajlUDijelovima, DajeIstoSkladiste) {
+  const auto& p = GetParam();
+  Procitaj(VelikiFajl(0, p.greskaULiniji));
+  ASSERT_EQ(s_.BrojLinija, p.brojLinija);
+  EXPECT_EQ(s_.Linija(1).BrojTjemena, 4096);
+  EXPECT_EQ(s_.Linija(2).BrojTjemena, 181);
+  // From the PU at (2, 6): the hexadecimal record, the y text with a blank and a sign.
+  const TLinija& druga = s_.Linija(2);
+  EXPECT_EQ(druga.X[51] - druga.X[1], 2 * 7 + 50 - 2);
+  EXPECT_EQ(druga.Y[78] - druga.Y[1], 2 * 13 + 77 * 3 - 6);
+  EXPECT_EQ(poruke_.Zapis, p.dogadjaji);
+  const TLinije linije = Linije();
+  const auto maxX = s_.MaxX;
+  const auto maxY = s_.MaxY;
+  for (const std::size_t popuna : {1, 2, 3, 5, 8, 13, 16, 1000}) {
+    SCOPED_TRACE(std::to_string(popuna) + " bytes before the records");
+    poruke_.Zapis.clear();
+    Procitaj(VelikiFajl(popuna, p.greskaULiniji));
+    EXPECT_EQ(Linije(), linije);
+    EXPECT_EQ(s_.MaxX, maxX);
+    EXPECT_EQ(s_.MaxY, maxY);
+    EXPECT_EQ(poruke_.Zapis, p.dogadjaji);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primjeri, VelikiFajlUDijelovima,
+    testing::Values(
+        TPrimjerVelikogFajla{"do_granice_linija", 0, 1000, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, UpozorenjeLinija}},
+        TPrimjerVelikogFajla{"greska_u_kasnijem_dijelu", 700, 700, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, OkvirGreske}}),
+    [](const auto& primjer) { return std::string(primjer.param.ime); });
+
+// ---------------------------------------------------------------- the progress hook
+
+// Records what it was told and on which thread; says stop after `dozvoljeno` calls.
+class TSnimacNapretka : public TNapredak {
+ public:
+  explicit TSnimacNapretka(std::size_t dozvoljeno) : dozvoljeno_(dozvoljeno) {}
+  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
+    pozivi.emplace_back(procitano, ukupno);
+    niti.push_back(std::this_thread::get_id());
+    return pozivi.size() < dozvoljeno_;
+  }
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pozivi;
+  std::vector<std::thread::id> niti;
+
+ private:
+  std::size_t dozvoljeno_;
+};
+
+TEST_F(Citac, NapredakRasteDoVelicineFajlaNaNitiPoziva) {
+  const fs::path ime = Napisi(VelikiFajl(0));
+  const auto velicina = static_cast<std::uint64_t>(fs::file_size(ime));
+  TSnimacNapretka napredak(std::numeric_limits<std::size_t>::max());
+  ProcitajPltFajl(s_, poruke_, ime, &napredak);
+  EXPECT_EQ(s_.BrojLinija, 1000);
+  ASSERT_GE(napredak.pozivi.size(), 2u);
+  for (std::size_t i = 0; i < napredak.pozivi.size(); ++i) {
+    EXPECT_EQ(napredak.pozivi[i].second, velicina);
+    if (i > 0) {
+      EXPECT_GT(napredak.pozivi[i].first, napredak.pozivi[i - 1].first);
+    }
+    EXPECT_EQ(napredak.niti[i], std::this_thread::get_id());
+  }
+  EXPECT_EQ(napredak.pozivi.back().first, velicina);
+}
+
+TEST_F(Citac, NapredakKojiStajePrazniSkladiste) {
+  NapuniStaroSkladiste();
+  TSnimacNapretka napredak(1);
+  EXPECT_THROW(ProcitajPltFajl(s_, poruke_, Napisi(VelikiFajl(0)), &napredak), TPrekidUcitavanja);
+  EXPECT_EQ(napredak.pozivi.size(), 1u);
+  EXPECT_EQ(s_.BrojLinija, 0);
+  EXPECT_EQ(s_.MaxX, 0);
+  EXPECT_EQ(s_.MaxY, 0);
+  EXPECT_TRUE(poruke_.Zapis.empty());
+}
 
 }  // namespace

@@ -46,6 +46,32 @@ class RedoviFajla : public TekstFajl, public testing::WithParamInterface<TPrimje
 
 TEST_P(RedoviFajla, DijeliSeNaRedove) { EXPECT_EQ(ProcitajSve(GetParam().sadrzaj), GetParam().redovi); }
 
+// The lines of the parts, part after part until one ends the text.
+TRedovi ProcitajDijelove(const TUlazniFajl& fajl, const std::vector<std::uint64_t>& granice) {
+  TTekstFajl citac(fajl);
+  TRedovi redovi;
+  for (std::size_t i = 0; i < granice.size(); ++i) {
+    citac.CitajDio(i == 0 ? 0 : granice[i - 1], granice[i]);
+    while (!citac.Kraj()) redovi.emplace_back(citac.ProcitajRed());
+    if (citac.KrajTeksta()) break;
+  }
+  return redovi;
+}
+
+// Cut into three parts at any two places, the file gives the lines it gives whole: a
+// line belongs to the part it begins in, whatever of it lies beyond.
+TEST_P(RedoviFajla, DijeloviDajuIsteRedove) {
+  const std::string& sadrzaj = GetParam().sadrzaj;
+  const TUlazniFajl fajl(Napisi(sadrzaj));
+  const TRedovi cijeli = ProcitajDijelove(fajl, {UINT64_MAX});
+  const std::uint64_t n = sadrzaj.size();
+  for (std::uint64_t a = 0; a <= n + 1; ++a) {
+    for (std::uint64_t b = a; b <= n + 1; ++b) {
+      ASSERT_EQ(ProcitajDijelove(fajl, {a, b, UINT64_MAX}), cijeli) << "parts end at " << a << " and " << b;
+    }
+  }
+}
+
 const std::string Dugi(300, 'a');
 
 INSTANTIATE_TEST_SUITE_P(, RedoviFajla,
