@@ -46,6 +46,22 @@ void BM_PrilagodjavanjeICrtanje(benchmark::State& stanje) {
   stanje.SetLabel("1000 x 4096 tjemena, 1920 x 1000");
 }
 
+// From Enter in the file dialog to the finished picture: the load command (read,
+// measure, select), then the fit and every line drawn, as the window runs them. Also
+// as a multiple of a plain read of the file ("x_citanja").
+void BM_UcitavanjeICrtanje(benchmark::State& stanje) {
+  TSkladiste s;
+  TTihePoruke poruke;
+  TPlatno platno = FullHdPlatno();
+  TCrtez crtez;
+  MjeriPremaCitanju(stanje, [&] {
+    UcitajCrtez(s, poruke, NajveciFajl().ime);
+    crtez.NacrtajSliku(platno, s, true);
+    benchmark::DoNotOptimize(platno.Pikseli().data());
+  });
+  stanje.SetLabel("1000 x 4096 tjemena, 1920 x 1000");
+}
+
 // A click on a speed button: the kept layer copied back, then the reference line, the
 // selected line and its mean line. The selection moves on every iteration, as it does
 // when the user steps through the lines.
@@ -100,6 +116,7 @@ void BM_CikCak(benchmark::State& stanje) {
 }
 
 BENCHMARK(BM_PrilagodjavanjeICrtanje)->Name("crtanje/prilagodjavanje+crtanje")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UcitavanjeICrtanje)->Name("ucitavanje+crtanje")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KorakIzbora)->Name("crtanje/korak_izbora")->Unit(benchmark::kMillisecond);
 // 13 rows: a window 90 pixels high.
 BENCHMARK(BM_CikCak)->Name("crtanje/cik_cak")->Arg(13)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 // The load command's work on the largest drawing: reading the file, measuring the
-// lines, and both together as the window and the batch command run them.
+// lines, and both together as the window and the batch command run them. Each is also
+// given as a multiple of a plain read of the file ("x_citanja"); the work runs on
+// several threads, so wall time is what counts.
 #include <benchmark/benchmark.h>
 
 #include "core/citac.h"
@@ -16,12 +18,21 @@ void OznaciProtok(benchmark::State& stanje, bool bajtovi) {
       benchmark::Counter(iteracije * MaksLinija * MaksTjemena, benchmark::Counter::kIsRate);
 }
 
+// The bytes alone, as `cat FILE >/dev/null` reads them: the measure of the others.
+void BM_ObicnoCitanje(benchmark::State& stanje) {
+  const auto& fajl = NajveciFajl();
+  MjeriPremaCitanju(stanje, [&] { benchmark::DoNotOptimize(VrijemeObicnogCitanja(fajl.ime)); });
+  OznaciProtok(stanje, true);
+  // Each iteration read the file five times.
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(5 * fajl.velicina) * stanje.iterations());
+}
+
 // The file comes from the page cache: this is the parser's own speed.
 void BM_Citanje(benchmark::State& stanje) {
   const auto& fajl = NajveciFajl();  // written before the clock starts
   TSkladiste s;
   TTihePoruke poruke;
-  for (auto _ : stanje) ProcitajPltFajl(s, poruke, fajl.ime);
+  MjeriPremaCitanju(stanje, [&] { ProcitajPltFajl(s, poruke, fajl.ime); });
   OznaciProtok(stanje, true);
 }
 
@@ -31,7 +42,7 @@ void BM_Mjerenje(benchmark::State& stanje) {
   TSkladiste s;
   TTihePoruke poruke;
   ProcitajPltFajl(s, poruke, NajveciFajl().ime);
-  for (auto _ : stanje) IzmjeriLinije(s);
+  MjeriPremaCitanju(stanje, [&] { IzmjeriLinije(s); });
   OznaciProtok(stanje, false);
 }
 
@@ -40,15 +51,16 @@ void BM_CijeloUcitavanje(benchmark::State& stanje) {
   const auto& fajl = NajveciFajl();
   TSkladiste s;
   TTihePoruke poruke;
-  for (auto _ : stanje) {
+  MjeriPremaCitanju(stanje, [&] {
     ProcitajPltFajl(s, poruke, fajl.ime);
     IzmjeriLinije(s);
-  }
+  });
   OznaciProtok(stanje, true);
 }
 
-BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CijeloUcitavanje)->Name("citanje+mjerenje/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CijeloUcitavanje)->Name("citanje+mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

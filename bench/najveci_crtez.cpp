@@ -5,6 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime) {
@@ -49,4 +54,21 @@ TNajveciFajl::~TNajveciFajl() { std::filesystem::remove(ime); }
 const TNajveciFajl& NajveciFajl() {
   static const TNajveciFajl fajl;
   return fajl;
+}
+
+double VrijemeObicnogCitanja(const std::filesystem::path& ime) {
+  constexpr std::size_t Bafer = 128 * 1024;
+  const auto bafer = std::make_unique<char[]>(Bafer);
+  double najkrace = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    const auto pocetak = std::chrono::steady_clock::now();
+    const int opisnik = open(ime.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opisnik < 0) return 0.0;
+    while (read(opisnik, bafer.get(), Bafer) > 0) {
+    }
+    close(opisnik);
+    const std::chrono::duration<double> trajanje = std::chrono::steady_clock::now() - pocetak;
+    najkrace = std::min(najkrace, trajanje.count());
+  }
+  return najkrace;
 }

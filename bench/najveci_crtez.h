@@ -2,6 +2,9 @@
 // the benchmarks.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -29,3 +32,19 @@ class TTihePoruke : public TPoruke {
   void PrikaziPoruku(const std::string&) override {}
   void PrikaziOkvir(const std::string&, const std::string&, unsigned) override {}
 };
+
+// Seconds a plain read of the file takes, into one 128 KiB buffer and nothing kept, as
+// `cat FILE >/dev/null` reads it: the least of five reads.
+double VrijemeObicnogCitanja(const std::filesystem::path& ime);
+
+// Runs the benchmark's loop over `posao` and gives its wall time per iteration as a
+// multiple of a plain read of the largest drawing taken just before ("x_citanja"), so
+// that the figure means the same on any machine.
+template <typename TPosao>
+void MjeriPremaCitanju(benchmark::State& stanje, TPosao&& posao) {
+  const double obicno = VrijemeObicnogCitanja(NajveciFajl().ime);
+  const auto pocetak = std::chrono::steady_clock::now();
+  for (auto _ : stanje) posao();
+  const std::chrono::duration<double> trajanje = std::chrono::steady_clock::now() - pocetak;
+  stanje.counters["x_citanja"] = trajanje.count() / static_cast<double>(stanje.iterations()) / obicno;
+}
