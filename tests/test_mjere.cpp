@@ -209,6 +209,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "plavora-mjere: --duzina 12a: nije broj, bez rezultata u jedinici korisnika\n"}),
     ImeReda());
 
+struct TSlucajFormata {
+  const char* Ime;
+  const char* Crtez;
+  std::vector<std::string> Argumenti;
+  std::string Format;
+  int BrojLinija;
+};
+
+class FormatTest : public MjereTest, public ::testing::WithParamInterface<TSlucajFormata> {};
+
+// --format picks the reader, and the document says which one read the file.
+TEST_P(FormatTest, CitacIKljucFormat) {
+  const TSlucajFormata& slucaj = GetParam();
+  std::vector<std::string> argumenti = {"--json"};
+  argumenti.insert(argumenti.end(), slucaj.Argumenti.begin(), slucaj.Argumenti.end());
+  const TIshodKomande ishod = PokreniNa(slucaj.Crtez, argumenti);
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Izlaz.rfind("{\n  \"Format\": \"" + slucaj.Format + "\", \"BrojLinija\": " +
+                                  std::to_string(slucaj.BrojLinija) + ",",
+                              0),
+            0u)
+      << ishod.Izlaz;
+}
+
+// The same square as HP-GL writers put it: pairs after one PD, commas, no line ends.
+constexpr const char* HpglKvadrat = "IN;SP1;PU0,0;PD100,0,100,100,0,100,0,0;PU;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, FormatTest,
+    ::testing::Values(TSlucajFormata{"HpglSam", HpglKvadrat, {}, "hpgl", 1},
+                      TSlucajFormata{"HpglPoPravilimaZapisa", HpglKvadrat, {"--format", "plt"},
+                                     "plt", 0},
+                      TSlucajFormata{"ZapisiSami", KvadratIOtvorena, {}, "plt", 2},
+                      TSlucajFormata{"ZapisiKaoHpgl", KvadratIOtvorena, {"--format", "hpgl"},
+                                     "hpgl", 2}),
+    ImeReda());
+
 TEST_F(MjereTest, JsonPraznogFajla) {
   const TIshodKomande ishod = PokreniNa("", {"--json", "--tjemena"});
   EXPECT_EQ(ishod.Status, 0);
