@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
     return 64;
   }
   QApplication::setApplicationVersion(QStringLiteral(PLAVORA_VERZIJA));
+  QApplication::setDesktopFileName(QStringLiteral(PLAVORA_ID));
   QApplication::setWindowIcon(NapraviIkonuPrograma());
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
   GlavniForm.showMaximized();
