@@ -9,6 +9,7 @@
 
 #include "tests/snimac_poruka.h"
 #include "ui/birac_fajla.h"
+#include "ui/platno.h"
 #include "ui/poruke_prozora.h"
 #include "ui/tabela_spremanje.h"
 
@@ -45,3 +46,10 @@ class TZadaniBiracSpremanja final : public TBiracSpremanja {
   std::optional<QString> Ime;
   TPostavkeOtvaranja Postavke;
 };
+
+// The colour line k is drawn in: yellow when selected, lime when it is the reference
+// line too, aqua as the reference line only, gray otherwise.
+inline TColor BojaLinije(int k, int izabrana, int referentna) {
+  if (k == izabrana) return k == referentna ? clLime : clYellow;
+  return k == referentna ? clAqua : clGray;
+}

@@ -212,12 +212,7 @@ void TestGlavni::DugmadIzboraBezKruzenja() {
   // The picture follows the indices: line k lies at row 144 - 50 (k - 1).
   const int izabrana = skladiste_->IzabranaLinija;
   const int referentna = skladiste_->ReferentnaLinija;
-  for (int k = 1; k <= 3; ++k) {
-    const TColor ocekivana = k == izabrana ? (k == referentna ? clLime : clYellow)
-                             : k == referentna ? clAqua
-                                               : clGray;
-    QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), ocekivana);
-  }
+  for (int k = 1; k <= 3; ++k) QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), BojaLinije(k, izabrana, referentna));
 }
 
 void TestGlavni::RezultatiPratesvakuTipku() {

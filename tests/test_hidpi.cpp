@@ -8,24 +8,9 @@
 
 #include <memory>
 
-#include "tests/snimac_poruka.h"
+#include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
-
-namespace {
-
-class TSnimac final : public TSnimacZa<TPorukeProzora> {
- public:
-  void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
-};
-
-class TBirac final : public TBiracFajla {
- public:
-  std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja&, QWidget*) override { return Ime; }
-  std::optional<QString> Ime;
-};
-
-}  // namespace
 
 class TestHidpi : public QObject {
   Q_OBJECT
@@ -44,8 +29,8 @@ void TestHidpi::PlatnoUPikselimaEkrana() {
   fajl.write("PU0 0;\r\nPD600 0;\r\nPU0 100;\r\nPD600 100;\r\n");
   fajl.close();
   TSkladiste skladiste;
-  TSnimac poruke;
-  TBirac birac;
+  TSnimacProzora poruke;
+  TZadaniBirac birac;
   birac.Ime = putanja;
   TGlavniForm forma('.', skladiste, poruke, birac);
   forma.resize(621, 265);

@@ -17,28 +17,13 @@
 
 #include <memory>
 
-#include "tests/snimac_poruka.h"
+#include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/naslov.h"
 #include "ui/raspored.h"
 #include "ui/slika.h"
 
 namespace {
-
-class TSnimac final : public TSnimacZa<TPorukeProzora> {
- public:
-  void PrikaziGresku(const std::string& tekst) override { Zapis.push_back(ZapisGreske(tekst)); }
-};
-
-class TBirac final : public TBiracFajla {
- public:
-  std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget*) override {
-    Postavke = postavke;
-    return Ime;
-  }
-  std::optional<QString> Ime;
-  TPostavkeOtvaranja Postavke;
-};
 
 // Client 621 x 265: the picture below the result row is 621 x 188, and a drawing
 // 600 x 100 is at the scale 1 with plotter (0, 0) at pixel (10, 144).
@@ -113,8 +98,8 @@ class TestProzor : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TSkladiste> skladiste_;
-  TSnimac poruke_;
-  TBirac birac_;
+  TSnimacProzora poruke_;
+  TZadaniBirac birac_;
   std::unique_ptr<TGlavniForm> forma_;
   int fajlova_ = 0;
 };
@@ -123,7 +108,7 @@ void TestProzor::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   skladiste_ = std::make_unique<TSkladiste>();
   poruke_.Zapis.clear();
-  birac_ = TBirac();
+  birac_ = TZadaniBirac();
   fajlova_ = 0;
   forma_ = std::make_unique<TGlavniForm>('.', *skladiste_, poruke_, birac_);
   forma_->resize(VelicinaProzora);
@@ -244,7 +229,7 @@ void TestProzor::NaslovPratiUcitavanje() {
   Ucitaj(Kvadrat);
   QCOMPARE(forma_->windowTitle(), QStringLiteral("crtez0.plt \u2014 Plavora"));
   Ucitaj({"PD1 1;"});
-  QCOMPARE(poruke_.Zapis, std::vector<std::string>{"greska: Range check error"});
+  QCOMPARE(poruke_.Lista(), QStringList{"greska: Range check error"});
   QCOMPARE(forma_->windowTitle(), QStringLiteral("Plavora"));
 }
 
@@ -349,12 +334,7 @@ void TestProzor::KlikBiraLiniju() {
   QCOMPARE(forma_->Edit2->text(), edit2);
   const int izabrana = skladiste_->IzabranaLinija;
   const int referentna = skladiste_->ReferentnaLinija;
-  for (int k = 1; k <= 3; ++k) {
-    const TColor ocekivana = k == izabrana ? (k == referentna ? clLime : clYellow)
-                             : k == referentna ? clAqua
-                                               : clGray;
-    QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), ocekivana);
-  }
+  for (int k = 1; k <= 3; ++k) QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), BojaLinije(k, izabrana, referentna));
 }
 
 // 25 lines; the keys go to the picture.
