@@ -27,7 +27,8 @@ int PrijaviPogresnuUpotrebu(std::ostream& greske, std::string_view razlog) {
 
 // As the window's error box: the error's text followed by ".", after the file's name
 // when many files are measured.
-int PrijaviNeuspjeh(std::ostream& greske, std::string_view fajl, std::string_view tekstGreske) {
+int PrijaviNeuspjeh(std::ostream& greske, std::optional<std::string_view> fajl,
+                    std::string_view tekstGreske) {
   IspisiPocetakPoruke(greske, fajl);
   greske << tekstGreske << ".\n";
   return StatusNeuspjeh;
@@ -110,7 +111,8 @@ void TIspis::Zavrsi() {
 int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
               char decimalniZnak, TSkladiste& s, TIspis& ispis, std::ostream& greske) {
   // Messages name the file when there are several.
-  const std::string_view ime = opcije.Fajlovi.size() > 1 ? std::string_view(fajl) : "";
+  const std::optional<std::string_view> ime =
+      opcije.Fajlovi.size() > 1 ? std::optional<std::string_view>(fajl) : std::nullopt;
   try {
     TPorukeKomande poruke(greske, ime);
     const TFormat format = UcitajCrtez(s, poruke, fajl, opcije.Format);
@@ -123,7 +125,7 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     if (!izabrana || !referentna) {
       const std::string razlog =
           izabrana ? "--ref " + opcije.Ref + opseg : "--linija " + opcije.Linija + opseg;
-      if (ime.empty()) return PrijaviPogresnuUpotrebu(greske, razlog);
+      if (!ime) return PrijaviPogresnuUpotrebu(greske, razlog);
       IspisiPocetakPoruke(greske, ime);
       greske << razlog << '\n';
       return StatusPogresnaUpotreba;
@@ -161,7 +163,7 @@ int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::o
 // fails the command, whatever the load gave.
 int ProvjeriIspis(std::ostream& izlaz, std::ostream& greske, int status) {
   izlaz.flush();
-  return izlaz ? status : PrijaviNeuspjeh(greske, "", tekst::GreskaPisanjaDiska);
+  return izlaz ? status : PrijaviNeuspjeh(greske, std::nullopt, tekst::GreskaPisanjaDiska);
 }
 
 int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
@@ -180,7 +182,7 @@ int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::os
   try {
     return Mjeri(a.Opcije, decimalniZnak, izlaz, greske);
   } catch (const std::bad_alloc&) {
-    return PrijaviNeuspjeh(greske, "", tekst::NemaMemorije);
+    return PrijaviNeuspjeh(greske, std::nullopt, tekst::NemaMemorije);
   }
 }
 

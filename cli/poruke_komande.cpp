@@ -4,9 +4,9 @@
 
 #include "cli/tekstovi_mjere.h"
 
-void IspisiPocetakPoruke(std::ostream& greske, std::string_view fajl) {
+void IspisiPocetakPoruke(std::ostream& greske, std::optional<std::string_view> fajl) {
   greske << tekst_mjere::NazivKomande << ": ";
-  if (!fajl.empty()) greske << fajl << ": ";
+  if (fajl) greske << *fajl << ": ";
 }
 
 void TPorukeKomande::PrikaziPoruku(const std::string& tekst) {

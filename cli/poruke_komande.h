@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,13 @@ struct TIshodCitanja {
 
 // How every message line begins: "plavora-mjere: ", and the file's name with many files
 // ("plavora-mjere: b.plt: ").
-void IspisiPocetakPoruke(std::ostream& greske, std::string_view fajl);
+void IspisiPocetakPoruke(std::ostream& greske, std::optional<std::string_view> fajl);
 
 class TPorukeKomande final : public TPoruke {
  public:
-  // `fajl` is the name the messages are about, empty with a single file.
-  TPorukeKomande(std::ostream& greske, std::string_view fajl) : greske_(greske), fajl_(fajl) {}
+  // `fajl` is the name the messages are about, none with a single file.
+  TPorukeKomande(std::ostream& greske, std::optional<std::string_view> fajl)
+      : greske_(greske), fajl_(fajl) {}
 
   // A batch run makes no sound.
   void MessageBeep(unsigned) override {}
@@ -35,6 +37,6 @@ class TPorukeKomande final : public TPoruke {
 
  private:
   std::ostream& greske_;
-  std::string fajl_;
+  std::optional<std::string> fajl_;
   TIshodCitanja ishod_;
 };

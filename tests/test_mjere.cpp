@@ -624,6 +624,13 @@ INSTANTIATE_TEST_SUITE_P(
                            1 + 9 + 8 + 1}),
     ImeReda());
 
+// An empty name is a name too: its failure still says which argument it was.
+TEST_F(MjereTest, PrazanNazivMedjuFajlovima) {
+  const TIshodKomande ishod = Pokreni({Zapisi("kvadrat.plt", KvadratIOtvorena), ""});
+  EXPECT_EQ(ishod.Status, 2);
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: : File not found.\n");
+}
+
 TEST_F(MjereTest, PogresnaUpotrebaNeCitaFajl) {
   // The usage is judged before the file is opened: no read error joins it.
   const TIshodKomande ishod = Pokreni({"nema.plt", "--json", "--nepoznata"});
