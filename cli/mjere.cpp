@@ -6,17 +6,14 @@
 #include <ostream>
 
 #include "cli/argumenti.h"
-#include "core/csv.h"
+#include "cli/ispis.h"
 #include "core/ucitavanje.h"
 #include "core/greske.h"
-#include "cli/json.h"
 #include "cli/poruke_komande.h"
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
-#include "cli/tabela.h"
 #include "core/tekstovi.h"
 #include "cli/tekstovi_mjere.h"
-#include "core/utf8.h"
 
 namespace {
 
@@ -51,59 +48,6 @@ Real48 UzmiRefDuzinu(std::string_view tekst, std::ostream& greske) {
   greske << tekst_mjere::NazivKomande << ": --duzina " << tekst << ": " << razlog
          << tekst_mjere::BezRezultataUJedinici << '\n';
   return Real48{};
-}
-
-// The output of a run, file after file. What opens and closes the whole (the header
-// row, the JSON array) is written with the first file that loads: when none does,
-// nothing reaches standard output.
-class TIspis {
- public:
-  TIspis(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostream& izlaz)
-      : opcije_(opcije),
-        viseFajlova_(opcije.Fajlovi.size() > 1),
-        uJedinici_(UcitajReal48(refDuzina) > 0),
-        decimalniZnak_(decimalniZnak),
-        izlaz_(izlaz) {}
-
-  // A loaded file's part.
-  void Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
-             const TIshodCitanja& ishod, const std::optional<TTekstoviRezultata>& rezultati);
-  // Closes the JSON array of many files.
-  void Zavrsi();
-
- private:
-  const TOpcije& opcije_;
-  const bool viseFajlova_;
-  const bool uJedinici_;
-  const char decimalniZnak_;
-  std::ostream& izlaz_;
-  bool pocet_ = false;
-};
-
-void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
-                   const TIshodCitanja& ishod,
-                   const std::optional<TTekstoviRezultata>& rezultati) {
-  const bool prvi = !pocet_;
-  pocet_ = true;
-  if (opcije_.Json) {
-    const TDokument d{viseFajlova_ ? std::optional(UUtf8(fajl)) : std::nullopt,
-                      format, s, ishod, opcije_.Tjemena, rezultati};
-    if (viseFajlova_) izlaz_ << (prvi ? "[\n" : ",\n");
-    IspisiJson(izlaz_, d);
-    if (!viseFajlova_) izlaz_ << '\n';
-  } else if (opcije_.Csv) {
-    const TOblikCsv oblik{decimalniZnak_, viseFajlova_, uJedinici_};
-    if (prvi) ZapisiCsvZaglavlje(izlaz_, oblik);
-    ZapisiCsvLinije(izlaz_, oblik, s, fajl);
-  } else {
-    const TOblikTabele oblik{viseFajlova_, uJedinici_, decimalniZnak_};
-    if (prvi) IspisiZaglavljeTabele(izlaz_, oblik);
-    IspisiRedoveTabele(izlaz_, oblik, s, fajl);
-  }
-}
-
-void TIspis::Zavrsi() {
-  if (opcije_.Json && viseFajlova_ && pocet_) izlaz_ << "\n]\n";
 }
 
 // Loads one file into the store and adds its part to the output. Returns the file's

@@ -1,0 +1,34 @@
+#include "cli/ispis.h"
+
+#include <ostream>
+
+#include "cli/json.h"
+#include "cli/tabela.h"
+#include "core/csv.h"
+#include "core/utf8.h"
+
+void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
+                   const TIshodCitanja& ishod,
+                   const std::optional<TTekstoviRezultata>& rezultati) {
+  const bool prvi = !pocet_;
+  pocet_ = true;
+  if (opcije_.Json) {
+    const TDokument d{viseFajlova_ ? std::optional(UUtf8(fajl)) : std::nullopt,
+                      format, s, ishod, opcije_.Tjemena, rezultati};
+    if (viseFajlova_) izlaz_ << (prvi ? "[\n" : ",\n");
+    IspisiJson(izlaz_, d);
+    if (!viseFajlova_) izlaz_ << '\n';
+  } else if (opcije_.Csv) {
+    const TOblikCsv oblik{decimalniZnak_, viseFajlova_, uJedinici_};
+    if (prvi) ZapisiCsvZaglavlje(izlaz_, oblik);
+    ZapisiCsvLinije(izlaz_, oblik, s, fajl);
+  } else {
+    const TOblikTabele oblik{viseFajlova_, uJedinici_, decimalniZnak_};
+    if (prvi) IspisiZaglavljeTabele(izlaz_, oblik);
+    IspisiRedoveTabele(izlaz_, oblik, s, fajl);
+  }
+}
+
+void TIspis::Zavrsi() {
+  if (opcije_.Json && viseFajlova_ && pocet_) izlaz_ << "\n]\n";
+}
