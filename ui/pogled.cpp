@@ -13,51 +13,76 @@ constexpr long double Margina = 21.0L;
 constexpr long double NajmanjeUvecanje = 0.25L;
 constexpr long double NajveceUvecanje = 65536.0L;
 
-struct TDuz {
-  long double X1, Y1, X2, Y2;
+// A zoomed picture need not reproduce any pixel: its positions are doubles, rounded
+// by the processor's own conversion, which costs a fraction of Round.
+struct TTacka {
+  double X, Y;
 };
 
-bool OdsijeciDuz(TDuz& d, long double sirina, long double visina);
-void NacrtajDuz(TPlatno& platno, TDuz d, long double sirina, long double visina);
+bool OdsijeciDuz(TTacka& a, TTacka& b, double sirina, double visina);
 void NacrtajPoliliniju(TPlatno& platno, const TPreslikavanje& p, const std::int32_t* x,
-                       const std::int32_t* y, int broj, long double sirina, long double visina);
+                       const std::int32_t* y, int broj);
 
 // The part of the segment within -1..sirina x -1..visina, one pixel beyond the bitmap
 // on every side, so that a clipped end is never drawn; false when nothing is left.
-bool OdsijeciDuz(TDuz& d, long double sirina, long double visina) {
-  const long double dx = d.X2 - d.X1;
-  const long double dy = d.Y2 - d.Y1;
-  const long double p[4] = {-dx, dx, -dy, dy};
-  const long double q[4] = {d.X1 + 1.0L, sirina - d.X1, d.Y1 + 1.0L, visina - d.Y1};
-  long double t0 = 0.0L;
-  long double t1 = 1.0L;
+bool OdsijeciDuz(TTacka& a, TTacka& b, double sirina, double visina) {
+  const double dx = b.X - a.X;
+  const double dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X + 1.0, sirina - a.X, a.Y + 1.0, visina - a.Y};
+  double t0 = 0.0;
+  double t1 = 1.0;
   for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0L) {
-      if (q[i] < 0.0L) return false;
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
       continue;
     }
-    const long double t = q[i] / p[i];
-    if (p[i] < 0.0L)
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0)
       t0 = std::max(t0, t);
     else
       t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
-  d = {d.X1 + t0 * dx, d.Y1 + t0 * dy, d.X1 + t1 * dx, d.Y1 + t1 * dy};
+  const TTacka pocetak = a;
+  a = {pocetak.X + t0 * dx, pocetak.Y + t0 * dy};
+  b = {pocetak.X + t1 * dx, pocetak.Y + t1 * dy};
   return true;
 }
 
-void NacrtajDuz(TPlatno& platno, TDuz d, long double sirina, long double visina) {
-  if (!OdsijeciDuz(d, sirina, visina)) return;
-  platno.MoveTo(SuziNa16(Zaokruzi(d.X1)), SuziNa16(Zaokruzi(d.Y1)));
-  platno.LineTo(SuziNa16(Zaokruzi(d.X2)), SuziNa16(Zaokruzi(d.Y2)));
-}
+std::int16_t UPiksel(double v) { return static_cast<std::int16_t>(std::lrint(v)); }
 
-// The first `broj` vertices of x and y.
+// The first `broj` vertices of x and y. A segment inside the picture continues from
+// the current point as LineTo does; one that leaves it is clipped and drawn apart;
+// one wholly beyond one edge is skipped.
 void NacrtajPoliliniju(TPlatno& platno, const TPreslikavanje& p, const std::int32_t* x,
-                       const std::int32_t* y, int broj, long double sirina, long double visina) {
-  for (int j = 1; j < broj; ++j)
-    NacrtajDuz(platno, {p.X(x[j - 1]), p.Y(y[j - 1]), p.X(x[j]), p.Y(y[j])}, sirina, visina);
+                       const std::int32_t* y, int broj) {
+  const double a = static_cast<double>(p.A);
+  const double b = static_cast<double>(p.B);
+  const double s = static_cast<double>(p.S);
+  const double sirina = platno.Width();
+  const double visina = platno.Height();
+  const auto unutra = [&](TTacka t) { return t.X >= 0.0 && t.X < sirina && t.Y >= 0.0 && t.Y < visina; };
+  TTacka prethodna{a + s * x[0], b - s * y[0]};
+  bool naTekucoj = false;  // the canvas's current point is the previous vertex
+  for (int j = 1; j < broj; ++j) {
+    const TTacka tacka{a + s * x[j], b - s * y[j]};
+    TTacka od = prethodna;
+    TTacka ka = tacka;
+    prethodna = tacka;
+    if (unutra(od) && unutra(ka)) {
+      if (!naTekucoj) platno.MoveTo(UPiksel(od.X), UPiksel(od.Y));
+      platno.LineTo(UPiksel(ka.X), UPiksel(ka.Y));
+      naTekucoj = true;
+      continue;
+    }
+    naTekucoj = false;
+    if ((od.X < 0.0 && ka.X < 0.0) || (od.Y < 0.0 && ka.Y < 0.0) || (od.X >= sirina && ka.X >= sirina) ||
+        (od.Y >= visina && ka.Y >= visina) || !OdsijeciDuz(od, ka, sirina, visina))
+      continue;
+    platno.MoveTo(UPiksel(od.X), UPiksel(od.Y));
+    platno.LineTo(UPiksel(ka.X), UPiksel(ka.Y));
+  }
 }
 
 }  // namespace
@@ -119,10 +144,8 @@ void TPogled::Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) 
 }
 
 void TPogled::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) const {
-  const long double sirina = platno.Width();
-  const long double visina = platno.Height();
   const auto poliliniju = [&](const TLinija& l) {
-    NacrtajPoliliniju(platno, p_, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena, sirina, visina);
+    NacrtajPoliliniju(platno, p_, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena);
   };
   for (int i = 1; i <= s.BrojLinija; ++i) {
     platno.PostaviBojuOlovke(clGray);
@@ -139,8 +162,7 @@ void TPogled::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLi
   poliliniju(izabrana);
   if (srednjaLinija && UcitajReal48(izabrana.Povrsina) > 0.0L) {
     platno.PostaviBojuOlovke(clRed);
-    NacrtajPoliliniju(platno, p_, izabrana.SrX.Podaci(), izabrana.SrY.Podaci(), BrojTacakaSrednje,
-                      sirina, visina);
+    NacrtajPoliliniju(platno, p_, izabrana.SrX.Podaci(), izabrana.SrY.Podaci(), BrojTacakaSrednje);
   }
 }
 
