@@ -1,12 +1,11 @@
-// The window on a screen of twice the pixels (QT_SCALE_FACTOR=2): the canvas has the
-// screen's pixels, so a line is one of them wide, and a click lands where it is shown.
+// The window on a screen of scaled pixels (QT_SCALE_FACTOR, 1.25, 1.5 or 2): the
+// canvas has the screen's pixels, so a line is one of them wide, the frame lies on
+// the canvas's outermost pixels, and a click lands where the line is shown.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
@@ -19,8 +18,7 @@ class TestHidpi : public QObject {
   void PlatnoUPikselimaEkrana();
 };
 
-// 621 x 265 logical: the picture 621 x 188 has a canvas of 1242 x 376, and the
-// drawing 600 x 100 is fitted to it at the scale 2.
+// Two lines 600 long, 100 apart, in a picture of 621 x 188 logical pixels.
 void TestHidpi::PlatnoUPikselimaEkrana() {
   QTemporaryDir dir;
   const QString putanja = dir.filePath(QStringLiteral("dvije.plt"));
@@ -37,29 +35,29 @@ void TestHidpi::PlatnoUPikselimaEkrana() {
   forma.show();
   QVERIFY(QTest::qWaitForWindowExposed(&forma));
   forma.FormActivate();
-  QCOMPARE(forma.devicePixelRatioF(), 2.0);
+  const qreal omjer = forma.devicePixelRatioF();
+  QCOMPARE(omjer, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
   QTest::mouseClick(forma.Button1, Qt::LeftButton);
   const TPlatno& platno = forma.Image1->Platno();
   QCOMPARE(forma.Image1->size(), QSize(621, 188));
-  QCOMPARE(QSize(platno.Width(), platno.Height()), QSize(1242, 376));
-  // The frame is the canvas's outermost rows and columns: its bottom row is there.
-  QCOMPARE(platno.Piksel(600, 375), clWhite);
-  QCOMPARE(platno.Piksel(1241, 200), clWhite);
-  // The scale 1221 / 600 = 2.035 (the y ratio 355 / 100 is larger): line 1 at row
-  // 376 - Round((376 - 203.5) / 2) = 290, one device pixel high.
-  int lime = 0;
-  for (int y = 1; y < platno.Height() - 1; ++y)
-    if (platno.Piksel(600, y) == clLime) ++lime;
-  QCOMPARE(lime, 1);
-  QCOMPARE(platno.Piksel(600, 290), clLime);
-  // Line 2 about 2.035 x 100 rows higher, one device pixel high too: a click on the
-  // logical half of its row picks it.
-  QList<int> sivi;
-  for (int y = 1; y < platno.Height() - 1; ++y)
-    if (platno.Piksel(600, y) == clGray) sivi.append(y);
+  QCOMPARE(QSize(platno.Width(), platno.Height()), QSize(qRound(621 * omjer), qRound(188 * omjer)));
+  const int sirina = platno.Width();
+  const int visina = platno.Height();
+  QCOMPARE(platno.Piksel(sirina / 2, visina - 1), clWhite);
+  QCOMPARE(platno.Piksel(sirina - 1, visina / 2), clWhite);
+  // Each line is one device pixel high, in its colour: lime the selected one, gray
+  // the other, about 100 x the scale higher.
+  QList<int> lime, sivi;
+  for (int y = 1; y < visina - 1; ++y) {
+    if (platno.Piksel(sirina / 2, y) == clLime) lime.append(y);
+    if (platno.Piksel(sirina / 2, y) == clGray) sivi.append(y);
+  }
+  QCOMPARE(lime.size(), 1);
   QCOMPARE(sivi.size(), 1);
-  QVERIFY(std::abs(sivi[0] - 86) <= 1);
-  QTest::mouseClick(forma.Image1, Qt::LeftButton, {}, QPoint(300, sivi[0] / 2));
+  const long double razmjera = UcitajReal48(skladiste.Razmjera);
+  QVERIFY(std::abs(lime[0] - sivi[0] - 100 * razmjera) <= 1);
+  // A click on the logical pixel where the gray line is shown picks it.
+  QTest::mouseClick(forma.Image1, Qt::LeftButton, {}, QPoint(300, qRound(sivi[0] / omjer)));
   QCOMPARE(forma.Edit1->text(), QStringLiteral("2 / 2"));
 }
 
