@@ -19,6 +19,7 @@
 
 #include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
+#include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
 
@@ -26,37 +27,35 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Boxes that are "open" while their hook runs, as a modal box runs the window's
-// events: the hook stands for what the user does meanwhile.
-class TOkviriSaZbivanjem final : public TPorukeProzora {
+// The window's messages recorded, each box "open" while the test's hook runs in it,
+// as a modal box runs the window's events: the hook stands for what the user does then.
+class TOkviriSaZbivanjem final : public TSnimacZa<TPorukeProzora> {
  public:
-  void MessageBeep(unsigned) override {}
-  void PrikaziPoruku(const std::string& tekst) override { Otvori("poruka: " + tekst); }
-  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned) override {
-    Otvori("okvir " + naslov + ": " + tekst);
+  void PrikaziPoruku(const std::string& tekst) override {
+    TSnimacZa::PrikaziPoruku(tekst);
+    Otvori();
   }
-  void PrikaziGresku(const std::string& tekst) override { Otvori("greska: " + tekst); }
+  void PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned zastavice) override {
+    TSnimacZa::PrikaziOkvir(tekst, naslov, zastavice);
+    Otvori();
+  }
+  void PrikaziGresku(const std::string& tekst) override {
+    Zapis.push_back(ZapisGreske(tekst));
+    Otvori();
+  }
 
-  QStringList Zapis;
   int NajviseOtvorenih = 0;
   // Runs once, in the first box opened after it is set.
   std::function<void()> Zbivanje;
 
  private:
-  void Otvori(const std::string& tekst) {
-    Zapis.append(QString::fromStdString(tekst));
+  void Otvori() {
     ++otvorenih_;
     NajviseOtvorenih = std::max(NajviseOtvorenih, otvorenih_);
     if (const std::function<void()> zbivanje = std::exchange(Zbivanje, nullptr)) zbivanje();
     --otvorenih_;
   }
   int otvorenih_ = 0;
-};
-
-class TJedanFajl final : public TBiracFajla {
- public:
-  std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja&, QWidget*) override { return Ime; }
-  QString Ime;
 };
 
 // The picture starts at row 77; a window 92 high leaves it 15 rows, fewer than the
@@ -90,7 +89,7 @@ class TestRukovaoci : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<TSkladiste> skladiste_;
   TOkviriSaZbivanjem okviri_;
-  TJedanFajl birac_;
+  TZadaniBirac birac_;
   std::unique_ptr<TGlavniForm> forma_;
 };
 
@@ -98,6 +97,7 @@ void TestRukovaoci::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   skladiste_ = std::make_unique<TSkladiste>();
   okviri_ = TOkviriSaZbivanjem();
+  birac_ = TZadaniBirac();
   forma_ = std::make_unique<TGlavniForm>('.', *skladiste_, okviri_, birac_);
   forma_->resize(621, 265);
   forma_->show();
@@ -163,15 +163,15 @@ void TestRukovaoci::PromjeneVelicineDokJeGreskaOtvorena() {
   QFETCH(int, zadnjaVisina);
   QFETCH(int, okvira);
   Ucitaj(NapisiFajl("ravna.plt", "PU-32767 0;\r\nPD32767 1;\r\n"));
-  QVERIFY(okviri_.Zapis.isEmpty());
+  QVERIFY(okviri_.Zapis.empty());
   okviri_.Zbivanje = [&] {
     for (int visina : {VisinaBezMjesta - 2, 200, VisinaBezMjesta + 3, 150, VisinaBezMjesta, zadnjaVisina})
       PromijeniVelicinu(visina);
   };
   PromijeniVelicinu(VisinaBezMjesta);
-  QTRY_COMPARE(okviri_.Zapis.size(), okvira);
+  QTRY_COMPARE(okviri_.Zapis.size(), std::size_t(okvira));
   QCOMPARE(okviri_.NajviseOtvorenih, 1);
-  for (const QString& zapis : okviri_.Zapis) QCOMPARE(zapis, QStringLiteral("greska: Range check error"));
+  QCOMPARE(okviri_.Zapis, std::vector<std::string>(std::size_t(okvira), ZapisGreske("Range check error")));
   QCOMPARE(forma_->Image1->Platno().Height(), zadnjaVisina - 77);
   if (zadnjaVisina == 300) QCOMPARE(Piksel(300, 112), clLime);  // the line at the scale 0.0092
 }
@@ -189,8 +189,7 @@ void TestRukovaoci::PromjenaVelicineTokomUpozorenjaCekaUcitavanje() {
     slikaNetaknuta = std::ranges::equal(forma_->Image1->Platno().Pikseli(), prije);
   };
   Ucitaj(NapisiFajl("mnogo.plt", sadrzaj));
-  QCOMPARE(okviri_.Zapis.size(), 1);
-  QVERIFY(okviri_.Zapis[0].startsWith("poruka: Maksimalan broj linija"));
+  QCOMPARE(okviri_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeLinija}));
   QVERIFY(slikaNetaknuta);
   QCOMPARE(skladiste_->BrojLinija, 1000);
   QCOMPARE(forma_->Image1->Platno().Height(), 300);
@@ -205,7 +204,7 @@ void TestRukovaoci::NeuspjelaVelicinaSlikeCuvaSliku() {
   {
     TNeuspjelaAlokacija bezMemorije(4 << 20);
     forma_->resize(3000, 2000);
-    QTRY_COMPARE(okviri_.Zapis, QStringList{"greska: Out of memory"});
+    QTRY_VERIFY(!okviri_.Zapis.empty());
   }
   QCOMPARE(forma_->Image1->Platno().Width(), 621);
   QCOMPARE(forma_->Image1->Platno().Height(), 188);
@@ -213,7 +212,7 @@ void TestRukovaoci::NeuspjelaVelicinaSlikeCuvaSliku() {
   QTest::mouseClick(forma_->SpeedButton2, Qt::LeftButton);
   QCOMPARE(Piksel(300, 94), clYellow);
   QCOMPARE(Piksel(300, 144), clAqua);
-  QCOMPARE(okviri_.Zapis.size(), 1);
+  QCOMPARE(okviri_.Zapis, std::vector<std::string>{ZapisGreske("Out of memory")});
 }
 
 // The dialog waits about half a second, then shows the share read; Cancel stops.
@@ -275,7 +274,7 @@ void TestRukovaoci::OtkazanoUcitavanje() {
   korisnik.stop();
   QCOMPARE(dijaloga > 0, satIde);
   QCOMPARE(skladiste_->BrojLinija, linija);
-  QVERIFY(okviri_.Zapis.isEmpty());
+  QVERIFY(okviri_.Zapis.empty());
   QVERIFY(!QApplication::activeModalWidget());
   QCOMPARE(skladiste_->IzabranaLinija, 1);
   QCOMPARE(forma_->Edit1->text(), linija ? QStringLiteral("1 / 200") : QString());
