@@ -16,9 +16,9 @@
 namespace {
 
 constexpr const char* NasloviKolona[TModelRezultata::BrojKolona] = {
-    tekst::KolonaLinije,  tekst::KolonaTjemena,        tekst::KolonaZatvorene,
-    tekst::KolonaDuzine,  tekst::KolonaPovrsine,       tekst::KolonaDuzineSrednje,
-    tekst::KolonaDuzineK, tekst::KolonaPovrsineK,      tekst::KolonaDuzineSrednjeK,
+    tekst::KolonaLinije,  tekst::KolonaTjemena,   tekst::KolonaZatvorene,
+    tekst::KolonaDuzine,  tekst::KolonaPovrsine,  tekst::KolonaDuzineSrednje,
+    tekst::KolonaDuzineK, tekst::KolonaPovrsineK, tekst::KolonaDuzineSrednjeK,
 };
 
 QString UQString(const std::string& tekst) { return QString::fromStdString(tekst); }
