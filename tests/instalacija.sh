@@ -80,14 +80,16 @@ case "$provjera" in
     # Every option --help lists is in the program's man page, and those of
     # plavora-mjere are completed.
     for program in plavora plavora-mjere; do
-      while read -r opcija; do
+      opcije="$(opcije_iz_pomoci "$program")"
+      [ -n "$opcije" ] || padni "$program --help lists no option"
+      for opcija in $opcije; do
         ima_opciju "$P/share/man/man1/$program.1.gz" "$opcija" || padni "$program(1) lacks $opcija"
-      done < <(opcije_iz_pomoci "$program")
+      done
     done
     ponudjene=" $(dovrsi "$P" --) "
-    while read -r opcija; do
+    for opcija in $(opcije_iz_pomoci plavora-mjere); do
       [[ $ponudjene == *" $opcija "* ]] || padni "the completion lacks $opcija"
-    done < <(opcije_iz_pomoci plavora-mjere)
+    done
     ;;
   mime)
     update-mime-database "$P/share/mime"
