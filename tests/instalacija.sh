@@ -60,6 +60,8 @@ case "$provjera" in
     appstreamcli validate --no-net --pedantic "$P/share/metainfo/$ID.metainfo.xml"
     ;;
   man)
+    # A locale the machine lacks would be a warning of man's own.
+    export LC_ALL=C.UTF-8
     for stranica in plavora plavora-mjere; do
       fajl="$P/share/man/man1/$stranica.1.gz"
       # `man plavora-mjere` finds it under the prefix.
