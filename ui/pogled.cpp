@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "core/aritmetika.h"
 #include "ui/crtez.h"
@@ -87,6 +88,12 @@ void NacrtajPoliliniju(TPlatno& platno, const TPreslikavanje& p, const std::int3
 
 }  // namespace
 
+void TPogled::Prilagodi() {
+  prilagodjen_ = true;
+  podlogaVazi_ = false;
+  std::vector<std::uint32_t>().swap(podloga_);
+}
+
 TPreslikavanje TPogled::Preslikavanje(const TPreslikavanje& prilagodjeno) const {
   return prilagodjen_ ? prilagodjeno : p_;
 }
@@ -128,10 +135,38 @@ void TPogled::PromijeniVelicinu(QSize stara, QSize nova) {
   p_.B += (nova.height() - stara.height()) / 2.0L;
 }
 
-void TPogled::Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) const {
-  OcistiSliku(platno);
-  if (s.BrojLinija == 0) return;
-  NacrtajLinije(platno, s, srednjaLinija);
+void TPogled::Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) {
+  const TKljuc kljuc{p_, platno.Width(), platno.Height(), s.MaxX, s.MaxY, s.BrojLinija, platno.BojaCetke()};
+  if (podlogaVazi_ && kljuc == kljuc_) {
+    std::copy(podloga_.begin(), podloga_.end(), platno.Pikseli().begin());
+  } else {
+    podlogaVazi_ = false;
+    NacrtajSivuPodlogu(platno, s);
+    try {
+      podloga_.assign(platno.Pikseli().begin(), platno.Pikseli().end());
+      kljuc_ = kljuc;
+      podlogaVazi_ = true;
+    } catch (const std::bad_alloc&) {
+      // Without memory to keep it, the gray layer is drawn again next time.
+    }
+  }
+  const auto poliliniju = [&](const TLinija& l) {
+    NacrtajPoliliniju(platno, p_, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena);
+  };
+  const auto jeLinija = [&](int i) { return i >= 1 && i <= s.BrojLinija; };
+  if (jeLinija(s.ReferentnaLinija)) {
+    platno.PostaviBojuOlovke(clAqua);
+    poliliniju(s.Linija(s.ReferentnaLinija));
+  }
+  if (jeLinija(s.IzabranaLinija)) {
+    const TLinija& izabrana = s.Linija(s.IzabranaLinija);
+    platno.PostaviBojuOlovke(s.IzabranaLinija == s.ReferentnaLinija ? clLime : clYellow);
+    poliliniju(izabrana);
+    if (srednjaLinija && UcitajReal48(izabrana.Povrsina) > 0.0L) {
+      platno.PostaviBojuOlovke(clRed);
+      NacrtajPoliliniju(platno, p_, izabrana.SrX.Podaci(), izabrana.SrY.Podaci(), BrojTacakaSrednje);
+    }
+  }
   // Zoomed lines run to the edges: the frame is drawn again over them.
   const auto desno = static_cast<std::int16_t>(platno.Width() - 1);
   const auto dolje = static_cast<std::int16_t>(platno.Height() - 1);
@@ -143,26 +178,13 @@ void TPogled::Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) 
   platno.LineTo(0, 0);
 }
 
-void TPogled::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) const {
-  const auto poliliniju = [&](const TLinija& l) {
-    NacrtajPoliliniju(platno, p_, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena);
-  };
+// Ground, frame and every line in gray.
+void TPogled::NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s) {
+  OcistiSliku(platno);
+  platno.PostaviBojuOlovke(clGray);
   for (int i = 1; i <= s.BrojLinija; ++i) {
-    platno.PostaviBojuOlovke(clGray);
-    poliliniju(s.Linija(i));
-  }
-  const auto jeLinija = [&](int i) { return i >= 1 && i <= s.BrojLinija; };
-  if (jeLinija(s.ReferentnaLinija)) {
-    platno.PostaviBojuOlovke(clAqua);
-    poliliniju(s.Linija(s.ReferentnaLinija));
-  }
-  if (!jeLinija(s.IzabranaLinija)) return;
-  const TLinija& izabrana = s.Linija(s.IzabranaLinija);
-  platno.PostaviBojuOlovke(s.IzabranaLinija == s.ReferentnaLinija ? clLime : clYellow);
-  poliliniju(izabrana);
-  if (srednjaLinija && UcitajReal48(izabrana.Povrsina) > 0.0L) {
-    platno.PostaviBojuOlovke(clRed);
-    NacrtajPoliliniju(platno, p_, izabrana.SrX.Podaci(), izabrana.SrY.Podaci(), BrojTacakaSrednje);
+    const TLinija& l = s.Linija(i);
+    NacrtajPoliliniju(platno, p_, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena);
   }
 }
 

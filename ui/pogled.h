@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <QPointF>
 #include <QSize>
@@ -17,13 +18,15 @@ struct TPreslikavanje {
   long double S = 0.0L;
   long double X(long double x) const { return A + S * x; }
   long double Y(long double y) const { return B - S * y; }
+  friend bool operator==(const TPreslikavanje&, const TPreslikavanje&) = default;
 };
 
 class TPogled {
  public:
   // The fitted view is the picture as it is after a load; a zoomed one leaves it.
   bool Prilagodjen() const { return prilagodjen_; }
-  void Prilagodi() { prilagodjen_ = true; }
+  // Back to the fitted view; the kept gray layer goes with the zoomed one.
+  void Prilagodi();
 
   // The mapping on screen, given the fitted one.
   TPreslikavanje Preslikavanje(const TPreslikavanje& prilagodjeno) const;
@@ -40,15 +43,30 @@ class TPogled {
   // Clears and draws the store at this view's mapping: every line in gray, the
   // reference line, the selected line and its mean line, as the fitted picture
   // does, and the frame over them. Segments are clipped to the picture, so no zoom is
-  // a range error.
-  void Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) const;
+  // a range error. The gray part is kept, as the fitted picture keeps it, so that a
+  // step of the selection in a zoomed view draws only the highlighted lines.
+  void Nacrtaj(TPlatno& platno, const TSkladiste& s, bool srednjaLinija);
 
  private:
-  void NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLinija) const;
+  // What the gray layer was drawn for.
+  struct TKljuc {
+    TPreslikavanje Preslikavanje;
+    std::int16_t Sirina = 0;
+    std::int16_t Visina = 0;
+    std::int32_t MaxX = 0;
+    std::int32_t MaxY = 0;
+    std::int16_t BrojLinija = 0;
+    TColor Cetka = 0;
+    friend bool operator==(const TKljuc&, const TKljuc&) = default;
+  };
+
+  void NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s);
 
   bool prilagodjen_ = true;
   TPreslikavanje p_;
-  long double prilagodjenaRazmjera_ = 0.0L;
+  bool podlogaVazi_ = false;
+  TKljuc kljuc_;
+  std::vector<std::uint32_t> podloga_;
 };
 
 // A drawing that is one point (every vertex at the same place) draws no segment:
