@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -63,12 +64,31 @@ struct TPosebanZapis {
   std::int32_t x, y;
 };
 
+// Ordinary PD records tacke[prvi .. prvi + broj - 1] of a part, which the rules gave to
+// the vertices od + 1 .. od + broj of a line: copied there later, on any thread.
+struct TKopija {
+  TLinija* linija;
+  int od;
+  std::uint32_t prvi;
+  int broj;
+};
+
 // The PU and PD records of one part of the file, scanned apart from the store: the
 // rules take them later, part after part in file order.
 struct TDioZapisa {
   std::vector<TTacka16> tacke;         // one per record; only the ordinary PD ones are read
   std::vector<TPosebanZapis> posebni;  // in file order
   bool krajTeksta = false;             // the file's text ends in this part
+  std::vector<TKopija> kopije;         // what the rules gave its ordinary PD records
+};
+
+// The extent of the vertices copied from the parts, joined with the reader's own.
+struct TOkvirKopija {
+  std::mutex zastita;
+  std::int32_t minX = std::numeric_limits<std::int32_t>::max();
+  std::int32_t minY = std::numeric_limits<std::int32_t>::max();
+  std::int32_t maxX = std::numeric_limits<std::int32_t>::min();
+  std::int32_t maxY = std::numeric_limits<std::int32_t>::min();
 };
 
 unsigned VrijednostCifre(char znak);
@@ -84,9 +104,10 @@ void PrimijeniKoordinate(TCitanje& c, const TPosebanZapis& z);
 void ProsiriOkvir(TCitanje& c);
 bool PodigniPero(TCitanje& c, const TPosebanZapis& z);
 void SpustiPero(TCitanje& c, const TPosebanZapis& z);
-void DodajTjemena(TCitanje& c, const TTacka16* tacke, std::size_t broj);
+void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t broj);
 void UpozoriNaTjemena(TCitanje& c);
-bool PrimijeniDio(TCitanje& c, const TDioZapisa& dio);
+bool PrimijeniDio(TCitanje& c, TDioZapisa& dio);
+void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir);
 void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
@@ -289,34 +310,48 @@ void SpustiPero(TCitanje& c, const TPosebanZapis& z) {
   }
 }
 
-// A run of ordinary PD records, taken as SpustiPero takes them one by one.
-void DodajTjemena(TCitanje& c, const TTacka16* tacke, std::size_t broj) {
+// A run of ordinary PD records, taken as SpustiPero takes them one by one. Only where
+// they go is settled here; PrepisiTjemena copies them, so that the rules, which run on
+// one thread, touch no vertex memory.
+void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t broj) {
   if (broj == 0) return;
   TSkladiste& s = c.s;
   TLinija& linija = s.Linija(s.BrojLinija);
   const int n = linija.BrojTjemena;
   const int uzeti = static_cast<int>(std::min<std::size_t>(broj, static_cast<std::size_t>(MaksTjemena - n)));
-  std::int32_t* x = linija.X.Podaci() + n;
-  std::int32_t* y = linija.Y.Podaci() + n;
-  std::int32_t minX = c.MinX, minY = c.MinY, maxX = s.MaxX, maxY = s.MaxY;
-  for (int j = 0; j < uzeti; ++j) {
-    x[j] = tacke[j].x;
-    y[j] = tacke[j].y;
-    minX = std::min(minX, x[j]);
-    minY = std::min(minY, y[j]);
-    maxX = std::max(maxX, x[j]);
-    maxY = std::max(maxY, y[j]);
-  }
   if (uzeti > 0) {
+    dio.kopije.push_back({&linija, n, static_cast<std::uint32_t>(prvi), uzeti});
     linija.BrojTjemena = SuziNa16(n + uzeti);
-    c.x = tacke[uzeti - 1].x;
-    c.y = tacke[uzeti - 1].y;
-    c.MinX = minX;
-    c.MinY = minY;
-    s.MaxX = maxX;
-    s.MaxY = maxY;
+    const TTacka16 zadnja = dio.tacke[prvi + static_cast<std::size_t>(uzeti) - 1];
+    c.x = zadnja.x;
+    c.y = zadnja.y;
   }
   if (static_cast<std::size_t>(uzeti) < broj) UpozoriNaTjemena(c);
+}
+
+// The copies the rules settled for the part, and their extent.
+void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir) {
+  std::int32_t minX = std::numeric_limits<std::int32_t>::max(), minY = minX;
+  std::int32_t maxX = std::numeric_limits<std::int32_t>::min(), maxY = maxX;
+  for (const TKopija& k : dio.kopije) {
+    const TTacka16* tacke = dio.tacke.data() + k.prvi;
+    std::int32_t* x = k.linija->X.Podaci() + k.od;
+    std::int32_t* y = k.linija->Y.Podaci() + k.od;
+    for (int j = 0; j < k.broj; ++j) {
+      x[j] = tacke[j].x;
+      y[j] = tacke[j].y;
+      minX = std::min(minX, x[j]);
+      minY = std::min(minY, y[j]);
+      maxX = std::max(maxX, x[j]);
+      maxY = std::max(maxY, y[j]);
+    }
+  }
+  dio.kopije.clear();
+  const std::lock_guard zakljucano(okvir.zastita);
+  okvir.minX = std::min(okvir.minX, minX);
+  okvir.minY = std::min(okvir.minY, minY);
+  okvir.maxX = std::max(okvir.maxX, maxX);
+  okvir.maxY = std::max(okvir.maxY, maxY);
 }
 
 // The vertex limit is told once per read.
@@ -330,10 +365,10 @@ void UpozoriNaTjemena(TCitanje& c) {
 // The store's rules over the part's records in file order. False when the read ends
 // in this part: at the line limit, after the record that set the read-error flag, or
 // at the end of the text.
-bool PrimijeniDio(TCitanje& c, const TDioZapisa& dio) {
+bool PrimijeniDio(TCitanje& c, TDioZapisa& dio) {
   std::size_t sljedeci = 0;  // the first record not yet applied
   for (const TPosebanZapis& z : dio.posebni) {
-    DodajTjemena(c, dio.tacke.data() + sljedeci, z.indeks - sljedeci);
+    DodajTjemena(c, dio, sljedeci, z.indeks - sljedeci);
     sljedeci = std::size_t{z.indeks} + 1;
     if (z.pu) {
       if (!PodigniPero(c, z)) return false;
@@ -342,7 +377,7 @@ bool PrimijeniDio(TCitanje& c, const TDioZapisa& dio) {
     }
     if (c.greskaCitanja) return false;
   }
-  DodajTjemena(c, dio.tacke.data() + sljedeci, dio.tacke.size() - sljedeci);
+  DodajTjemena(c, dio, sljedeci, dio.tacke.size() - sljedeci);
   return !dio.krajTeksta;
 }
 
@@ -360,6 +395,7 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   std::vector<std::unique_ptr<TTekstFajl>> citaci;
   for (int nit = 0; nit < pomocnih; ++nit) citaci.push_back(std::make_unique<TTekstFajl>(fajl));
   std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
+  TOkvirKopija okvir;
   auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };
   IzvrsiRedom(
       brojNiti, brojDijelova, brojMjesta,
@@ -373,7 +409,16 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
         if (napredak && !napredak->Nastavi(std::min(pocetak(dio + 1), velicina), velicina))
           throw TPrekidUcitavanja{};
         return PrimijeniDio(c, dijelovi[static_cast<std::size_t>(mjesto)]);
-      });
+      },
+      [&](int mjesto) { PrepisiTjemena(dijelovi[static_cast<std::size_t>(mjesto)], okvir); });
+  // Copied vertices exist only on lines that exist: line 1 is never created anew after
+  // them, so their extent joins the one the rules kept.
+  if (okvir.minX <= okvir.maxX) {
+    c.MinX = std::min(c.MinX, okvir.minX);
+    c.MinY = std::min(c.MinY, okvir.minY);
+    c.s.MaxX = std::max(c.s.MaxX, okvir.maxX);
+    c.s.MaxY = std::max(c.s.MaxY, okvir.maxY);
+  }
 }
 
 // Moves the drawing so that its smallest x and y become 0. In 32 bits the differences

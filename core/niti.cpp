@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -57,53 +57,62 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
 
 namespace {
 
-// What the helpers and the calling thread of IzvrsiRedom share. Each side wakes the
-// other only when it waits, and only for what it waits for: a wake-up costs more than
-// taking a small part.
+// What the helpers and the calling thread of IzvrsiRedom share, without a lock: a
+// helper waits only when the slots are full, the calling thread only when the next part
+// is not ready, and a wake-up is sent only to a waiting thread. Parts are small, so
+// that the progress can be told often; a lock taken and handed over for each would
+// cost as much as the work.
 struct TRedDijelova {
-  std::mutex zastita;
-  std::condition_variable spreman;  // the calling thread waits for part `ceka`
-  // Per slot: the helper whose part goes into it waits for it; one at most, as the
-  // helpers are fewer than the slots.
-  std::vector<std::condition_variable> slobodno;
-  int sljedeci = 0;  // the next part a helper takes
-  int preuzeto = 0;  // parts taken by the calling thread so far
-  int ceka = -1;     // the part the calling thread waits for
-  bool stani = false;
-  std::vector<int> spremanDio;  // per slot: the part ready in it, or -1
-  std::vector<std::exception_ptr> greska;  // per slot: the failure of that part
+  explicit TRedDijelova(int brojMjesta)
+      : spremanDio(static_cast<std::size_t>(brojMjesta)),
+        greska(static_cast<std::size_t>(brojMjesta)),
+        zaDovrsiti(static_cast<std::size_t>(brojMjesta), 0) {
+    for (auto& dio : spremanDio) dio.store(-1, std::memory_order_relaxed);
+  }
 
-  // Stops the helpers however the calling thread leaves.
+  std::atomic<int> sljedeci{0};  // the next part a helper takes
+  std::atomic<int> preuzeto{0};  // parts taken by the calling thread so far
+  std::atomic<bool> stani{false};
+  std::vector<std::atomic<int>> spremanDio;  // per slot: the part ready in it, or -1
+  std::vector<std::exception_ptr> greska;    // per slot: the failure of that part
+  // Per slot: taken, its finishing still to do. Written by the calling thread before it
+  // counts the part taken, read by the one helper whose part goes into the slot next.
+  std::vector<char> zaDovrsiti;
+
+  // Stops the helpers however the calling thread leaves: the count of parts taken
+  // jumps so that every waiting helper wakes and sees the stop.
   struct TZaustavi {
     TRedDijelova& red;
     ~TZaustavi() {
-      const std::lock_guard zakljucano(red.zastita);
-      red.stani = true;
-      for (auto& mjesto : red.slobodno) mjesto.notify_all();
+      red.stani.store(true);
+      red.preuzeto.store(std::numeric_limits<int>::max() / 2);
+      red.preuzeto.notify_all();
     }
   };
 };
 
 void PripremajDijelove(TRedDijelova& red, int broj, int brojMjesta, int nit,
-                       const std::function<void(int, int, int)>& pripremi) {
-  std::unique_lock zakljucano(red.zastita);
-  while (!red.stani && red.sljedeci < broj) {
-    const int dio = red.sljedeci++;
+                       const std::function<void(int, int, int)>& pripremi,
+                       const std::function<void(int)>& dovrsi) {
+  for (;;) {
+    if (red.stani.load()) return;
+    const int dio = red.sljedeci.fetch_add(1);
+    if (dio >= broj) return;
+    for (int preuzeto = red.preuzeto.load(); dio >= preuzeto + brojMjesta; preuzeto = red.preuzeto.load())
+      red.preuzeto.wait(preuzeto);
+    if (red.stani.load()) return;
     const int mjesto = dio % brojMjesta;
-    red.slobodno[static_cast<std::size_t>(mjesto)].wait(
-        zakljucano, [&] { return red.stani || dio < red.preuzeto + brojMjesta; });
-    if (red.stani) return;
-    zakljucano.unlock();
-    std::exception_ptr greska;
+    if (red.zaDovrsiti[static_cast<std::size_t>(mjesto)]) {
+      dovrsi(mjesto);
+      red.zaDovrsiti[static_cast<std::size_t>(mjesto)] = 0;
+    }
     try {
       pripremi(dio, mjesto, nit);
     } catch (...) {
-      greska = std::current_exception();
+      red.greska[static_cast<std::size_t>(mjesto)] = std::current_exception();
     }
-    zakljucano.lock();
-    red.greska[static_cast<std::size_t>(mjesto)] = greska;
-    red.spremanDio[static_cast<std::size_t>(mjesto)] = dio;
-    if (red.ceka == dio) red.spreman.notify_one();
+    red.spremanDio[static_cast<std::size_t>(mjesto)].store(dio);
+    red.spremanDio[static_cast<std::size_t>(mjesto)].notify_one();
   }
 }
 
@@ -111,43 +120,45 @@ void PripremajDijelove(TRedDijelova& red, int broj, int brojMjesta, int nit,
 
 void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
                  const std::function<void(int, int, int)>& pripremi,
-                 const std::function<bool(int, int)>& preuzmi) {
+                 const std::function<bool(int, int)>& preuzmi,
+                 const std::function<void(int)>& dovrsi) {
   if (brojNiti <= 1) {
     for (int dio = 0; dio < broj; ++dio) {
       pripremi(dio, 0, 0);
-      if (!preuzmi(dio, 0)) return;
+      const bool dalje = preuzmi(dio, 0);
+      dovrsi(0);
+      if (!dalje) return;
     }
     return;
   }
-  TRedDijelova red;
-  red.spremanDio.assign(static_cast<std::size_t>(brojMjesta), -1);
-  red.greska.resize(static_cast<std::size_t>(brojMjesta));
-  red.slobodno = std::vector<std::condition_variable>(static_cast<std::size_t>(brojMjesta));
+  TRedDijelova red(brojMjesta);
+  // Last of all, with the helpers joined: the slots taken but not finished.
+  struct TDovrsiOstale {
+    TRedDijelova& red;
+    const std::function<void(int)>& dovrsi;
+    ~TDovrsiOstale() {
+      for (std::size_t mjesto = 0; mjesto < red.zaDovrsiti.size(); ++mjesto)
+        if (red.zaDovrsiti[mjesto]) dovrsi(static_cast<int>(mjesto));
+    }
+  } const dovrsiOstale{red, dovrsi};
   std::vector<std::jthread> pomocne;
   const TRedDijelova::TZaustavi zaustavi{red};  // before the helpers are joined
   try {
     for (int nit = 0; nit < brojNiti - 1; ++nit)
-      pomocne.emplace_back([&, nit] { PripremajDijelove(red, broj, brojMjesta, nit, pripremi); });
+      pomocne.emplace_back([&, nit] { PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi); });
   } catch (const std::system_error&) {
     // No more threads to be had: the ones started do the work, or this one alone.
-    if (pomocne.empty()) return IzvrsiRedom(1, broj, brojMjesta, pripremi, preuzmi);
+    if (pomocne.empty()) return IzvrsiRedom(1, broj, brojMjesta, pripremi, preuzmi, dovrsi);
   }
   for (int dio = 0; dio < broj; ++dio) {
-    const int mjesto = dio % brojMjesta;
-    {
-      std::unique_lock zakljucano(red.zastita);
-      red.ceka = dio;
-      red.spreman.wait(zakljucano, [&] { return red.spremanDio[static_cast<std::size_t>(mjesto)] == dio; });
-      red.ceka = -1;
-      if (red.greska[static_cast<std::size_t>(mjesto)]) std::rethrow_exception(red.greska[static_cast<std::size_t>(mjesto)]);
-    }
-    const bool dalje = preuzmi(dio, mjesto);
-    {
-      const std::lock_guard zakljucano(red.zastita);
-      red.spremanDio[static_cast<std::size_t>(mjesto)] = -1;
-      red.preuzeto = dio + 1;
-      red.slobodno[static_cast<std::size_t>(mjesto)].notify_one();
-    }
+    const auto mjesto = static_cast<std::size_t>(dio % brojMjesta);
+    for (int spreman = red.spremanDio[mjesto].load(); spreman != dio; spreman = red.spremanDio[mjesto].load())
+      red.spremanDio[mjesto].wait(spreman);
+    if (red.greska[mjesto]) std::rethrow_exception(red.greska[mjesto]);
+    const bool dalje = preuzmi(dio, static_cast<int>(mjesto));
+    red.zaDovrsiti[mjesto] = 1;
+    red.preuzeto.store(dio + 1);
+    red.preuzeto.notify_all();
     if (!dalje) return;
   }
 }

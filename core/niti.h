@@ -30,12 +30,14 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
 // Parts 0 .. broj - 1 prepared on helper threads and handed over on the calling thread
 // in increasing order, as in a pipeline: pripremi(dio, mjesto, nit) fills the slot
 // `mjesto` (0 .. brojMjesta - 1) on helper `nit` (0 .. brojNiti - 2), preuzmi(dio,
-// mjesto) takes it on the calling thread; a slot is filled again only after it was
-// taken. preuzmi returning false ends the work. A failure of pripremi is raised by
-// the calling thread when the part's turn comes, as if it had prepared the part itself;
-// a failure of preuzmi passes to the caller. Either way the helpers stop and are joined
-// before this returns. With one thread the calling thread prepares and takes each part
-// in turn, in slot 0, as helper 0.
+// mjesto) takes it on the calling thread, and dovrsi(mjesto) finishes the taken slot on
+// any thread, before the slot is filled again and at the latest before this returns.
+// preuzmi returning false ends the work. A failure of pripremi is raised by the calling
+// thread when the part's turn comes, as if it had prepared the part itself; a failure
+// of preuzmi passes to the caller; dovrsi must not fail. Either way the helpers stop and
+// are joined before this returns. With one thread the calling thread prepares, takes
+// and finishes each part in turn, in slot 0, as helper 0.
 void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
                  const std::function<void(int dio, int mjesto, int nit)>& pripremi,
-                 const std::function<bool(int dio, int mjesto)>& preuzmi);
+                 const std::function<bool(int dio, int mjesto)>& preuzmi,
+                 const std::function<void(int mjesto)>& dovrsi);
