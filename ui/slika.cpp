@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "ui/tekstovi_prozora.h"
-
 namespace {
 
 template <typename TDogadjaj>
@@ -29,7 +27,6 @@ TSlika::TSlika(QWidget* roditelj) : QWidget(roditelj) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Clicked or tabbed to, the picture takes the keys that step the lines.
   setFocusPolicy(Qt::StrongFocus);
-  setToolTip(QString::fromUtf8(tekst::SavjetSlike));
 }
 
 QSize TSlika::UPikselimaEkrana(QSize velicina) const {

@@ -52,10 +52,7 @@ inline constexpr char NazivHpgl[] = "HP-GL";
 inline constexpr char NeispravnaDuzinaReference[] =
     "Duzina ref. linije je broj: cifre s najvise jednim zarezom ili tackom, npr. 12,5 ili 12.5.";
 
-// The tooltips of the picture and of the line-number boxes.
-inline constexpr char SavjetSlike[] =
-    "Klik: linija; Shift+klik ili desni klik: referentna linija; tocak: uvecanje; "
-    "povlacenje: pomak; F ili Ctrl+0: cijeli crtez; Z: izabrana linija";
+// The tooltip of the line-number boxes.
 inline constexpr char SavjetBrojaLinije[] = "Upisite broj linije i Enter (Ctrl+G)";
 
 // The window's command line.
