@@ -21,6 +21,7 @@
 #include <set>
 
 #include "core/real48.h"
+#include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
@@ -67,6 +68,7 @@ class TestTabela : public QObject {
   void NeuspjeloSpremanje_data();
   void NeuspjeloSpremanje();
   void OtkazanoSpremanje();
+  void GreskaSpremanjaUOkviruGreske();
   void PanelSePrikazujeISkriva();
   void NeuspjeloUcitavanjePrazniTabelu();
   void TabelaPraznaDokTrajeUcitavanje();
@@ -466,6 +468,24 @@ void TestTabela::OtkazanoSpremanje() {
   QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
   QVERIFY(poruke_.Zapis.empty());
   QCOMPARE(QDir(dir_->path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// An error that ends a handler of the table is shown in the window's error box, as for
+// every other handler, and writes nothing.
+void TestTabela::GreskaSpremanjaUOkviruGreske() {
+  QStringList linije;
+  for (int i = 0; i < 1000; ++i) linije << QStringLiteral("PU%1 0;").arg(i) << QStringLiteral("PD%1 9;").arg(i);
+  Ucitaj(linije);
+  const QString ime = dir_->filePath(QStringLiteral("rezultati.csv"));
+  biracSpremanja_.Ime = ime;
+  {
+    // The file's text takes more than this, the click itself less.
+    TNeuspjelaAlokacija bezMemorije(8 * 1024);
+    QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
+    QVERIFY(bezMemorije.Odbijene() > 0);
+  }
+  QCOMPARE(poruke_.Lista(), QStringList{"greska: Out of memory"});
+  QVERIFY(!QFileInfo::exists(ime));
 }
 
 // ---------------------------------------------------------------------------

@@ -208,9 +208,10 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(Button3, &QPushButton::toggled, this, rukovalac(&TGlavniForm::Button3Click));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
           &QPushButton::toggle);
-  Tabela1->PriIzboruLinije([this](int indeks) {
-    cuvar_.Pokreni([this, indeks] { Izvrsi([this, indeks] { IzaberiLiniju(indeks); }); });
+  Tabela1->PostaviOkvirRukovalaca([this](const TTabelaRezultata::TRukovalac& korak) {
+    cuvar_.Pokreni([this, korak] { Izvrsi(korak); });
   });
+  Tabela1->PriIzboruLinije([this](int indeks) { IzaberiLiniju(indeks); });
   connect(Edit1, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit1Exit));
   connect(Edit2, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit2Exit));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {

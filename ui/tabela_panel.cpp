@@ -95,7 +95,7 @@ TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZn
                                    TPorukeProzora& poruke, QWidget* roditelj)
     : QWidget(roditelj), model_(skladiste, decimalniZnak), decimalniZnak_(decimalniZnak), poruke_(poruke) {
   DijalogSpremanja = {QString::fromUtf8(tekst::NastavakCsvFajla), QString::fromUtf8(tekst::FilterCsvFajlova), 1};
-  Pogled = new TPogledTabele(this, [this] { Kopiraj(); });
+  Pogled = new TPogledTabele(this, [this] { okvir_([this] { Kopiraj(); }); });
   Pogled->setModel(&model_);
   Pogled->setItemDelegate(new TIsticanjeReda(Pogled));
   Pogled->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,7 +106,7 @@ TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZn
   Pogled->setSortingEnabled(true);
 
   DugmeSpremanja = new QPushButton(QString::fromUtf8(tekst::DugmeSpremanja), this);
-  connect(DugmeSpremanja, &QPushButton::clicked, this, [this] { Spremi(); });
+  connect(DugmeSpremanja, &QPushButton::clicked, this, [this] { okvir_([this] { Spremi(); }); });
 
   auto* dugmad = new QHBoxLayout;
   dugmad->addStretch();
@@ -119,7 +119,7 @@ TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZn
   connect(Pogled->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& tekuci) {
             const int linija = model_.LinijaReda(tekuci.row());
-            if (linija != 0 && izbor_) izbor_(linija);
+            if (linija != 0 && izbor_) okvir_([this, linija] { izbor_(linija); });
           });
 }
 
@@ -197,6 +197,9 @@ void TTabelaRezultata::Kopiraj() { QApplication::clipboard()->setText(TekstIzabr
 
 QByteArray TTabelaRezultata::CsvTabele() const {
   std::ostringstream izlaz;
+  // A stream keeps the failure of a write to itself, and the file would be cut short:
+  // no memory for the text is the error of the command.
+  izlaz.exceptions(std::ios::badbit);
   TOblikCsv oblik;
   oblik.DecimalniZnak = decimalniZnak_;
   oblik.SaJedinicom = model_.PrikazujeJedinicu();

@@ -33,6 +33,10 @@ class TTabelaRezultata : public QWidget {
   // The save dialog by default; the tests give their own chooser.
   void PostaviBiracSpremanja(TBiracSpremanja& birac) { birac_ = &birac; }
   void PriIzboruLinije(std::function<void(int)> izbor) { izbor_ = std::move(izbor); }
+  // The window's boundary of a handler: the table's own (a row chosen, Ctrl+C,
+  // "Spremi…") run inside it, one at a time with the window's, their errors in its box.
+  using TRukovalac = std::function<void()>;
+  void PostaviOkvirRukovalaca(std::function<void(const TRukovalac&)> okvir) { okvir_ = std::move(okvir); }
 
   // See TModelRezultata: before the store changes under the table, and after. Osvjezi
   // moves the current row to the selected line and says whether the table now needs
@@ -66,4 +70,5 @@ class TTabelaRezultata : public QWidget {
   TDijalogSpremanja dijalog_;
   TBiracSpremanja* birac_ = &dijalog_;
   std::function<void(int)> izbor_;
+  std::function<void(const TRukovalac&)> okvir_ = [](const TRukovalac& rukovalac) { rukovalac(); };
 };
