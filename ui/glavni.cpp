@@ -221,7 +221,6 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
           rukovalac(&TGlavniForm::PrikaziCijeliCrtez));
 
-
   // The picture's events wait their turn like any handler's, each with a copy of
   // its event.
   const auto misem = [this](void (TGlavniForm::*metoda)(const QMouseEvent&, QPointF)) {
@@ -430,19 +429,9 @@ void TGlavniForm::Edit3Change() {
   IspisiPodatke();
 }
 
-void TGlavniForm::SpeedButton3Click() {
-  if (skladiste_.ReferentnaLinija == 1) return;
-  --skladiste_.ReferentnaLinija;
-  NacrtajLinije();
-  IspisiPodatke();
-}
+void TGlavniForm::SpeedButton3Click() { IzaberiReferentnu(skladiste_.ReferentnaLinija - 1); }
 
-void TGlavniForm::SpeedButton4Click() {
-  if (skladiste_.ReferentnaLinija == skladiste_.BrojLinija) return;
-  ++skladiste_.ReferentnaLinija;
-  NacrtajLinije();
-  IspisiPodatke();
-}
+void TGlavniForm::SpeedButton4Click() { IzaberiReferentnu(skladiste_.ReferentnaLinija + 1); }
 
 void TGlavniForm::CheckBox1Click() { NacrtajLinije(); }
 
@@ -453,11 +442,18 @@ void TGlavniForm::Button3Click() {
   FormResize();
 }
 
-// Every way of choosing the selected line ends here: no wrap-around, nothing to do for
-// the line already selected or for an index that is no loaded line.
+// Every way of choosing the selected or the reference line ends here: no wrap-around, nothing to do for
+// the line already chosen or for an index that is no loaded line.
 void TGlavniForm::IzaberiLiniju(int indeks) {
   if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.IzabranaLinija) return;
   skladiste_.IzabranaLinija = SuziNa16(indeks);
+  NacrtajLinije();
+  IspisiPodatke();
+}
+
+void TGlavniForm::IzaberiReferentnu(int indeks) {
+  if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.ReferentnaLinija) return;
+  skladiste_.ReferentnaLinija = SuziNa16(indeks);
   NacrtajLinije();
   IspisiPodatke();
 }

@@ -33,13 +33,6 @@ TPreslikavanje TGlavniForm::Preslikavanje() const {
   return pogled_.Preslikavanje(PrilagodjenoPreslikavanje());
 }
 
-void TGlavniForm::IzaberiReferentnu(int indeks) {
-  if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.ReferentnaLinija) return;
-  skladiste_.ReferentnaLinija = SuziNa16(indeks);
-  NacrtajLinije();
-  IspisiPodatke();
-}
-
 void TGlavniForm::Image1MouseDown(const QMouseEvent& dogadjaj, QPointF tacka) {
   povlacenje_ = false;
   pritisak_.reset();
