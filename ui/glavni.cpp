@@ -241,6 +241,9 @@ void TGlavniForm::PoveziDogadjaje() {
 
 bool TGlavniForm::event(QEvent* dogadjaj) {
   if (dogadjaj->type() == QEvent::WindowActivate) Pokreni(&TGlavniForm::FormActivate);
+  // On another screen the pixels may be of another size: the canvas follows them.
+  if (dogadjaj->type() == QEvent::ScreenChangeInternal)
+    cuvar_.PokreniPrilagodjavanje([this] { Izvrsi([this] { FormResize(); }); });
   return QWidget::event(dogadjaj);
 }
 
