@@ -12,30 +12,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+TTjemeCrteza TjemeNajvecegCrteza(int i, int j) {
+  constexpr int Kolona = 40;
+  // Centres on a 40 x 25 grid; five-digit coordinates give the typical 16-byte record.
+  const double cx = 10400.0 + 550.0 * (i % Kolona);
+  const double cy = 10400.0 + 550.0 * (i / Kolona);
+  const double r = 180.0 + 7.0 * (i % 13);
+  if (j == MaksTjemena - 1) j = 0;  // the last vertex closes the line on the first
+  const double ugao = 2.0 * std::numbers::pi * j / (MaksTjemena - 1);
+  const double val = r + 25.0 * std::sin(11.0 * ugao + i);
+  return {std::lround(cx + val * std::cos(ugao)), std::lround(cy + val * std::sin(ugao))};
+}
+
 std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime) {
   std::ofstream izlaz(ime, std::ios::binary);
   std::string red;
-  constexpr int Kolona = 40;
   for (int i = 0; i < MaksLinija; ++i) {
-    // Centres on a 40 x 25 grid; five-digit coordinates give the typical 16-byte record.
-    const double cx = 10400.0 + 550.0 * (i % Kolona);
-    const double cy = 10400.0 + 550.0 * (i / Kolona);
-    const double r = 180.0 + 7.0 * (i % 13);
-    long prviX = 0;
-    long prviY = 0;
     for (int j = 0; j < MaksTjemena; ++j) {
-      long x = prviX;
-      long y = prviY;
-      if (j < MaksTjemena - 1) {  // the last vertex closes the line on the first
-        const double ugao = 2.0 * std::numbers::pi * j / (MaksTjemena - 1);
-        const double val = r + 25.0 * std::sin(11.0 * ugao + i);
-        x = std::lround(cx + val * std::cos(ugao));
-        y = std::lround(cy + val * std::sin(ugao));
-      }
-      if (j == 0) {
-        prviX = x;
-        prviY = y;
-      }
+      const auto [x, y] = TjemeNajvecegCrteza(i, j);
       red = (j == 0 ? "PU" : "PD") + std::to_string(x) + ' ' + std::to_string(y) + ";\r\n";
       izlaz << red;
     }

@@ -12,6 +12,12 @@
 #include "core/linije.h"
 #include "core/poruke.h"
 
+// Vertex j (0-based) of line i of the largest drawing: wavy rings spread over the drawing.
+struct TTjemeCrteza {
+  long x, y;
+};
+TTjemeCrteza TjemeNajvecegCrteza(int i, int j);
+
 // Writes 1000 closed lines of 4096 vertices each (wavy rings spread over the drawing),
 // one record a text line with CR LF, about 65 MB. Returns the file's size in bytes.
 std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime);

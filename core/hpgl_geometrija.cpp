@@ -40,3 +40,21 @@ void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long do
     tacke.push_back(TackaKruga(centar, r, pocetniUgao + ugao * static_cast<long double>(k) / static_cast<long double>(broj)));
   }
 }
+
+void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3) {
+  // n chords stray at most 6 d / (8 n^2) from the curve, where d is the larger second
+  // difference of the control points.
+  constexpr long double Odstupanje = 0.5L;
+  constexpr long double NajviseTetiva = 256;
+  const long double d = std::max(std::hypot(p0.x - 2 * p1.x + p2.x, p0.y - 2 * p1.y + p2.y),
+                                 std::hypot(p1.x - 2 * p2.x + p3.x, p1.y - 2 * p2.y + p3.y));
+  const long double potrebno = std::ceil(std::sqrt(6 * d / (8 * Odstupanje)));
+  const long broj = std::isfinite(potrebno) ? static_cast<long>(std::clamp(potrebno, 1.0L, NajviseTetiva)) : 1;
+  for (long k = 1; k < broj; ++k) {
+    const long double t = static_cast<long double>(k) / static_cast<long double>(broj);
+    const long double u = 1 - t;
+    const long double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
+    tacke.push_back({a * p0.x + b * p1.x + c * p2.x + e * p3.x, a * p0.y + b * p1.y + c * p2.y + e * p3.y});
+  }
+  tacke.push_back(p3);
+}

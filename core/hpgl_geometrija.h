@@ -23,3 +23,8 @@ void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long do
 
 // The point at `ugao` degrees on the circle of radius `r` around `centar`.
 TTacka TackaKruga(TTacka centar, long double r, long double ugao);
+
+// Appends the ends of the chords of the cubic Bezier curve from p0 through the control
+// points p1 and p2 to p3, as many as keep every chord within half a plotter unit of
+// the curve. p0 is not appended; the last point is p3 itself.
+void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3);

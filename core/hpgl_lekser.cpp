@@ -55,6 +55,23 @@ long double PomnoziPotencijom(std::uint64_t mantisa, int eksponent) {
 
 int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
+bool JeRazdvajac(char c) { return c == ',' || c == ' '; }
+
+// An optional "-" and one to nine digits from q on, not followed by another digit.
+bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
+  const bool negativan = *q == '-';
+  if (negativan) ++q;
+  const char* const pocetak = q;
+  std::int64_t n = 0;
+  for (; *q >= '0' && *q <= '9'; ++q) {
+    if (q - pocetak == 9) return false;
+    n = n * 10 + (*q - '0');
+  }
+  if (q == pocetak) return false;
+  v = negativan ? -n : n;
+  return true;
+}
+
 }  // namespace
 
 TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
@@ -108,6 +125,7 @@ TParametar TLekserHpgl::Parametar(long double& vrijednost) {
     switch (Klasa(c)) {
       case Razmak:
       case Zarez:
+      case Ostalo:  // stray punctuation between numbers separates them, as blanks do
         Uzmi();
         break;
       case Cifra:
@@ -122,11 +140,24 @@ TParametar TLekserHpgl::Parametar(long double& vrijednost) {
       case Escape:
         krajKomande_ = true;
         return TParametar::Kraj;
-      case Ostalo:
       case Navodnik:
         return TParametar::Greska;
     }
   }
+}
+
+bool TLekserHpgl::CijeliPar(std::int64_t& x, std::int64_t& y) {
+  // Room for a few separators, two numbers of nine digits with signs and the byte after.
+  constexpr std::ptrdiff_t Dovoljno = 48;
+  constexpr int NajviseRazdvajaca = 8;
+  if (krajKomande_ || e_ - p_ < Dovoljno) return false;
+  const char* q = p_;
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return false;
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, y) || *q == '.') return false;
+  p_ = q;
+  return true;
 }
 
 // A sign, digits, a point and digits, at least one digit: the first 19 significant

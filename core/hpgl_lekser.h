@@ -12,7 +12,7 @@
 enum class TParametar {
   Broj,    // a number, in the value
   Kraj,    // the command ended: ";" (taken), the next mnemonic, an escape or the file's end
-  Greska,  // a character no number can begin with, or a sign or point without digits
+  Greska,  // a sign or a point without digits, or a quoted string
 };
 
 // Two letters in upper case packed as 'A'..'Z' * 26 + 'A'..'Z': an index of the command
@@ -39,6 +39,10 @@ class TLekserHpgl {
 
   // The current command's next parameter, after blanks and commas.
   TParametar Parametar(long double& vrijednost);
+  // The next parameters when they are a plain pair of whole numbers of at most nine
+  // digits each, as nearly every coordinate pair is: taken at once from the block. False,
+  // with nothing taken, for anything else, which Parametar then reads.
+  bool CijeliPar(std::int64_t& x, std::int64_t& y);
   // Passes over what is left of the current command: numbers, quoted strings, stray
   // characters, up to ";" (taken), a letter, an escape or the file's end.
   void PreskociParametre();

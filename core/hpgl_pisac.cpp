@@ -26,6 +26,8 @@ std::int32_t UJedinice(long double v) {
 
 std::pair<std::int32_t, std::int32_t> UJedinice(TTacka t) { return {UJedinice(t.x), UJedinice(t.y)}; }
 
+std::pair<std::int32_t, std::int32_t> UJedinice(std::int64_t x, std::int64_t y) { return {SuziNa32(x), SuziNa32(y)}; }
+
 void Upozori(TPoruke& poruke, std::string_view pocetak, int granica, std::string_view kraj) {
   poruke.MessageBeep(MB_ICONEXCLAMATION);
   poruke.PrikaziPoruku(std::string(pocetak) + std::to_string(granica) + std::string(kraj));
@@ -33,11 +35,23 @@ void Upozori(TPoruke& poruke, std::string_view pocetak, int granica, std::string
 
 }  // namespace
 
+// A line is started only where a stroke leaves its point; a stroke goes on from where
+// the open line ends.
 void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
   if (pun_) return;
   const TTackaI b = UJedinice(doTacke);
   if (!otvorena_) {
     const TTackaI a = UJedinice(od);
+    if (a == b || !NovaLinija(a)) return;
+  }
+  if (b != kraj_) DodajTjeme(b);
+}
+
+void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY) {
+  if (pun_) return;
+  const TTackaI b = UJedinice(doX, doY);
+  if (!otvorena_) {
+    const TTackaI a = UJedinice(odX, odY);
     if (a == b || !NovaLinija(a)) return;
   }
   if (b != kraj_) DodajTjeme(b);

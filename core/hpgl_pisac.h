@@ -20,6 +20,8 @@ class TPisacLinija {
   // A pen-down move: it continues the line being drawn, or starts one at `od`. A move
   // that stays on its rounded point draws nothing.
   void Povuci(TTacka od, TTacka doTacke);
+  // The same in whole plotter units, as most plots give them.
+  void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
   // The pen goes up: a line back at its start, or one that is full, is finished, so

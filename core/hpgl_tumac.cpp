@@ -8,9 +8,10 @@
 #include <vector>
 
 // Choices where the plotters leave a reader free:
-// - Before IP, P1 and P2 are the corners of a 250 x 180 mm frame (10000 x 7200 units)
-//   with P1 at (0, 0); IR takes its percentages of that frame. Only sizes matter: the
-//   drawing is shifted to 0 in the end.
+// - Before IP, P1 and P2 are the corners of the frame: the page size PS gives, else
+//   250 x 180 mm (10000 x 7200 units), with P1 at (0, 0); IR takes its percentages of
+//   that frame. Only sizes matter: the drawing is shifted to 0 in the end. Nothing is
+//   clipped to the page or to IW: a line keeps all of its length.
 // - RO turns the drawing counter-clockwise and puts P1 and P2 back to the frame of the
 //   new orientation; the pen keeps its place on the paper.
 // - Radii (CI, EW, WG) are in the units of the x axis; arcs and circles stay circles in
@@ -22,9 +23,8 @@ namespace {
 constexpr int ESC = 27;
 constexpr long double SirinaOkvira = 10000;
 constexpr long double VisinaOkvira = 7200;
-// The polygon buffer holds as many points as a full line, a few times over; more is
-// a command it cannot take.
-constexpr std::size_t NajviseUBaferu = 16 * MaksTjemena;
+// The polygon buffer holds the points of two full lines; more is a command it cannot take.
+constexpr std::size_t NajviseUBaferu = 2 * MaksTjemena;
 
 enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
 
@@ -38,6 +38,7 @@ struct TPloter {
   bool apsolutno = true;
   TTacka pozicija;  // plotter units in the orientation RO gives, before the turn
   int rotacija = 0;
+  TTacka okvir{SirinaOkvira, VisinaOkvira};  // the page, unturned
   TTacka P1{0, 0};
   TTacka P2{SirinaOkvira, VisinaOkvira};
   TSkala skala = TSkala::Iskljucena;
@@ -49,6 +50,7 @@ struct TPloter {
   bool poligon = false;
   std::vector<std::vector<TTacka>> bafer;  // subpolygons, each from its first point
   std::size_t tacakaUBaferu = 0;
+  bool baferNacrtan = false;  // stored since it last changed: edged and filled, it is one line
   int terminator = TLekserHpgl::ETX;
 };
 
@@ -88,6 +90,8 @@ void KomandaAA(TPloter& p);
 void KomandaAR(TPloter& p);
 void KomandaAT(TPloter& p);
 void KomandaRT(TPloter& p);
+void KomandaBZ(TPloter& p);
+void KomandaBR(TPloter& p);
 void KomandaEA(TPloter& p);
 void KomandaER(TPloter& p);
 void KomandaEW(TPloter& p);
@@ -98,6 +102,7 @@ void KomandaDT(TPloter& p);
 void KomandaSM(TPloter& p);
 void KomandaCO(TPloter& p);
 void KomandaPG(TPloter& p);
+void KomandaPS(TPloter& p);
 
 // ---------------------------------------------------------------- coordinates
 
@@ -162,7 +167,7 @@ void Preracunaj(TPloter& p) {
 void PostaviOkvir(TPloter& p) {
   const bool uspravno = p.rotacija == 90 || p.rotacija == 270;
   p.P1 = {0, 0};
-  p.P2 = uspravno ? TTacka{VisinaOkvira, SirinaOkvira} : TTacka{SirinaOkvira, VisinaOkvira};
+  p.P2 = uspravno ? TTacka{p.okvir.y, p.okvir.x} : p.okvir;
 }
 
 // ---------------------------------------------------------------- parameters
@@ -214,6 +219,7 @@ void DodajUBafer(TPloter& p, TTacka cilj) {
     p.greska = true;
     return;
   }
+  p.baferNacrtan = false;
   auto& tekuci = p.bafer.back();
   if (!p.spusteno && tekuci.size() < 2) {
     tekuci.back() = cilj;
@@ -226,11 +232,39 @@ void DodajUBafer(TPloter& p, TTacka cilj) {
   ++p.tacakaUBaferu;
 }
 
+// Whole pairs drawn with the pen down, without scaling, rotation or polygon mode, from a
+// point in whole units: nearly every pair of a plot, taken without the general path.
+bool NacrtajCijeleParove(TPloter& p) {
+  if (!p.spusteno || p.poligon || p.skala != TSkala::Iskljucena || p.rotacija != 0) return false;
+  constexpr long double Granica = 0x1p62L;  // whole sums of pairs stay far inside 64 bits
+  if (!(std::fabs(p.pozicija.x) < Granica && std::fabs(p.pozicija.y) < Granica)) return false;
+  auto px = static_cast<std::int64_t>(p.pozicija.x);
+  auto py = static_cast<std::int64_t>(p.pozicija.y);
+  if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return false;
+  std::int64_t x;
+  std::int64_t y;
+  bool nacrtano = false;
+  while (p.lekser.CijeliPar(x, y)) {
+    if (!p.apsolutno) {
+      x += px;
+      y += py;
+    }
+    p.pisac.Povuci(px, py, x, y);
+    px = x;
+    py = y;
+    nacrtano = true;
+  }
+  if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};
+  return nacrtano;
+}
+
 // PA, PR, PU and PD: every pair is a move in the current mode.
 void PomjerajParove(TPloter& p) {
   long double x;
   long double y;
-  while (Par(p, x, y)) {
+  for (;;) {
+    if (NacrtajCijeleParove(p)) continue;
+    if (!Par(p, x, y)) return;
     const TTacka cilj = p.apsolutno ? UPlotera(p, x, y) : [&] {
       const TTacka d = Pomak(p, x, y);
       return TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y};
@@ -255,6 +289,7 @@ void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
     p.greska = true;
     return;
   }
+  p.baferNacrtan = false;
   p.tacakaUBaferu += krug.size() + 1;
   if (p.bafer.back().size() < 2)
     p.bafer.back() = std::move(krug);
@@ -594,6 +629,30 @@ void NacrtajPravougaonik(TPloter& p, bool relativno) {
   DodajOblike(p, {{a, {k.x, a.y}, k, {a.x, k.y}, a}});
 }
 
+// BZ and BR: cubic Bezier curves from the pen, three pairs each (two control points and
+// the end); BR's pairs are relative to the start of their own curve.
+void NacrtajBezijere(TPloter& p, bool relativno) {
+  for (;;) {
+    std::array<TTacka, 3> t;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      long double x;
+      long double y;
+      if (!Par(p, x, y)) {
+        if (i > 0) p.greska = true;  // a curve without its end
+        return;
+      }
+      const TTacka d = Pomak(p, x, y);
+      t[i] = relativno ? TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y} : UPlotera(p, x, y);
+    }
+    std::vector<TTacka> tacke;
+    DodajBezijer(tacke, p.pozicija, t[0], t[1], t[2]);
+    for (const TTacka& tacka : tacke) Pomjeri(p, tacka);
+  }
+}
+
+void KomandaBZ(TPloter& p) { NacrtajBezijere(p, false); }
+void KomandaBR(TPloter& p) { NacrtajBezijere(p, true); }
+
 void KomandaEA(TPloter& p) { NacrtajPravougaonik(p, false); }
 void KomandaER(TPloter& p) { NacrtajPravougaonik(p, true); }
 
@@ -638,6 +697,7 @@ void KomandaPM(TPloter& p) {
     p.poligon = true;
     p.bafer = {{p.pozicija}};
     p.tacakaUBaferu = 1;
+    p.baferNacrtan = false;
   } else if (v == 1 || v == 2) {
     if (!p.poligon) return;
     if (p.bafer.back().size() >= 2) {
@@ -650,8 +710,12 @@ void KomandaPM(TPloter& p) {
   }
 }
 
-// EP and FP: every closed polygon of the buffer is one line, edged or filled.
-void KomandaEP(TPloter& p) { DodajOblike(p, p.bafer); }
+// EP and FP: every closed polygon of the buffer is one line, once, edged or filled.
+void KomandaEP(TPloter& p) {
+  if (p.baferNacrtan) return;
+  DodajOblike(p, p.bafer);
+  p.baferNacrtan = true;
+}
 
 void KomandaLB(TPloter& p) { p.lekser.PreskociTekst(p.terminator); }
 
@@ -682,6 +746,20 @@ void KomandaCO(TPloter& p) { p.lekser.PreskociKomentar(); }
 
 void KomandaPG(TPloter& p) { p.pisac.NovaStrana(); }
 
+// PS x[,y]: the page's size, and with it P1 and P2.
+void KomandaPS(TPloter& p) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n <= 0) return;
+  if (!(v[0] > 0) || (n == 2 && !(v[1] > 0))) {
+    p.greska = true;
+    return;
+  }
+  p.okvir = {v[0], n == 2 ? v[1] : p.okvir.y};
+  PostaviOkvir(p);
+  Preracunaj(p);
+}
+
 // Line types and widths, pens, colours, fills, character sets and sizes, windows and
 // plot sizes: nothing of them changes a line's place.
 void BezUcinka(TPloter&) {}
@@ -697,7 +775,7 @@ constexpr TUnos Unosi[] = {
     {"IN", KomandaIN}, {"DF", KomandaDF}, {"PU", KomandaPU}, {"PD", KomandaPD}, {"PA", KomandaPA},
     {"PR", KomandaPR}, {"PE", KomandaPE}, {"SP", KomandaSP}, {"IP", KomandaIP}, {"IR", KomandaIR},
     {"SC", KomandaSC}, {"RO", KomandaRO}, {"CI", KomandaCI}, {"AA", KomandaAA}, {"AR", KomandaAR},
-    {"AT", KomandaAT}, {"RT", KomandaRT}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
+    {"AT", KomandaAT}, {"RT", KomandaRT}, {"BZ", KomandaBZ}, {"BR", KomandaBR}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
     {"RR", KomandaER}, {"EW", KomandaEW}, {"WG", KomandaEW}, {"PM", KomandaPM}, {"EP", KomandaEP},
     {"FP", KomandaEP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
     {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
@@ -707,7 +785,7 @@ constexpr TUnos Unosi[] = {
     {"AC", BezUcinka}, {"SI", BezUcinka}, {"SR", BezUcinka}, {"SL", BezUcinka}, {"DI", BezUcinka},
     {"DR", BezUcinka}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
     {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", BezUcinka}, {"CP", BezUcinka}, {"ES", BezUcinka},
-    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", BezUcinka}, {"BP", BezUcinka}, {"PS", BezUcinka},
+    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", BezUcinka}, {"BP", BezUcinka}, {"PS", KomandaPS},
     {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
     {"TL", BezUcinka}, {"XT", BezUcinka}, {"YT", BezUcinka}, {"UC", BezUcinka}, {"DL", BezUcinka},
     {"EC", BezUcinka}, {"OP", BezUcinka}, {"OW", BezUcinka}, {"OI", BezUcinka}, {"OS", BezUcinka},

@@ -64,6 +64,7 @@ TEST_P(CitanjeHpgl, CrtaLinije) {
   EXPECT_EQ(poruke_.Zapis, p.okvirGreske ? OkvirNaKraju : std::vector<std::string>{});
 }
 
+const TLinije BezijerOdNule = {{{0, 0}, {1, 10}, {5, 17}, {9, 21}, {15, 22}, {21, 21}, {25, 17}, {29, 10}, {30, 0}}};
 const TLinije Kvadrat10 = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"zarezi_razmaci_i_redovi", "IN;\nPU 10 20 PD 30,20 ,\r\n 30 40;", {{{0, 0}, {20, 0}, {20, 20}}}},
         TPrimjer{"bez_tacka_zareza_i_bez_redova", "INPU0,0PD10,0PD10,10PU", {{{0, 0}, {10, 0}, {10, 10}}}},
         TPrimjer{"mala_slova", "in;pu0,0;pd5,5;", {{{0, 0}, {5, 5}}}},
+        TPrimjer{"zalutali_znakovi_razdvajaju", "PU0,0;PD10:0/5,5;", {{{0, 0}, {10, 0}, {5, 5}}}},
         TPrimjer{"decimale_i_predznaci", "PU+0.4,-0.4;PD10.6,.2;", {{{0, 0}, {11, 0}}}},
         TPrimjer{"nepoznata_komanda_preskocena", "PU0,0;XX1,2,\"a;b\",3;ZZ;PD10,0;", {{{0, 0}, {10, 0}}}},
         TPrimjer{"komentar_s_tacka_zarezom_u_navodnicima", "CO\"PD9,9;\";PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
@@ -113,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"faktor_tacke", "IP100,100;SC0,2,0,3,2;PU0,0;PD10,10;SC;PU100,100;PD100,99;",
                  {{{0, 1}, {20, 31}}, {{0, 1}, {0, 0}}}},
         // IR in percent of the 10000 x 7200 frame.
+        TPrimjer{"PS_mijenja_okvir", "PS2000,1000;SC0,10,0,10;PU0,0;PD10,10;", {{{0, 0}, {2000, 1000}}}},
         TPrimjer{"IR_postotci_okvira", "IR0,0,50,50;SC0,10,0,10;PU0,0;PD10,10;", {{{0, 0}, {5000, 3600}}}},
         TPrimjer{"IP_sa_dvije_vrijednosti_nosi_P2", "IP0,0,100,100;IP50,50;SC0,1,0,1;PU0,0;PD1,1;SC;PU0,0;PD0,1;",
                  {{{50, 50}, {150, 150}}, {{0, 0}, {0, 1}}}},
@@ -136,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
         TPrimjer{"AT_kroz_tri_tacke", "PU0,0;PD;AT50,50,100,0,90;", {{{0, 0}, {50, 50}, {100, 0}}}},
-        TPrimjer{"AT_na_pravoj_je_duz", "PU0,0;PD;AT5,0,10,0;", {{{0, 0}, {10, 0}}}}),
+        TPrimjer{"AT_na_pravoj_je_duz", "PU0,0;PD;AT5,0,10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"PM_jednom_i_kad_je_medju_njima_linija", "PU0,0;PM0;PD10,0,10,10;PM2;FP;PU20,20;PD30,30;EP;",
+                 {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{20, 20}, {30, 30}}}},
+        // (0,0) to (30,0) around (0,30) and (30,30): x = 30 t^2 (3 - 2t), y = 90 t (1 - t),
+        // in 8 chords, the most that keep within half a unit of the curve.
+        TPrimjer{"BZ_bezijer", "PU0,0;PD;BZ0,30,30,30,30,0;", BezijerOdNule},
+        TPrimjer{"BR_relativno_od_pera", "PU10,10;PD;BR0,30,30,30,30,0;", BezijerOdNule}),
     ImeReda());
 
 // Encoded values: 2n for n, 2n + 1 for -n, least significant digit first. 8-bit: 100

@@ -1,0 +1,75 @@
+// Reading the largest drawing written as HP-GL/2 beside reading it as records, in one
+// run: the HP-GL reader must be no slower than the record reader on the same drawing.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "bench/najveci_crtez.h"
+#include "core/citac.h"
+#include "core/hpgl.h"
+
+namespace {
+
+// The same 1000 closed lines of 4096 vertices as HP-GL/2 the way drawing programs write
+// it: a preamble, then for every line a pen-up move to its first vertex and one PD with
+// all other pairs, commas between the numbers and no line ends at all (about 47 MB).
+struct THpglFajl {
+  THpglFajl()
+      : ime(std::filesystem::temp_directory_path() / ("plavora-najveci-" + std::to_string(getpid()) + ".hpgl")) {
+    std::ofstream izlaz(ime, std::ios::binary);
+    izlaz << "\x1b%-1BIN;SP1;";
+    std::string komanda;
+    for (int i = 0; i < MaksLinija; ++i) {
+      const auto [x0, y0] = TjemeNajvecegCrteza(i, 0);
+      komanda = "PU" + std::to_string(x0) + ',' + std::to_string(y0) + ";PD";
+      for (int j = 1; j < MaksTjemena; ++j) {
+        const auto [x, y] = TjemeNajvecegCrteza(i, j);
+        komanda += std::to_string(x) + ',' + std::to_string(y) + (j + 1 < MaksTjemena ? "," : ";");
+      }
+      izlaz << komanda;
+    }
+    izlaz << "PU;SP0;PG;\x1b%0A";
+    izlaz.close();
+    velicina = std::filesystem::file_size(ime);
+  }
+  ~THpglFajl() { std::filesystem::remove(ime); }
+  std::filesystem::path ime;
+  std::uintmax_t velicina;
+};
+
+const THpglFajl& HpglFajl() {
+  static const THpglFajl fajl;
+  return fajl;
+}
+
+void OznaciProtok(benchmark::State& stanje, std::uintmax_t velicina) {
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(velicina) * stanje.iterations());
+  stanje.counters["tjemena/s"] = benchmark::Counter(
+      static_cast<double>(stanje.iterations()) * MaksLinija * MaksTjemena, benchmark::Counter::kIsRate);
+}
+
+// The yardstick: the record file of the same drawing, read by the record rules.
+void BM_CitanjeZapisa(benchmark::State& stanje) {
+  const auto& fajl = NajveciFajl();
+  TSkladiste s;
+  TTihePoruke poruke;
+  for (auto _ : stanje) ProcitajPltFajl(s, poruke, fajl.ime);
+  OznaciProtok(stanje, fajl.velicina);
+}
+
+void BM_CitanjeHpgl(benchmark::State& stanje) {
+  const auto& fajl = HpglFajl();
+  TSkladiste s;
+  TTihePoruke poruke;
+  for (auto _ : stanje) ProcitajHpglFajl(s, poruke, fajl.ime);
+  if (s.BrojLinija != MaksLinija) stanje.SkipWithError("the HP-GL file did not read whole");
+  OznaciProtok(stanje, fajl.velicina);
+}
+
+BENCHMARK(BM_CitanjeZapisa)->Name("citanje_zapisa/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CitanjeHpgl)->Name("citanje_hpgl/1000x4096")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+// Fuzz target of the HP-GL reader: arbitrary bytes as an HP-GL plot, read into a fresh
+// store, measured and written out as result texts, with the store's promises checked
+// after every step. Also asks whether the bytes hold HP-GL, which must never fail.
+#include <cstdint>
+#include <limits>
+
+#include "core/hpgl.h"
+#include "core/linije.h"
+#include "core/mjerenje.h"
+#include "fuzz/provjere.h"
+#include "fuzz/provjere_ucitavanja.h"
+
+namespace {
+
+// Points are held in 32 bits, and so is the shifted drawing's extent.
+constexpr std::int32_t NajveciPomak = std::numeric_limits<std::int32_t>::max();
+
+// Every line is a stroke or a shape: it has moved, so it has two vertices at least.
+void ProvjeriPoteze(const TSkladiste& s) {
+  for (int i = 1; i <= s.BrojLinija; ++i) PROVJERI(s.Linija(i).BrojTjemena >= 2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  static const TMemorijskiFajl fajl;
+  fajl.Upisi(podaci, velicina);
+
+  TSkladiste s;
+  TProvjeraPoruka poruke;
+  const int slobodanFd = fajl.NajmanjiSlobodanFd();
+  PROVJERI(!IzvrsiKorak([&] { SadrziHpgl(fajl.Ime()); }));
+  const auto greska = IzvrsiKorak([&] { ProcitajHpglFajl(s, poruke, fajl.Ime()); });
+  PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
+  PROVJERI(!poruke.ZvukBezPoruke());
+  ProvjeriBrojeve(s);
+  if (greska) {
+    // Only a point or an extent beyond 32 bits, or no memory, ends the read, and it
+    // leaves nothing behind.
+    PROVJERI(greska->Vrsta() == TVrstaGreske::Opseg || greska->Vrsta() == TVrstaGreske::Memorija);
+    PROVJERI(TekstPripadaVrsti(*greska));
+    PROVJERI(s.BrojLinija == 0 && s.MaxX == 0 && s.MaxY == 0);
+    return 0;
+  }
+  ProvjeriPoteze(s);
+  ProvjeriPomak(s, poruke, NajveciPomak);
+
+  for (int i = 1; i <= s.BrojLinija; ++i) OznaciSrednjeLinije(s.Linija(i));
+  const auto greskaMjerenja = IzvrsiKorak([&] { IzmjeriLinije(s); });
+  if (greskaMjerenja) {
+    // The one failure of the measurements: a closed line flat on the highest 32-bit
+    // height, whose first mean-line height lies above it.
+    PROVJERI(greskaMjerenja->Vrsta() == TVrstaGreske::Opseg && s.MaxY >= NajveciPomak - 1);
+    return 0;
+  }
+  ProvjeriMjere(s);
+  UporediMjereSPravilom(s);
+  ProvjeriSveTekstove(s);
+  return 0;
+}
