@@ -434,6 +434,7 @@ void TestTabela::SpremanjeCsv() {
   biracSpremanja_.Ime = ime;
   QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
   QCOMPARE(biracSpremanja_.Postavke.PodrazumijevaniNastavak, QStringLiteral("csv"));
+  QCOMPARE(biracSpremanja_.Postavke.PocetniFolder, QDir(dir_->path()).absolutePath());  // the drawing's
   QVERIFY(poruke_.Zapis.empty());
   QFile fajl(ime);
   QVERIFY(fajl.open(QIODevice::ReadOnly));

@@ -394,8 +394,9 @@ void TGlavniForm::OtvoriNaPocetku(const QString& ime) {
 }
 
 void TGlavniForm::OtvoriFajl(const QString& ime) {
-  // The next dialog starts where this file lies.
+  // The next dialogs, to open and to save the table, start where this file lies.
   OpenDialog1.PocetniFolder = QFileInfo(ime).absolutePath();
+  Tabela1->DijalogSpremanja.PocetniFolder = OpenDialog1.PocetniFolder;
   // A failed read is reported here and leaves the store empty; the window then goes
   // on to show that empty store, so that no drawing, index or result of the previous
   // file stays on screen. A load stopped with Cancel ends the same way, without the box.

@@ -12,6 +12,7 @@ std::optional<QString> TDijalogSpremanja::IzaberiFajlZaSpremanje(const TPostavke
   // A name typed without an extension is saved with ".csv".
   dijalog.setDefaultSuffix(postavke.PodrazumijevaniNastavak);
   PostaviFiltere(dijalog, postavke);
+  if (!postavke.PocetniFolder.isEmpty()) dijalog.setDirectory(postavke.PocetniFolder);
   if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return std::nullopt;
   return dijalog.selectedFiles().constFirst();
 }
