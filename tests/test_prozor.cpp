@@ -398,18 +398,25 @@ void TestProzor::UpisanBrojLinije_data() {
   QTest::newRow("izvan linija") << "26" << "1 / 25";
   QTest::newRow("nula") << "0" << "1 / 25";
   QTest::newRow("nije broj") << "abc" << "1 / 25";
+  QTest::newRow("Escape odbacuje") << "9\x1b" << "1 / 25";
 }
 
 // Ctrl+G goes to the number box; Enter selects the line typed, any other text
-// leaves the selection and the box shows it again.
+// leaves the selection and the box shows it again, as Escape does.
 void TestProzor::UpisanBrojLinije() {
   QFETCH(QString, unos);
   QFETCH(QString, edit1);
   Ucitaj(Vodoravne(25));
   QTest::keyClick(forma_.get(), Qt::Key_G, Qt::ControlModifier);
   QCOMPARE(QApplication::focusWidget(), forma_->Edit1);
-  QTest::keyClicks(forma_->Edit1, unos);
-  QTest::keyClick(forma_->Edit1, Qt::Key_Return);
+  if (unos.endsWith(u'\x1b')) {
+    QTest::keyClicks(forma_->Edit1, unos.chopped(1));
+    QTest::keyClick(forma_->Edit1, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), forma_->Image1);
+  } else {
+    QTest::keyClicks(forma_->Edit1, unos);
+    QTest::keyClick(forma_->Edit1, Qt::Key_Return);
+  }
   QCOMPARE(forma_->Edit1->text(), edit1);
   QCOMPARE(forma_->Edit1->text().section(u' ', 0, 0).toInt(), int(skladiste_->IzabranaLinija));
 }

@@ -162,7 +162,7 @@ void TGlavniForm::NapraviKontrole() {
   }
   // Holding a step button steps on.
   for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
-  for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1})
+  for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1, Edit1, Edit2})
     kontrola->installEventFilter(this);
   obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija.data(),
                                             static_cast<qsizetype>(tekst::HpglBezLinija.size())),
@@ -279,6 +279,13 @@ bool TGlavniForm::PokreniTipku(const QKeyEvent& dogadjaj) {
 bool TGlavniForm::eventFilter(QObject* objekat, QEvent* dogadjaj) {
   if (dogadjaj->type() != QEvent::KeyPress) return QWidget::eventFilter(objekat, dogadjaj);
   const auto* tipka = static_cast<QKeyEvent*>(dogadjaj);
+  // Escape in a line-number box drops what was typed and gives the picture the keys.
+  if (objekat == Edit1 || objekat == Edit2) {
+    if (tipka->key() != Qt::Key_Escape) return QWidget::eventFilter(objekat, dogadjaj);
+    Pokreni(&TGlavniForm::IspisiPodatke);
+    Image1->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
   switch (tipka->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -138,7 +138,8 @@ class TGlavniForm : public QWidget {
   void closeEvent(QCloseEvent* dogadjaj) override;
   void dragEnterEvent(QDragEnterEvent* dogadjaj) override;
   void dropEvent(QDropEvent* dogadjaj) override;
-  // Arrow keys on the buttons step the lines instead of moving the focus.
+  // Arrow keys on the buttons step the lines instead of moving the focus; Escape in
+  // a line-number box leaves it.
   bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
  private:
