@@ -55,6 +55,7 @@ class TestTabela : public QObject {
   void JedinicaKorisnika();
   void Sortiranje_data();
   void Sortiranje();
+  void SortiranjeBezJedinice();
   void BojeIzbora();
   void KorakJavljaSamoSvojeRedove();
   void RedBiraLinijuKaoDugmad();
@@ -246,6 +247,23 @@ void TestTabela::Sortiranje() {
   QCOMPARE(LinijeRedom(), linije);
   QCOMPARE(Model().data(Model().index(4, 0), Qt::DisplayRole).toString(), QStringLiteral("Ukupno"));
   // The order survives a new load of the same file.
+  Ucitaj(CetiriLinije);
+  QCOMPARE(LinijeRedom(), linije);
+}
+
+// Sorted by a column in the user's unit, the table keeps its order when that column
+// goes with the reference length: its plotter column, in the same order, takes the sort.
+void TestTabela::SortiranjeBezJedinice() {
+  Ucitaj(CetiriLinije);
+  QTest::keyClicks(forma_->Edit3, QStringLiteral("40"));
+  Tabela().Pogled->sortByColumn(7, Qt::DescendingOrder);
+  const QList<int> linije{1, 3, 2, 4, 0};
+  QCOMPARE(LinijeRedom(), linije);
+  forma_->Edit3->clear();
+  QCOMPARE(Model().columnCount(), 6);
+  QCOMPARE(Tabela().Pogled->horizontalHeader()->sortIndicatorSection(), 4);
+  QCOMPARE(Tabela().Pogled->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  QCOMPARE(LinijeRedom(), linije);
   Ucitaj(CetiriLinije);
   QCOMPARE(LinijeRedom(), linije);
 }

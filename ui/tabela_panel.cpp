@@ -128,6 +128,9 @@ void TTabelaRezultata::Odvoji() { model_.Odvoji(); }
 bool TTabelaRezultata::Osvjezi() {
   const int sirina = PotrebnaSirina();
   if (model_.Osvjezi() && isVisible()) PostaviSirineKolona();
+  QHeaderView* zaglavlje = Pogled->horizontalHeader();
+  if (zaglavlje->sortIndicatorSection() != model_.KolonaSortiranja())
+    zaglavlje->setSortIndicator(model_.KolonaSortiranja(), model_.Redoslijed());
   const QModelIndex tekuci = Pogled->currentIndex();
   const int red = model_.RedLinije(model_.IzabranaLinija());
   if (red >= 0 && tekuci.row() != red) {

@@ -273,6 +273,7 @@ bool TModelRezultata::Osvjezi() {
     } else {
       beginRemoveColumns({}, KolonaDuzineK, BrojKolona - 1);
       prikazanaReferenca_ = false;
+      if (kolonaSortiranja_ >= KolonaDuzineK) kolonaSortiranja_ -= KolonaDuzineK - KolonaDuzine;
       endRemoveColumns();
     }
     vrijednosti = true;

@@ -55,6 +55,10 @@ class TModelRezultata : public QAbstractTableModel {
   // The row showing line `indeks`, or -1.
   int RedLinije(int indeks) const;
   int RedUkupno() const { return brojLinija_ > 0 ? brojLinija_ : -1; }
+  // What the rows are sorted by; a column in the user's unit gives the sort to its
+  // plotter column when it goes.
+  int KolonaSortiranja() const { return kolonaSortiranja_; }
+  Qt::SortOrder Redoslijed() const { return redoslijed_; }
   // The selected line as the view was last told.
   int IzabranaLinija() const { return izabrana_; }
   // The text of a cell and of a column's header, as the table shows them.
