@@ -17,8 +17,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 template <typename T, int N>
 class TNiz {
  public:
-  static constexpr int Kapacitet = N;
-
   T& operator[](int i) {
     if (i < 1 || i > N) BaciGreskuOpsega();
     return elementi_[static_cast<std::size_t>(i - 1)];

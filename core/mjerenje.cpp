@@ -51,7 +51,7 @@ void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      std::int64_t h);
 int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak);
-void PresijeciIvicu(const TVisine& visine, int od, int doIsk, std::int32_t x1, std::int32_t y1,
+void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
                     std::int32_t x2, std::int32_t y2, TTetiva* tetive);
 void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
                      TTetiva* tetive);
@@ -158,12 +158,12 @@ int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak) {
   return c;
 }
 
-// Applies the edge to the heights with index od..doIsk-1 (0-based), which are the
+// Applies the edge to the heights with index od..doIskljucivo-1 (0-based), which are the
 // heights it spans: an end on the height counts as itself, both ends of a horizontal
 // edge on it count, any other height is crossed in between.
-void PresijeciIvicu(const TVisine& visine, int od, int doIsk, std::int32_t x1, std::int32_t y1,
+void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
                     std::int32_t x2, std::int32_t y2, TTetiva* tetive) {
-  for (int i = od; i < doIsk; ++i) {
+  for (int i = od; i < doIskljucivo; ++i) {
     const std::int64_t h = visine.h[i + 1];
     TTetiva& tetiva = tetive[i];
     if (y1 == h && y2 == h) {
@@ -195,8 +195,8 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
     const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
     const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
     const int od = std::min(ispod, ispodSljedeceg);
-    const int doIsk = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
-    PresijeciIvicu(visine, od, doIsk, x[j - 1], y[j - 1], x[j], y[j], tetive);
+    const int doIskljucivo = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+    PresijeciIvicu(visine, od, doIskljucivo, x[j - 1], y[j - 1], x[j], y[j], tetive);
     ispod = ispodSljedeceg;
     naVisini = sljedeceNaVisini;
     dolje = visine.h[ispod];

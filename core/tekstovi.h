@@ -11,7 +11,6 @@ inline constexpr std::string_view NazivPrograma = "Plavora";
 // Texts of the errors that end a command; the error box adds the closing ".".
 inline constexpr std::string_view GreskaOpsega = "Range check error";
 inline constexpr std::string_view PreljevPokretnogZareza = "Floating point overflow";
-inline constexpr std::string_view DijeljenjeNulom = "Floating point division by zero";
 inline constexpr std::string_view NeispravnaOperacija = "Invalid floating point operation";
 inline constexpr std::string_view NemaMemorije = "Out of memory";
 inline constexpr std::string_view FajlNijePronadjen = "File not found";

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   TSkladiste s;
   TProvjeraPoruka poruke;
   const int slobodanFd = fajl.NajmanjiSlobodanFd();
-  PROVJERI(!IzvrsiKorak([&] { SadrziHpgl(fajl.Ime()); }));
-  const auto greska = IzvrsiKorak([&] { ProcitajHpglFajl(s, poruke, fajl.Ime()); });
+  PROVJERI(!ProbajKorak([&] { SadrziHpgl(fajl.Ime()); }));
+  const auto greska = ProbajKorak([&] { ProcitajHpglFajl(s, poruke, fajl.Ime()); });
   PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
   PROVJERI(!poruke.ZvukBezPoruke());
   ProvjeriBrojeve(s);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   ProvjeriPomak(s, poruke, NajveciPomak);
 
   for (int i = 1; i <= s.BrojLinija; ++i) OznaciSrednjeLinije(s.Linija(i));
-  const auto greskaMjerenja = IzvrsiKorak([&] { IzmjeriLinije(s); });
+  const auto greskaMjerenja = ProbajKorak([&] { IzmjeriLinije(s); });
   if (greskaMjerenja) {
     // The one failure of the measurements: a closed line flat on the highest 32-bit
     // height, whose first mean-line height lies above it.

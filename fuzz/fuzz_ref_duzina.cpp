@@ -32,7 +32,7 @@ long double VrijednostPoPravilu(const std::string& ociscen) {
 
 void ProvjeriProvjeriBroj(std::string_view t) {
   std::string ociscen;
-  PROVJERI(!IzvrsiKorak([&] { ociscen = ProvjeriBroj(t); }));
+  PROVJERI(!ProbajKorak([&] { ociscen = ProvjeriBroj(t); }));
   PROVJERI(ociscen == OcistiPoPravilu(t));
   PROVJERI(ociscen.size() <= t.size());
   int tacaka = 0;
@@ -48,14 +48,14 @@ void ProvjeriProvjeriBroj(std::string_view t) {
 void ProvjeriPostavljanje(std::string_view t) {
   TSkladiste s;
   s.RefDuzina = SpremiReal48(7);
-  const auto greska = IzvrsiKorak([&] { PostaviRefDuzinu(s, t); });
+  const auto greska = ProbajKorak([&] { PostaviRefDuzinu(s, t); });
   const std::string ociscen = OcistiPoPravilu(t.substr(0, NajviseZnakova));
   if (ociscen.empty()) {
     PROVJERI(!greska && s.RefDuzina == Real48{});
     return;
   }
   const long double vrijednost = VrijednostPoPravilu(ociscen);
-  const auto ocekivanaGreska = IzvrsiKorak([&] { (void)SpremiReal48(vrijednost); });
+  const auto ocekivanaGreska = ProbajKorak([&] { (void)SpremiReal48(vrijednost); });
   if (ocekivanaGreska) {
     PROVJERI(greska && greska->Vrsta() == TVrstaGreske::PokretniZarez);
     PROVJERI(std::string_view(greska->what()) == tekst::PreljevPokretnogZareza);
@@ -72,13 +72,13 @@ void ProvjeriPretvaranje(std::string_view t) {
   const std::string ociscen = OcistiPoPravilu(t);
   if (!ociscen.empty()) {
     long double v = -1;
-    PROVJERI(!IzvrsiKorak([&] { v = PretvoriRefDuzinu(ociscen); }));
+    PROVJERI(!ProbajKorak([&] { v = PretvoriRefDuzinu(ociscen); }));
     PROVJERI(v == VrijednostPoPravilu(ociscen));
     std::string rezultat;
-    PROVJERI(!IzvrsiKorak([&] { rezultat = FormatirajRezultat(v, ','); }));
+    PROVJERI(!ProbajKorak([&] { rezultat = FormatirajRezultat(v, ','); }));
     ProvjeriRezultat(rezultat, v, ',');
   }
-  if (const auto greska = IzvrsiKorak([&] { (void)PretvoriRefDuzinu(t); })) {
+  if (const auto greska = ProbajKorak([&] { (void)PretvoriRefDuzinu(t); })) {
     PROVJERI(greska->Vrsta() == TVrstaGreske::NeispravanRealanBroj);
     // what() ends at the first NUL of the text, so compare up to it.
     std::string ocekivano = "'";
@@ -91,7 +91,7 @@ void ProvjeriCijeli(std::string_view t) {
   bool dvoznacan = false;
   const auto ocekivano = CijeliPoPravilu(t, dvoznacan);
   std::int32_t v = 0;
-  PROVJERI(!IzvrsiKorak([&] { v = TekstUCijeli(t, -32768); }));
+  PROVJERI(!ProbajKorak([&] { v = TekstUCijeli(t, -32768); }));
   if (!dvoznacan) PROVJERI(v == ocekivano.value_or(-32768));
   if (!ocekivano) PROVJERI(TekstUCijeli(t, 12345) == 12345);
 }
@@ -105,7 +105,7 @@ void ProvjeriFormat(const std::uint8_t* podaci, std::size_t velicina) {
   std::memcpy(&eksponent, podaci + sizeof znacajni, sizeof eksponent);
   const long double v = std::ldexp(static_cast<long double>(znacajni), eksponent % 16500 - 64);
   std::string rezultat;
-  const auto greska = IzvrsiKorak([&] { rezultat = FormatirajRezultat(v, '.'); });
+  const auto greska = ProbajKorak([&] { rezultat = FormatirajRezultat(v, '.'); });
   if (!std::isfinite(v)) {
     PROVJERI(!greska || greska->Vrsta() == TVrstaGreske::PokretniZarez);
     return;

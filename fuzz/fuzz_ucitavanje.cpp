@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   TSkladiste s;
   TProvjeraPoruka poruke;
   const int slobodanFd = fajl.NajmanjiSlobodanFd();
-  const auto greska = IzvrsiKorak([&] { ProcitajPltFajl(s, poruke, fajl.Ime()); });
+  const auto greska = ProbajKorak([&] { ProcitajPltFajl(s, poruke, fajl.Ime()); });
   PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
   PROVJERI(!poruke.ZvukBezPoruke());
   ProvjeriBrojeve(s);
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   // Shifted coordinates stay within 0..65535 and heights within 32 bits: measuring
   // a completed read never fails.
   for (int i = 1; i <= s.BrojLinija; ++i) OznaciSrednjeLinije(s.Linija(i));
-  PROVJERI(!IzvrsiKorak([&] { IzmjeriLinije(s); }));
+  PROVJERI(!ProbajKorak([&] { IzmjeriLinije(s); }));
   ProvjeriMjere(s);
   UporediMjereSPravilom(s);
   ProvjeriSveTekstove(s);

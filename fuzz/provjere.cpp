@@ -67,7 +67,7 @@ bool TekstPripadaVrsti(const TGreska& g) {
     case TVrstaGreske::Opseg:
       return t == tekst::GreskaOpsega;
     case TVrstaGreske::PokretniZarez:
-      return t == tekst::PreljevPokretnogZareza || t == tekst::DijeljenjeNulom ||
+      return t == tekst::PreljevPokretnogZareza ||
              t == tekst::NeispravnaOperacija;
     case TVrstaGreske::Memorija:
       return t == tekst::NemaMemorije;

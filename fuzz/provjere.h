@@ -15,7 +15,7 @@
 // Runs a step of the program and returns the error it raised, if any. Only TGreska
 // may leave the program; any other exception is a fault and aborts.
 template <typename TKorak>
-std::optional<TGreska> IzvrsiKorak(TKorak&& korak) {
+std::optional<TGreska> ProbajKorak(TKorak&& korak) {
   try {
     korak();
   } catch (const TGreska& g) {

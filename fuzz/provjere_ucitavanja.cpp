@@ -20,7 +20,7 @@ void ProvjeriTekstove(TSkladiste& s, int izabrana, int referentna, long double r
   s.ReferentnaLinija = static_cast<std::int16_t>(referentna);
   s.RefDuzina = SpremiReal48(refDuzina);
   TTekstoviRezultata t;
-  PROVJERI(!IzvrsiKorak([&] { t = IzracunajTekstove(s, znak); }));
+  PROVJERI(!ProbajKorak([&] { t = IzracunajTekstove(s, znak); }));
   const std::string n = std::to_string(s.BrojLinija);
   PROVJERI(t.Edit1 == std::to_string(izabrana) + " / " + n);
   PROVJERI(t.Edit2 == std::to_string(referentna) + " / " + n);
@@ -139,7 +139,7 @@ void ProvjeriSveTekstove(TSkladiste& s) {
     s.IzabranaLinija = s.ReferentnaLinija = 1;
     s.RefDuzina = SpremiReal48(1);
     TTekstoviRezultata t;
-    PROVJERI(!IzvrsiKorak([&] { t = IzracunajTekstove(s, '.'); }));
+    PROVJERI(!ProbajKorak([&] { t = IzracunajTekstove(s, '.'); }));
     PROVJERI(t.Edit1.empty() && t.Edit2.empty() && t.Edit4.empty() && t.Edit5.empty() &&
              t.Edit6.empty());
     return;

@@ -50,7 +50,7 @@ class TestGlavni : public QObject {
   void OtkazanDijalogNistaNeMijenja();
   void DugmadIzboraBezKruzenja_data();
   void DugmadIzboraBezKruzenja();
-  void RezultatiPratesvakuTipku();
+  void RezultatiPrateSvakuTipku();
   void OdbijenTekstPrazniRezultate();
   void DuzinaUnesenaPrijeUcitavanjaVazi();
   void DecimalniZnakRegije_data();
@@ -215,7 +215,7 @@ void TestGlavni::DugmadIzboraBezKruzenja() {
   for (int k = 1; k <= 3; ++k) QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), BojaLinije(k, izabrana, referentna));
 }
 
-void TestGlavni::RezultatiPratesvakuTipku() {
+void TestGlavni::RezultatiPrateSvakuTipku() {
   Ucitaj(ZapisiKvadrata());
   const QStringList duzine{"1.00000", "12.00000", "125.00000"};
   for (int i = 0; i < 3; ++i) {

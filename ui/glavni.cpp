@@ -177,7 +177,7 @@ void TGlavniForm::NapraviKontrole() {
 }
 
 template <typename TKorak>
-void TGlavniForm::Izvrsi(TKorak&& korak) {
+void TGlavniForm::UhvatiGresku(TKorak&& korak) {
   try {
     korak();
   } catch (const TGreska& greska) {
@@ -190,7 +190,7 @@ void TGlavniForm::Izvrsi(TKorak&& korak) {
 }
 
 void TGlavniForm::Pokreni(void (TGlavniForm::*rukovalac)()) {
-  cuvar_.Pokreni([this, rukovalac] { Izvrsi([this, rukovalac] { (this->*rukovalac)(); }); });
+  cuvar_.Pokreni([this, rukovalac] { UhvatiGresku([this, rukovalac] { (this->*rukovalac)(); }); });
 }
 
 void TGlavniForm::PoveziDogadjaje() {
@@ -209,7 +209,7 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
           &QPushButton::toggle);
   Tabela1->PostaviOkvirRukovalaca([this](const TTabelaRezultata::TRukovalac& korak) {
-    cuvar_.Pokreni([this, korak] { Izvrsi(korak); });
+    cuvar_.Pokreni([this, korak] { UhvatiGresku(korak); });
   });
   Tabela1->PriIzboruLinije([this](int indeks) { IzaberiLiniju(indeks); });
   connect(Edit1, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit1Exit));
@@ -226,7 +226,7 @@ void TGlavniForm::PoveziDogadjaje() {
   const auto misem = [this](void (TGlavniForm::*metoda)(const QMouseEvent&, QPointF)) {
     return [this, metoda](const QMouseEvent& d, QPointF t) {
       std::shared_ptr<const QMouseEvent> kopija(d.clone());
-      cuvar_.Pokreni([this, metoda, kopija, t] { Izvrsi([&] { (this->*metoda)(*kopija, t); }); });
+      cuvar_.Pokreni([this, metoda, kopija, t] { UhvatiGresku([&] { (this->*metoda)(*kopija, t); }); });
     };
   };
   Image1->OnMouseDown = misem(&TGlavniForm::Image1MouseDown);
@@ -234,7 +234,7 @@ void TGlavniForm::PoveziDogadjaje() {
   Image1->OnMouseUp = misem(&TGlavniForm::Image1MouseUp);
   Image1->OnMouseWheel = [this](const QWheelEvent& d, QPointF t) {
     std::shared_ptr<const QWheelEvent> kopija(d.clone());
-    cuvar_.Pokreni([this, kopija, t] { Izvrsi([&] { Image1MouseWheel(*kopija, t); }); });
+    cuvar_.Pokreni([this, kopija, t] { UhvatiGresku([&] { Image1MouseWheel(*kopija, t); }); });
   };
   Image1->OnKeyDown = [this](const QKeyEvent& d) { return PokreniTipku(d); };
 }
@@ -243,14 +243,14 @@ bool TGlavniForm::event(QEvent* dogadjaj) {
   if (dogadjaj->type() == QEvent::WindowActivate) Pokreni(&TGlavniForm::FormActivate);
   // On another screen the pixels may be of another size: the canvas follows them.
   if (dogadjaj->type() == QEvent::ScreenChangeInternal)
-    cuvar_.PokreniPrilagodjavanje([this] { Izvrsi([this] { FormResize(); }); });
+    cuvar_.PokreniPrilagodjavanje([this] { UhvatiGresku([this] { FormResize(); }); });
   return QWidget::event(dogadjaj);
 }
 
 void TGlavniForm::resizeEvent(QResizeEvent* dogadjaj) {
   QWidget::resizeEvent(dogadjaj);
   // Resizes that come while a box is open are one re-fit, at the size then reached.
-  cuvar_.PokreniPrilagodjavanje([this] { Izvrsi([this] { FormResize(); }); });
+  cuvar_.PokreniPrilagodjavanje([this] { UhvatiGresku([this] { FormResize(); }); });
 }
 
 void TGlavniForm::closeEvent(QCloseEvent* dogadjaj) {
@@ -266,13 +266,13 @@ void TGlavniForm::dropEvent(QDropEvent* dogadjaj) {
   const std::optional<QString> ime = FajlIzPrenosa(dogadjaj->mimeData());
   if (!ime) return;
   dogadjaj->acceptProposedAction();
-  cuvar_.Pokreni([this, ime = *ime] { Izvrsi([&] { OtvoriFajl(ime); }); });
+  cuvar_.Pokreni([this, ime = *ime] { UhvatiGresku([&] { OtvoriFajl(ime); }); });
 }
 
 bool TGlavniForm::PokreniTipku(const QKeyEvent& dogadjaj) {
   if (!JeTipkaSlike(dogadjaj)) return false;
   std::shared_ptr<const QKeyEvent> kopija(dogadjaj.clone());
-  cuvar_.Pokreni([this, kopija] { Izvrsi([&] { Image1KeyDown(*kopija); }); });
+  cuvar_.Pokreni([this, kopija] { UhvatiGresku([&] { Image1KeyDown(*kopija); }); });
   return true;
 }
 
@@ -393,7 +393,7 @@ void TGlavniForm::Button1Click() {
 
 void TGlavniForm::OtvoriNaPocetku(const QString& ime) {
   cuvar_.Pokreni([this, ime] {
-    Izvrsi([&] {
+    UhvatiGresku([&] {
       FormActivate();
       OtvoriFajl(ime);
     });
@@ -409,7 +409,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   // file stays on screen. A load stopped with Cancel ends the same way, without the box.
   Tabela1->Odvoji();
   prikazaniFajl_.reset();
-  Izvrsi([&] {
+  UhvatiGresku([&] {
     TNapredakUcitavanja napredak(this, SatNapretka);
     const TFormat format =
         UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(ime).toStdString()),

@@ -153,9 +153,9 @@ class TGlavniForm : public QWidget {
   // other key.
   bool PokreniTipku(const QKeyEvent& dogadjaj);
   TPreslikavanje PrilagodjenoPreslikavanje() const;
-  // Runs one step of a handler; an error that ends it is shown in the error box.
+  // Runs one step of a handler and catches the error that ends it, shown in the error box.
   template <typename TKorak>
-  void Izvrsi(TKorak&& korak);
+  void UhvatiGresku(TKorak&& korak);
   // Runs a handler inside the boundary, once no other one runs.
   void Pokreni(void (TGlavniForm::*rukovalac)());
 

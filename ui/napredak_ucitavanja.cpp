@@ -8,6 +8,7 @@
 
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
+#include "ui/u_qstring.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ bool TNapredakUcitavanja::Nastavi(std::uint64_t procitano, std::uint64_t ukupno)
     dijalog_ = std::make_unique<QProgressDialog>(QString::fromUtf8(tekst::NatpisNapretka),
                                                  QString::fromUtf8(tekst::DugmeOtkazivanja), 0,
                                                  UJedinicama(ukupno) + 1, vlasnik_);
-    dijalog_->setWindowTitle(QString::fromUtf8(tekst::NazivPrograma.data(),
-                                               static_cast<qsizetype>(tekst::NazivPrograma.size())));
+    dijalog_->setWindowTitle(UQString(tekst::NazivPrograma));
     dijalog_->setWindowModality(Qt::ApplicationModal);
     dijalog_->setMinimumDuration(0);
     dijalog_->setAutoClose(false);

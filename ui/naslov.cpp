@@ -4,10 +4,10 @@
 
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
+#include "ui/u_qstring.h"
 
 QString NapraviNaslov(const std::optional<TPrikazaniFajl>& fajl) {
-  const QString program = QString::fromUtf8(tekst::NazivPrograma.data(),
-                                            static_cast<qsizetype>(tekst::NazivPrograma.size()));
+  const QString program = UQString(tekst::NazivPrograma);
   if (!fajl) return program;
   const QString razdvojnik = QString::fromUtf8(tekst::RazdvojnikNaslova);
   QString naslov = QFileInfo(fajl->Ime).fileName() + razdvojnik;

@@ -5,12 +5,9 @@
 #include <QMessageBox>
 
 #include "core/tekstovi.h"
+#include "ui/u_qstring.h"
 
 namespace {
-
-QString UQString(std::string_view tekst) {
-  return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
-}
 
 void PrikaziModalno(QMessageBox::Icon ikona, const QString& naslov, const QString& tekst,
                     QWidget* vlasnik) {

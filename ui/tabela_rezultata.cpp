@@ -12,6 +12,7 @@
 #include "core/real48.h"
 #include "ui/platno.h"
 #include "ui/tekstovi_prozora.h"
+#include "ui/u_qstring.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr const char* NasloviKolona[TModelRezultata::BrojKolona] = {
     tekst::KolonaDuzine,  tekst::KolonaPovrsine,  tekst::KolonaDuzineSrednje,
     tekst::KolonaDuzineK, tekst::KolonaPovrsineK, tekst::KolonaDuzineSrednjeK,
 };
-
-QString UQString(const std::string& tekst) { return QString::fromStdString(tekst); }
 
 }  // namespace
 
