@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: install what is missing, configure and build.
-# Sourced, not run.
+# Shared by every script in scripts/ (run, test, sanitizeri, fuzz, paket): the package list,
+# installing what is missing, configuring and building. Sourced, not run.
 
 set -euo pipefail
 
