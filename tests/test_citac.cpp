@@ -443,8 +443,7 @@ TEST_P(VelikiFajlUDijelovima, DajeIstoSkladiste) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, VelikiFajlUDijelovima,
+INSTANTIATE_TEST_SUITE_P(, VelikiFajlUDijelovima,
     testing::Values(
         TPrimjerVelikogFajla{"do_granice_linija", 0, 1000, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, UpozorenjeLinija}},
         TPrimjerVelikogFajla{"greska_u_kasnijem_dijelu", 700, 700, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, OkvirGreske}}),

@@ -30,15 +30,7 @@ class Hpgl : public testing::Test {
   void Procitaj(const std::string& sadrzaj, TNapredak* napredak = nullptr) {
     ProcitajHpglFajl(s_, poruke_, Napisi(sadrzaj), napredak);
   }
-  TLinije Linije() const {
-    TLinije linije;
-    for (int i = 1; i <= s_.BrojLinija; ++i) {
-      const TLinija& l = s_.Linija(i);
-      auto& tacke = linije.emplace_back();
-      for (int j = 1; j <= l.BrojTjemena; ++j) tacke.emplace_back(l.X[j], l.Y[j]);
-    }
-    return linije;
-  }
+  TLinije Linije() const { return TjemenaSkladista(s_); }
 
   TPrivremeniDirektorij privremeni_{"plavora-hpgl"};
   TSkladiste s_;
@@ -228,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     Krugovi, KrugHpgl,
     testing::Values(TPrimjerKruga{"CI_5_stepeni", "PU0,0;CI1000;", 73, 2000},
                     TPrimjerKruga{"CI_10_stepeni", "PU0,0;CI1000,10;", 37, 2000},
-                    TPrimjerKruga{"CI_7_stepeni_zaokruzuje_na_vise_tetiva", "PU0,0;CI1000,7;", 53, 2000},
+                    TPrimjerKruga{"CI_7_stepeni_vise_tetiva", "PU0,0;CI1000,7;", 53, 2000},
                     TPrimjerKruga{"CI_negativan_poluprecnik", "PU0,0;CI-500,90;", 5, 1000},
                     TPrimjerKruga{"CI_u_jedinicama_korisnika", "IP0,0,100,100;SC0,1,0,1;PU0,0;CI10,30;", 13, 2000},
                     TPrimjerKruga{"WG_pun_krug", "PU0,0;WG1000,0,360;", 73, 2000},
@@ -312,8 +304,7 @@ class PrepoznavanjeHpgl : public Hpgl, public testing::WithParamInterface<TPrimj
 
 TEST_P(PrepoznavanjeHpgl, SadrziHpgl) { EXPECT_EQ(SadrziHpgl(Napisi(GetParam().sadrzaj)), GetParam().hpgl); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, PrepoznavanjeHpgl,
+INSTANTIATE_TEST_SUITE_P(, PrepoznavanjeHpgl,
     testing::Values(
         TPrimjerPrepoznavanja{"uvod_hpgl", "IN;PU0,0;PD10,10;", true},
         TPrimjerPrepoznavanja{"zarez_medju_koordinatama", "PU10,20;\r\n", true},

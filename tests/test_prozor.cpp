@@ -170,7 +170,7 @@ void TestProzor::NajmanjaVelicinaCuvaKontrole_data() {
 }
 
 // Every control of the band lies whole inside the window, none over another of its
-// row beyond the designed one-pixel joins of the arrows; wide, "Kraj" and the
+// row beyond the one-pixel joins the arrows are meant to have; wide, "Kraj" and the
 // mean-line box end at the right edge.
 void TestProzor::NajmanjaVelicinaCuvaKontrole() {
   QFETCH(int, sirina);

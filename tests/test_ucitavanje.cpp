@@ -42,8 +42,7 @@ TEST_P(Ucitavanje, BiraPravila) {
 
 const std::string Zapisi = "PU100 200;\r\nPD300 200;\r\nPD300 400;\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Primjeri, Ucitavanje,
+INSTANTIATE_TEST_SUITE_P(, Ucitavanje,
     testing::Values(
         TPrimjerUcitavanja{"zapisi_ostaju_zapisi", Zapisi, TIzborFormata::Auto, TFormat::Plt, 1, BezPoruka},
         TPrimjerUcitavanja{"zapisi_s_greskom_bez_hpgl_zadrzavaju_okvir",

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The designed widths, the least a control takes.
+// The normal widths, the least a control takes.
 constexpr int SirinaBrojaLinije = 49;
 constexpr int SirinaRezultata = 121;
 constexpr int SirinaDuzineReference = 121;
@@ -38,7 +38,7 @@ struct TDio {
   int Visina;
 };
 
-// The controls that stay together, and the designed gap before the group.
+// The controls that stay together, and the normal gap before the group.
 struct TGrupa {
   int Razmak;
   std::vector<TDio> Dijelovi;
@@ -67,7 +67,7 @@ int NajmanjaSirina(const TRed& red) {
   return sirina + NajmanjiRazmak * static_cast<int>(red.Grupe.size() - 1);
 }
 
-// The designed gaps where they fit, grown evenly with room to spare, shrunk towards
+// The normal gaps where they fit, grown evenly with room to spare, shrunk towards
 // the least gap with less room.
 void PostaviRed(const TRed& red, int sirinaForme) {
   const auto brojRazmaka = static_cast<int>(red.Grupe.size() - 1);

@@ -1,5 +1,5 @@
 // The band of controls above the picture: two rows whose boxes are as wide as the
-// longest texts they can show in the window's font, in their designed order and
+// longest texts they can show in the window's font, in their fixed order and
 // groups, spread over the window's width.
 #pragma once
 
