@@ -294,8 +294,7 @@ void IzmjeriLinije(TSkladiste& s) {
   for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
   // Below this many vertices per thread, starting the thread costs more than it saves.
   constexpr long TjemenaPoNiti = 64 * 1024;
-  const long niti = std::min<long>(BrojProcesora(), tjemena / TjemenaPoNiti);
-  IzmjeriLinije(s, static_cast<int>(std::max(niti, 1L)));
+  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaPoNiti));
 }
 
 void IzmjeriLinije(TSkladiste& s, int brojNiti) {

@@ -18,7 +18,9 @@ int BrojProcesora() {
 }
 
 int BrojNitiZa(long posla, long poNiti) {
-  return static_cast<int>(std::clamp(posla / std::max(poNiti, 1L), 1L, static_cast<long>(BrojProcesora())));
+  const long najvise = posla / std::max(poNiti, 1L);
+  // A small job asks the system nothing.
+  return najvise <= 1 ? 1 : static_cast<int>(std::min(najvise, static_cast<long>(BrojProcesora())));
 }
 
 std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,

@@ -47,8 +47,7 @@ class RedoviFajla : public TekstFajl, public testing::WithParamInterface<TPrimje
 TEST_P(RedoviFajla, DijeliSeNaRedove) { EXPECT_EQ(ProcitajSve(GetParam().sadrzaj), GetParam().redovi); }
 
 // The lines of the parts, part after part until one ends the text.
-TRedovi ProcitajDijelove(const TUlazniFajl& fajl, const std::vector<std::uint64_t>& granice) {
-  TTekstFajl citac(fajl);
+TRedovi ProcitajDijelove(TTekstFajl& citac, const std::vector<std::uint64_t>& granice) {
   TRedovi redovi;
   for (std::size_t i = 0; i < granice.size(); ++i) {
     citac.CitajDio(i == 0 ? 0 : granice[i - 1], granice[i]);
@@ -63,11 +62,12 @@ TRedovi ProcitajDijelove(const TUlazniFajl& fajl, const std::vector<std::uint64_
 TEST_P(RedoviFajla, DijeloviDajuIsteRedove) {
   const std::string& sadrzaj = GetParam().sadrzaj;
   const TUlazniFajl fajl(Napisi(sadrzaj));
-  const TRedovi cijeli = ProcitajDijelove(fajl, {UINT64_MAX});
+  TTekstFajl citac(fajl);  // one reader for every cut, as each helper keeps one
+  const TRedovi cijeli = ProcitajDijelove(citac, {UINT64_MAX});
   const std::uint64_t n = sadrzaj.size();
   for (std::uint64_t a = 0; a <= n + 1; ++a) {
     for (std::uint64_t b = a; b <= n + 1; ++b) {
-      ASSERT_EQ(ProcitajDijelove(fajl, {a, b, UINT64_MAX}), cijeli) << "parts end at " << a << " and " << b;
+      ASSERT_EQ(ProcitajDijelove(citac, {a, b, UINT64_MAX}), cijeli) << "parts end at " << a << " and " << b;
     }
   }
 }
