@@ -1,15 +1,25 @@
 #include "core/hpgl.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/hpgl_lekser.h"
+#include "core/hpgl_priprema.h"
 #include "core/hpgl_pisac.h"
 #include "core/hpgl_tumac.h"
+#include "core/niti.h"
 #include "core/tekstovi.h"
 #include "core/ulazni_fajl.h"
 
 namespace {
+
+// Below a few blocks a thread costs more than it saves; a few helpers keep ahead of the
+// reading thread.
+constexpr long NajmanjePoNiti = 1024 * 1024;
+constexpr int NajvisePomocnih = 4;
 
 // Enough of a file's opening to see what it holds.
 constexpr std::size_t DuzinaPocetka = 16 * 1024;
@@ -69,9 +79,25 @@ void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
   bool greska = false;
   try {
     TUlazniFajl fajl(imeFajla, napredak);
-    TLekserHpgl lekser(fajl);
     TPisacLinija pisac(s, poruke);
-    greska = ProtumaciHpgl(lekser, pisac);
+    // A large file is read ahead on helper threads, which turn its long runs of pairs
+    // into numbers; the plot itself is read on this thread, in file order.
+    const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), NajmanjePoNiti) - 1, NajvisePomocnih);
+    std::optional<TPripremaHpgl> priprema;
+    if (pomocnih > 0) {
+      try {
+        priprema.emplace(fajl, pomocnih);
+      } catch (const std::system_error&) {
+        // No thread to be had: this one reads alone.
+      }
+    }
+    if (priprema) {
+      TLekserHpgl lekser(*priprema, fajl.Velicina(), napredak);
+      greska = ProtumaciHpgl(lekser, pisac);
+    } else {
+      TLekserHpgl lekser(fajl);
+      greska = ProtumaciHpgl(lekser, pisac);
+    }
     pisac.Zavrsi();
   } catch (...) {
     IsprazniSkladiste(s);

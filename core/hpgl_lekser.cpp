@@ -74,20 +74,54 @@ bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
 
 }  // namespace
 
-TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
-    : blok_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl) {
-  if (!blok_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-  p_ = e_ = blok_.get();
+const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y) {
+  constexpr int NajviseRazdvajaca = 8;
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return nullptr;
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, y) || *q == '.') return nullptr;
+  return q;
 }
+
+TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
+    : bajtovi_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl) {
+  if (!bajtovi_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+  p_ = e_ = bajtovi_.get();
+}
+
+TLekserHpgl::TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak)
+    : priprema_(&priprema), ukupno_(ukupno), napredak_(napredak) {}
 
 TLekserHpgl::TLekserHpgl(std::string_view tekst) : p_(tekst.data()), e_(tekst.data() + tekst.size()) {}
 
 int TLekserHpgl::Dopuni() {
+  if (priprema_ != nullptr) {
+    blok_ = priprema_->Sljedeci();
+    if (blok_ == nullptr) return KrajFajla;
+    p_ = blok_->Pocetak();
+    e_ = p_ + blok_->duzina;
+    sljedeciNiz_ = 0;
+    if (napredak_ && !napredak_->Nastavi(blok_->od + blok_->duzina, ukupno_)) throw TPrekidUcitavanja{};
+    return p_ != e_ ? static_cast<unsigned char>(*p_) : KrajFajla;
+  }
   if (fajl_ == nullptr) return KrajFajla;
-  const std::size_t procitano = fajl_->ProcitajBlok(blok_.get(), VelicinaBloka);
-  p_ = blok_.get();
+  const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), VelicinaBloka);
+  p_ = bajtovi_.get();
   e_ = p_ + procitano;
   return procitano == 0 ? KrajFajla : static_cast<unsigned char>(*p_);
+}
+
+const TNizParova* TLekserHpgl::NizOvdje() {
+  if (blok_ == nullptr || krajKomande_) return nullptr;
+  const std::uint64_t ovdje = blok_->od + static_cast<std::uint64_t>(p_ - blok_->Pocetak());
+  const auto& nizovi = blok_->nizovi;
+  while (sljedeciNiz_ < nizovi.size() && nizovi[sljedeciNiz_].od < ovdje) ++sljedeciNiz_;
+  return sljedeciNiz_ < nizovi.size() && nizovi[sljedeciNiz_].od == ovdje ? &nizovi[sljedeciNiz_] : nullptr;
+}
+
+void TLekserHpgl::PreskociNiz(const TNizParova& niz) {
+  const std::uint64_t ovdje = blok_->od + static_cast<std::uint64_t>(p_ - blok_->Pocetak());
+  PreskociPodatke(niz.doBajta - ovdje);
 }
 
 TMnemonik TLekserHpgl::SljedecaKomanda() {
@@ -147,15 +181,9 @@ TParametar TLekserHpgl::Parametar(long double& vrijednost) {
 }
 
 bool TLekserHpgl::CijeliPar(std::int64_t& x, std::int64_t& y) {
-  // Room for a few separators, two numbers of nine digits with signs and the byte after.
-  constexpr std::ptrdiff_t Dovoljno = 48;
-  constexpr int NajviseRazdvajaca = 8;
-  if (krajKomande_ || e_ - p_ < Dovoljno) return false;
-  const char* q = p_;
-  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
-  if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return false;
-  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
-  if (!ProcitajKratkiCijeli(q, y) || *q == '.') return false;
+  if (krajKomande_ || e_ - p_ < DuzinaCijelogPara) return false;
+  const char* q = ProcitajCijeliPar(p_, x, y);
+  if (q == nullptr) return false;
   p_ = q;
   return true;
 }

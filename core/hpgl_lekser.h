@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/hpgl_priprema.h"
+#include "core/napredak.h"
 #include "core/ulazni_fajl.h"
 
 // What the next parameter of a command turned out to be.
@@ -22,6 +24,15 @@ inline constexpr TMnemonik BrojMnemonika = 26 * 26;
 inline constexpr TMnemonik NemaKomande = -1;
 constexpr TMnemonik Mnemonik(const char (&slova)[3]) { return (slova[0] - 'A') * 26 + (slova[1] - 'A'); }
 
+// Bytes a whole pair may take from its first separator to the byte after its y.
+inline constexpr std::ptrdiff_t DuzinaCijelogPara = 48;
+
+// The whole pair from q on: up to eight separators (commas or blanks), x of at most nine
+// digits with an optional "-", separators, y likewise and no "." after it. The position
+// after y, or nullptr when the bytes are anything else. DuzinaCijelogPara bytes from q
+// on must be readable.
+const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y);
+
 // Outside HP-GL, between a PCL reset and the escape that enters HP-GL/2, bytes are the
 // printer's text and data: they are passed over until HP-GL comes back.
 class TLekserHpgl {
@@ -30,6 +41,8 @@ class TLekserHpgl {
   static constexpr int ETX = 3;  // the label terminator until DT changes it
 
   explicit TLekserHpgl(TUlazniFajl& fajl);
+  // The blocks as `priprema` hands them over, `napredak` asked after each.
+  TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak);
   explicit TLekserHpgl(std::string_view tekst);
 
   // The next command's mnemonic: separators, stray characters, escape sequences and
@@ -43,6 +56,12 @@ class TLekserHpgl {
   // digits each, as nearly every coordinate pair is: taken at once from the block. False,
   // with nothing taken, for anything else, which Parametar then reads.
   bool CijeliPar(std::int64_t& x, std::int64_t& y);
+  // The run of whole pairs that a helper has already read from here on, if any; its
+  // numbers stay valid until PreskociNiz.
+  const TNizParova* NizOvdje();
+  const std::int32_t* Brojevi(const TNizParova& niz) const { return blok_->brojevi.data() + 2 * niz.prvi; }
+  // Moves past the run.
+  void PreskociNiz(const TNizParova& niz);
   // Passes over what is left of the current command: numbers, quoted strings, stray
   // characters, up to ";" (taken), a letter, an escape or the file's end.
   void PreskociParametre();
@@ -65,8 +84,13 @@ class TLekserHpgl {
   void PreskociEscape();
   void PreskociPodatke(std::uint64_t broj);
 
-  std::unique_ptr<char[]> blok_;
+  std::unique_ptr<char[]> bajtovi_;
   TUlazniFajl* fajl_ = nullptr;
+  TPripremaHpgl* priprema_ = nullptr;
+  const TBlokHpgl* blok_ = nullptr;  // the block at hand, when a helper read it
+  std::size_t sljedeciNiz_ = 0;      // the first of its runs not yet behind p_
+  std::uint64_t ukupno_ = 0;
+  TNapredak* napredak_ = nullptr;
   const char* p_ = nullptr;  // next byte
   const char* e_ = nullptr;  // end of the bytes at hand
   bool pcl_ = false;         // between a PCL reset and the return to HP-GL/2

@@ -57,6 +57,21 @@ void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, 
   if (b != kraj_) DodajTjeme(b);
 }
 
+void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* parovi, std::size_t broj,
+                             bool relativno) {
+  for (std::size_t i = 0; i < broj; ++i) {
+    std::int64_t nx = parovi[2 * i];
+    std::int64_t ny = parovi[2 * i + 1];
+    if (relativno) {
+      nx += x;
+      ny += y;
+    }
+    Povuci(x, y, nx, ny);
+    x = nx;
+    y = ny;
+  }
+}
+
 void TPisacLinija::Pomakni(TTacka doTacke) {
   if (otvorena_ && (!UOpsegu(doTacke.x) || !UOpsegu(doTacke.y) || UJedinice(doTacke) != kraj_))
     otvorena_ = false;
@@ -104,6 +119,7 @@ bool TPisacLinija::NovaLinija(TTackaI a) {
     return false;
   }
   s_.DodajLiniju(a.first, a.second);
+  tekuca_ = &s_.Linija(s_.BrojLinija);
   TStrana& strana = strane_.back();
   if (s_.BrojLinija == strana.prvaLinija) strana = TStrana{strana.prvaLinija, a.first, a.second, a.first, a.second};
   ProsiriStranu(a);
@@ -113,12 +129,10 @@ bool TPisacLinija::NovaLinija(TTackaI a) {
   return true;
 }
 
-void TPisacLinija::DodajTjeme(TTackaI b) {
-  if (s_.Linija(s_.BrojLinija).BrojTjemena >= MaksTjemena) {
-    if (!upozorenoTjemena_) {
-      Upozori(poruke_, tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj);
-      upozorenoTjemena_ = true;
-    }
+// Inline: nearly every pair of a plot comes through here.
+inline void TPisacLinija::DodajTjeme(TTackaI b) {
+  if (tekuca_->BrojTjemena >= MaksTjemena) {
+    UpozoriNaTjemena();
     return;
   }
   s_.DodajTjeme(b.first, b.second);
@@ -126,12 +140,18 @@ void TPisacLinija::DodajTjeme(TTackaI b) {
   kraj_ = b;
 }
 
-void TPisacLinija::ProsiriStranu(TTackaI t) {
+[[gnu::noinline]] void TPisacLinija::UpozoriNaTjemena() {
+  if (upozorenoTjemena_) return;
+  Upozori(poruke_, tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj);
+  upozorenoTjemena_ = true;
+}
+
+inline void TPisacLinija::ProsiriStranu(TTackaI t) {
   TStrana& strana = strane_.back();
-  strana.minX = std::min<std::int64_t>(strana.minX, t.first);
-  strana.minY = std::min<std::int64_t>(strana.minY, t.second);
-  strana.maxX = std::max<std::int64_t>(strana.maxX, t.first);
-  strana.maxY = std::max<std::int64_t>(strana.maxY, t.second);
+  strana.minX = std::min(strana.minX, t.first);
+  strana.minY = std::min(strana.minY, t.second);
+  strana.maxX = std::max(strana.maxX, t.first);
+  strana.maxY = std::max(strana.maxY, t.second);
 }
 
 void TPisacLinija::Zavrsi() {
@@ -143,8 +163,8 @@ void TPisacLinija::Zavrsi() {
   std::int64_t sirina = -RazmakStrana;
   std::int64_t visina = 0;
   for (const TStrana& strana : strane_) {
-    sirina += strana.maxX - strana.minX + RazmakStrana;
-    visina = std::max(visina, strana.maxY - strana.minY);
+    sirina += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
+    visina = std::max(visina, std::int64_t{strana.maxY} - strana.minY);
   }
   if (sirina > Najveci32 || visina > Najveci32) BaciGreskuOpsega();
   std::int64_t lijevo = 0;
@@ -162,7 +182,7 @@ void TPisacLinija::Zavrsi() {
         y[j] = static_cast<std::int32_t>(y[j] + dy);
       }
     }
-    lijevo += strana.maxX - strana.minX + RazmakStrana;
+    lijevo += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
   }
   s_.MaxX = static_cast<std::int32_t>(sirina);
   s_.MaxY = static_cast<std::int32_t>(visina);

@@ -22,6 +22,9 @@ class TPisacLinija {
   void Povuci(TTacka od, TTacka doTacke);
   // The same in whole plotter units, as most plots give them.
   void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);
+  // Pen-down moves from (x, y) through `broj` pairs x, y, x, y, ..., each relative to
+  // the one before when `relativno`; (x, y) ends at the last.
+  void PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* parovi, std::size_t broj, bool relativno);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
   // The pen goes up: a line back at its start, or one that is full, is finished, so
@@ -45,11 +48,12 @@ class TPisacLinija {
   using TTackaI = std::pair<std::int32_t, std::int32_t>;
   struct TStrana {
     int prvaLinija;
-    std::int64_t minX, minY, maxX, maxY;
+    std::int32_t minX, minY, maxX, maxY;
   };
 
   bool NovaLinija(TTackaI a);
   void DodajTjeme(TTackaI b);
+  void UpozoriNaTjemena();
   void ProsiriStranu(TTackaI t);
 
   TSkladiste& s_;
@@ -57,6 +61,7 @@ class TPisacLinija {
   bool otvorena_ = false;  // the last line goes on with the next pen-down move
   TTackaI prvo_{};         // first and last vertex of that line
   TTackaI kraj_{};
+  TLinija* tekuca_ = nullptr;  // the store's last line
   bool pun_ = false;
   bool upozorenoTjemena_ = false;
   std::vector<TStrana> strane_{TStrana{1, 0, 0, 0, 0}};

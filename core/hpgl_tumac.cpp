@@ -244,7 +244,14 @@ bool NacrtajCijeleParove(TPloter& p) {
   std::int64_t x;
   std::int64_t y;
   bool nacrtano = false;
-  while (p.lekser.CijeliPar(x, y)) {
+  for (;;) {
+    if (const TNizParova* niz = p.lekser.NizOvdje()) {
+      p.pisac.PovuciNiz(px, py, p.lekser.Brojevi(*niz), niz->brojParova, !p.apsolutno);
+      p.lekser.PreskociNiz(*niz);
+      nacrtano = true;
+      continue;
+    }
+    if (!p.lekser.CijeliPar(x, y)) break;
     if (!p.apsolutno) {
       x += px;
       y += py;

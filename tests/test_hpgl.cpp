@@ -2,6 +2,8 @@
 // polylines, labels and escapes, pages, limits, errors, and which files hold HP-GL.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -267,6 +269,45 @@ TEST_F(Hpgl, BrojPrekoGraniceBlokaCitaSeCijeo) {
   const std::string oznaka = "LB" + std::string(256 * 1024 - 10, 'x') + "\x03";
   Procitaj(oznaka + "PU123456,0;PD123457,1;PU0,0;PD0,1;");
   EXPECT_EQ(Linije(), (TLinije{{{123456, 0}, {123457, 1}}, {{0, 0}, {0, 1}}}));
+}
+
+// A file large enough to be read ahead on helper threads reads exactly as on one
+// thread: runs of pairs in labels, in the printer's text, with a decimal point in
+// them, relative and across the blocks' edges are the lexer's to judge.
+TEST_F(Hpgl, VelikiFajlKaoNaJednojNiti) {
+  std::string sadrzaj = "IN;";
+  for (int i = 0; sadrzaj.size() < 6 * 1024 * 1024; ++i) {
+    sadrzaj += (i % 3 == 0 ? "PR;PU" : "PA;PU") + std::to_string(i % 7) + "," + std::to_string(i % 5) + ";PD";
+    for (int j = 0; j < 3000; ++j) {
+      sadrzaj += std::to_string((i * 7919 + j * 104729) % 2000 - 1000) + (j % 97 == 5 ? ", " : ",") +
+                 std::to_string((j * 31) % 1500 - 700) + (j + 1 < 3000 ? "," : ";");
+      if (j == 1500 && i % 4 == 1) sadrzaj += "1.5,2;PD";
+    }
+    if (i % 5 == 2) sadrzaj += "LBPD1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34\x03";
+    if (i % 5 == 3) sadrzaj += "\x1b%0A PD1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32 \x1b%0B";
+  }
+  Procitaj(sadrzaj);
+  const TLinije uzPomocne = Linije();
+  const auto poruke = poruke_.Zapis;
+
+  // On one processor the file is read by this thread alone.
+  cpu_set_t prije;
+  ASSERT_EQ(sched_getaffinity(0, sizeof prije, &prije), 0);
+  cpu_set_t jedan;
+  CPU_ZERO(&jedan);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &prije)) {
+      CPU_SET(cpu, &jedan);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof jedan, &jedan), 0);
+  poruke_.Zapis.clear();
+  Procitaj(sadrzaj);
+  sched_setaffinity(0, sizeof prije, &prije);
+
+  EXPECT_GT(uzPomocne.size(), 100u);
+  EXPECT_EQ(uzPomocne, Linije());
+  EXPECT_EQ(poruke, poruke_.Zapis);
 }
 
 TEST_F(Hpgl, FajlKojegNemaJeGreskaFajla) {

@@ -1,0 +1,125 @@
+#include "core/hpgl_priprema.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/hpgl_lekser.h"
+
+namespace {
+
+// Bytes read after a block, so that a run that begins in it is followed a good way into
+// the next; the lexer reads on from wherever the run was left.
+constexpr std::size_t Poslije = 64 * 1024;
+constexpr std::size_t Prije = 2;  // the mnemonic right before a run
+// Shorter runs are left to the lexer: taking them over costs more than it saves.
+constexpr std::size_t NajkraciNiz = 16;
+constexpr int MjestaPoPomocnoj = 2;
+
+bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::size_t prije,
+                 std::size_t poslije) {
+  blok.nizovi.clear();
+  blok.brojevi.clear();
+  const char* const pocetak = bajtovi + prije;
+  const char* const granica = pocetak + duzina + poslije - DuzinaCijelogPara;
+  const char* q = pocetak;
+  for (; q < pocetak + duzina; ++q) {
+    if (q - bajtovi < 2 || !JeSlovo(q[-1]) || !JeSlovo(q[-2])) continue;
+    const std::size_t prvi = blok.brojevi.size() / 2;
+    const char* kraj = q;
+    std::int64_t x;
+    std::int64_t y;
+    for (const char* sljedeci; kraj <= granica && (sljedeci = ProcitajCijeliPar(kraj, x, y)) != nullptr;
+         kraj = sljedeci) {
+      blok.brojevi.push_back(static_cast<std::int32_t>(x));
+      blok.brojevi.push_back(static_cast<std::int32_t>(y));
+    }
+    const std::size_t brojParova = blok.brojevi.size() / 2 - prvi;
+    if (brojParova < NajkraciNiz) {
+      blok.brojevi.resize(2 * prvi);
+      continue;
+    }
+    const auto od = static_cast<std::uint64_t>(q - pocetak);
+    blok.nizovi.push_back({blok.od + od, blok.od + static_cast<std::uint64_t>(kraj - pocetak), prvi, brojParova});
+    q = kraj - 1;
+  }
+}
+
+TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
+    : fajl_(fajl),
+      brojBlokova_(static_cast<std::int64_t>((fajl.Velicina() + TBlokHpgl::Velicina - 1) / TBlokHpgl::Velicina)),
+      mjesta_(static_cast<std::size_t>(MjestaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
+  for (auto& mjesto : mjesta_) {
+    mjesto.bajtovi.resize(Prije + TBlokHpgl::Velicina + Poslije);
+    mjesto.brojevi.reserve(TBlokHpgl::Velicina / 2);
+  }
+  try {
+    for (int nit = 0; nit < std::max(brojPomocnih, 1); ++nit) pomocne_.emplace_back([this] { Pomozi(); });
+  } catch (const std::system_error&) {
+    if (pomocne_.empty()) throw;  // the helpers that started do the work
+  }
+}
+
+TPripremaHpgl::~TPripremaHpgl() {
+  {
+    const std::lock_guard zakljucano(zastita_);
+    stani_ = true;
+  }
+  promjena_.notify_all();
+  pomocne_.clear();  // joins
+}
+
+// A helper fills the next block not yet taken by another, in its slot, once the block
+// that held the slot before has been given back.
+void TPripremaHpgl::Pomozi() {
+  const auto brojMjesta = static_cast<std::int64_t>(mjesta_.size());
+  for (;;) {
+    std::int64_t k;
+    TBlokHpgl* blok;
+    {
+      std::unique_lock zakljucano(zastita_);
+      // The slot last held block k - brojMjesta: free once the reader has taken the one after it.
+      promjena_.wait(zakljucano, [&] {
+        return stani_ || sljedeci_ >= brojBlokova_ || sljedeci_ - brojMjesta < uzeto_ - 1;
+      });
+      if (stani_ || sljedeci_ >= brojBlokova_) return;
+      k = sljedeci_++;
+      blok = &mjesta_[static_cast<std::size_t>(k % brojMjesta)];
+      blok->broj = -1;
+    }
+    try {
+      blok->od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
+      const std::size_t prije = k == 0 ? 0 : Prije;
+      char* cilj = blok->bajtovi.data() + Prije - prije;
+      const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok->od - prije);
+      const std::size_t ukupno = std::max(procitano, prije) - prije;
+      blok->duzina = std::min(ukupno, TBlokHpgl::Velicina);
+      // Zeros after the file's end stop every run there.
+      std::fill(blok->bajtovi.begin() + static_cast<std::ptrdiff_t>(Prije + ukupno), blok->bajtovi.end(), '\0');
+      NadjiNizove(*blok, cilj, blok->duzina, prije, Poslije);
+      blok->greska = nullptr;
+    } catch (...) {
+      blok->greska = std::current_exception();
+    }
+    {
+      const std::lock_guard zakljucano(zastita_);
+      blok->broj = k;
+    }
+    promjena_.notify_all();
+  }
+}
+
+const TBlokHpgl* TPripremaHpgl::Sljedeci() {
+  std::unique_lock zakljucano(zastita_);
+  const std::int64_t k = uzeto_;
+  ++uzeto_;
+  promjena_.notify_all();
+  if (k >= brojBlokova_) return nullptr;
+  TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % static_cast<std::int64_t>(mjesta_.size()))];
+  promjena_.wait(zakljucano, [&] { return blok.broj == k; });
+  if (blok.greska) std::rethrow_exception(blok.greska);
+  return blok.duzina == 0 ? nullptr : &blok;
+}

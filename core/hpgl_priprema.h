@@ -1,0 +1,70 @@
+// Blocks of a large HP-GL file read ahead on helper threads, with the long runs of
+// whole coordinate pairs in them already turned into numbers, handed over in order to
+// the one thread that reads the plot.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/ulazni_fajl.h"
+
+// A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliPar takes
+// them one after the other from `od` on: they end just before `doBajta`.
+struct TNizParova {
+  std::uint64_t od;
+  std::uint64_t doBajta;
+  std::size_t prvi;  // index of its first x in TBlokHpgl::brojevi
+  std::size_t brojParova;
+};
+
+// One block of the file: bytes od .. od + duzina - 1, and the runs that begin in it.
+struct TBlokHpgl {
+  static constexpr std::size_t Velicina = 256 * 1024;
+  std::uint64_t od = 0;
+  std::size_t duzina = 0;
+  std::vector<char> bajtovi;  // two bytes before the block, the block, and room after it
+  std::vector<TNizParova> nizovi;
+  std::vector<std::int32_t> brojevi;  // x, y, x, y, ...
+  std::exception_ptr greska;
+  std::int64_t broj = -1;  // which block the slot holds; -1 while it is filled
+  const char* Pocetak() const { return bajtovi.data() + 2; }
+};
+
+// The search for runs in the bytes [od, od + duzina) of a buffer that holds `prije`
+// bytes before them and `poslije` after; nizovi and brojevi of `blok` are filled.
+void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::size_t prije,
+                 std::size_t poslije);
+
+class TPripremaHpgl {
+ public:
+  // Starts up to `brojPomocnih` helpers (at least one) reading `fajl`, which outlives
+  // this; std::system_error when not one thread can be had.
+  TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih);
+  // Stops the helpers and waits for them.
+  ~TPripremaHpgl();
+  TPripremaHpgl(const TPripremaHpgl&) = delete;
+  TPripremaHpgl& operator=(const TPripremaHpgl&) = delete;
+
+  // The next block in file order, once it is ready; the block taken before is given back
+  // for reuse. nullptr after the last. A failure of the helper that read it (an input
+  // error, no memory) is raised here.
+  const TBlokHpgl* Sljedeci();
+
+ private:
+  void Pomozi();
+
+  const TUlazniFajl& fajl_;
+  std::int64_t brojBlokova_;
+  std::vector<TBlokHpgl> mjesta_;
+  std::mutex zastita_;
+  std::condition_variable promjena_;
+  std::int64_t uzeto_ = 0;  // blocks below it are given back, except the last one taken
+  std::int64_t sljedeci_ = 0;  // the next block a helper fills
+  bool stani_ = false;
+  std::vector<std::jthread> pomocne_;
+};
