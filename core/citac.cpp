@@ -239,11 +239,7 @@ void UzmiZapis(TDioZapisa& dio, std::string_view S) {
 void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio) {
   dio.tacke.clear();
   dio.posebni.clear();
-  try {
-    while (!fajl.Kraj()) UzmiZapis(dio, fajl.ProcitajRed());
-  } catch (const std::bad_alloc&) {
-    BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-  }
+  while (!fajl.Kraj()) UzmiZapis(dio, fajl.ProcitajRed());
   dio.krajTeksta = fajl.KrajTeksta();
 }
 
@@ -464,6 +460,10 @@ void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path
   try {
     const TUlazniFajl fajl(imeFajla);
     CitajDijelove(c, fajl, napredak);
+  } catch (const std::bad_alloc&) {
+    // The lists of the parts found no room.
+    IsprazniSkladiste(s);
+    BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   } catch (...) {
     IsprazniSkladiste(s);
     throw;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "core/niti.h"
@@ -305,8 +306,16 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
   }
   // The lines are independent, so only a failure needs care: a line after the failing
   // one that another thread measured meanwhile gets its fields back.
-  std::vector<TMjere> prije(static_cast<std::size_t>(broj));
-  std::vector<char> izmjerena(static_cast<std::size_t>(broj), 0);
+  std::vector<TMjere> prije;
+  std::vector<char> izmjerena;
+  try {
+    prije.resize(static_cast<std::size_t>(broj));
+    izmjerena.assign(static_cast<std::size_t>(broj), 0);
+  } catch (const std::bad_alloc&) {
+    // No room to keep the fields: one thread needs none.
+    IzmjeriLinije(s, 1);
+    return;
+  }
   const auto neuspjeh = IzvrsiPoslove(brojNiti, broj, [&](int j) {
     TLinija& linija = s.Linija(j + 1);
     prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);

@@ -16,6 +16,7 @@
 #include "core/mjerenje.h"
 #include "core/tekstovi.h"
 #include "fuzz/pravila.h"
+#include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
 
 namespace {
@@ -435,38 +436,65 @@ TEST(MjerenjePoPravilima, VelikeKoordinateDajuIsteBajtove) {
   EXPECT_EQ(SrY(*brza), SrY(*spora));
 }
 
-// A store of every kind of contour measured on 1, 2 and 7 threads, and as the load
-// measures it: the same bytes in every field.
-TEST(MjerenjePoPravilima, IsteMjereNaSvakomBrojuNiti) {
+// Contours of every kind, now and then an open line.
+std::vector<TTjemena> RazneKonture() {
   std::mt19937 gen(12);
   std::vector<TTjemena> konture;
   for (int i = 0; i < 300; ++i) {
     konture.push_back(NapraviKonturu(gen, i % 4));
     if (i % 10 == 9) konture.back().pop_back();
   }
-  auto izmjereno = [&](std::optional<int> brojNiti) {
-    TSkladiste s;
-    for (const TTjemena& k : konture) DodajLiniju(s, k);
-    if (brojNiti)
-      IzmjeriLinije(s, *brojNiti);
-    else
-      IzmjeriLinije(s);
-    return s;
-  };
-  const TSkladiste jedna = izmjereno(1);
-  for (const std::optional<int> brojNiti : {std::optional<int>(2), std::optional<int>(7), std::optional<int>()}) {
-    const TSkladiste s = izmjereno(brojNiti);
-    for (int i = 1; i <= s.BrojLinija; ++i) {
-      SCOPED_TRACE("line " + std::to_string(i) + ", " + std::to_string(brojNiti.value_or(0)) + " threads");
-      const TLinija& a = jedna.Linija(i);
-      const TLinija& b = s.Linija(i);
-      ASSERT_EQ(b.Duzina, a.Duzina);
-      ASSERT_EQ(b.Povrsina, a.Povrsina);
-      ASSERT_EQ(b.DuzinaSrednje, a.DuzinaSrednje);
-      ASSERT_EQ(SrX(b), SrX(a));
-      ASSERT_EQ(SrY(b), SrY(a));
-    }
+  return konture;
+}
+
+TSkladiste SkladisteKontura(const std::vector<TTjemena>& konture) {
+  TSkladiste s;
+  for (const TTjemena& k : konture) DodajLiniju(s, k);
+  return s;
+}
+
+void OcekujIsteMjere(const TSkladiste& a, const TSkladiste& b) {
+  ASSERT_EQ(a.BrojLinija, b.BrojLinija);
+  for (int i = 1; i <= a.BrojLinija; ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    ASSERT_EQ(b.Linija(i).Duzina, a.Linija(i).Duzina);
+    ASSERT_EQ(b.Linija(i).Povrsina, a.Linija(i).Povrsina);
+    ASSERT_EQ(b.Linija(i).DuzinaSrednje, a.Linija(i).DuzinaSrednje);
+    ASSERT_EQ(SrX(b.Linija(i)), SrX(a.Linija(i)));
+    ASSERT_EQ(SrY(b.Linija(i)), SrY(a.Linija(i)));
   }
+}
+
+// Measured on 1, 2 and 7 threads, and as the load measures it: the same bytes in every
+// field.
+TEST(MjerenjePoPravilima, IsteMjereNaSvakomBrojuNiti) {
+  const std::vector<TTjemena> konture = RazneKonture();
+  TSkladiste jedna = SkladisteKontura(konture);
+  IzmjeriLinije(jedna, 1);
+  for (const int brojNiti : {2, 7}) {
+    SCOPED_TRACE(std::to_string(brojNiti) + " threads");
+    TSkladiste s = SkladisteKontura(konture);
+    IzmjeriLinije(s, brojNiti);
+    OcekujIsteMjere(jedna, s);
+  }
+  TSkladiste kaoUcitavanje = SkladisteKontura(konture);
+  IzmjeriLinije(kaoUcitavanje);
+  OcekujIsteMjere(jedna, kaoUcitavanje);
+}
+
+// Without room to keep the fields of the lines the threads measure, the store is
+// measured on one thread, with the same results and no error.
+TEST(MjerenjePoPravilima, BezMjestaZaPoljaMjeriNaJednojNiti) {
+  const std::vector<TTjemena> konture = RazneKonture();
+  TSkladiste jedna = SkladisteKontura(konture);
+  IzmjeriLinije(jedna, 1);
+  TSkladiste s = SkladisteKontura(konture);
+  {
+    TNeuspjelaAlokacija bezMemorije(16 * 1024);
+    EXPECT_NO_THROW(IzmjeriLinije(s, 7));
+    EXPECT_GT(bezMemorije.Odbijene(), 0);
+  }
+  OcekujIsteMjere(jedna, s);
 }
 
 }  // namespace
