@@ -1,5 +1,6 @@
 // Stand-ins the window's tests give it: the message recorder with the window's error
-// box, and file choosers that answer what the test says.
+// box, and file choosers that answer what the test says; the drawings as the records
+// its tests write.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/crtez_testa.h"
 #include "tests/snimac_poruka.h"
 #include "ui/birac_fajla.h"
 #include "ui/platno.h"
@@ -53,3 +55,16 @@ inline TColor BojaLinije(int k, int izabrana, int referentna) {
   if (k == izabrana) return k == referentna ? clLime : clYellow;
   return k == referentna ? clAqua : clGray;
 }
+
+// The records of the lines ("PUx y;", "PDx y;"), one a list entry.
+inline QStringList ZapisiLinijaZaProzor(const TLinije& linije) {
+  QStringList zapisi;
+  for (const auto& z : ZapisiLinija(linije)) zapisi.append(QString::fromStdString(z));
+  return zapisi;
+}
+
+// The square's records: length 400, area 10000, mean-line length 98.
+inline QStringList ZapisiKvadrata() { return ZapisiLinijaZaProzor({Kvadrat().tjemena}); }
+
+// Three horizontal lines 600 long at y = 0, 50 and 100.
+inline const QStringList TriLinije{"PU0 0;", "PD600 0;", "PU0 50;", "PD600 50;", "PU0 100;", "PD600 100;"};

@@ -447,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(, VelikiFajlUDijelovima,
     testing::Values(
         TPrimjerVelikogFajla{"do_granice_linija", 0, 1000, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, UpozorenjeLinija}},
         TPrimjerVelikogFajla{"greska_u_kasnijem_dijelu", 700, 700, {ZvukUpozorenja, UpozorenjeTjemena, ZvukUpozorenja, OkvirGreske}}),
-    [](const auto& primjer) { return std::string(primjer.param.ime); });
+    ImeReda());
 
 // ---------------------------------------------------------------- the progress hook
 

@@ -27,13 +27,6 @@ namespace {
 constexpr QSize VelicinaProzora(621, 265);
 
 const QStringList Pravougaonik{"PU0 0;", "PD600 0;", "PD600 100;", "PD0 100;", "PD0 0;"};
-// The records of the square: length 400, area 10000, mean-line length 98.
-QStringList ZapisiKvadrata() {
-  QStringList zapisi;
-  for (const auto& z : ZapisiLinija({Kvadrat().tjemena})) zapisi.append(QString::fromStdString(z));
-  return zapisi;
-}
-const QStringList TriLinije{"PU0 0;", "PD600 0;", "PU0 50;", "PD600 50;", "PU0 100;", "PD600 100;"};
 
 }  // namespace
 

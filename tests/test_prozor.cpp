@@ -39,8 +39,6 @@ QStringList Vodoravne(int broj) {
   return redovi;
 }
 
-const QStringList TriLinije{"PU0 0;", "PD600 0;", "PU0 50;", "PD600 50;", "PU0 100;", "PD600 100;"};
-const QStringList Kvadrat{"PU0 0;", "PD100 0;", "PD100 100;", "PD0 100;", "PD0 0;"};
 
 // The dark pixels of a box's text inside its frame.
 int TamniPikseli(QWidget* kontrola) {
@@ -226,7 +224,7 @@ void TestProzor::NaslovProzora() {
 // The title names the file on screen; a failed load shows none.
 void TestProzor::NaslovPratiUcitavanje() {
   QCOMPARE(forma_->windowTitle(), QStringLiteral("Plavora"));
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QCOMPARE(forma_->windowTitle(), QStringLiteral("crtez0.plt \u2014 Plavora"));
   Ucitaj({"PD1 1;"});
   QCOMPARE(poruke_.Lista(), QStringList{"greska: Range check error"});
@@ -239,7 +237,7 @@ void TestProzor::HpglUNaslovu_data() {
   QTest::addColumn<bool>("obavijest");
   QTest::newRow("HP-GL s linijom") << QStringList{"IN;SP1;PU0,0;PD100,0,100,100;"} << 1 << false;
   QTest::newRow("HP-GL samo natpis") << QStringList{"IN;SP1;PU0,0;LBnatpis\x03;"} << 0 << true;
-  QTest::newRow("zapisi PU i PD") << Kvadrat << 1 << false;
+  QTest::newRow("zapisi PU i PD") << ZapisiKvadrata() << 1 << false;
 }
 
 // The title says how the file was read; an HP-GL file without lines says so in the
@@ -250,14 +248,14 @@ void TestProzor::HpglUNaslovu() {
   QFETCH(bool, obavijest);
   Ucitaj(redovi);
   QCOMPARE(skladiste_->BrojLinija, linija);
-  const bool hpgl = redovi != Kvadrat;
+  const bool hpgl = redovi != ZapisiKvadrata();
   QCOMPARE(forma_->windowTitle(), hpgl ? QStringLiteral("crtez0.plt \u2014 HP-GL \u2014 Plavora")
                                        : QStringLiteral("crtez0.plt \u2014 Plavora"));
   const QList<QLabel*> natpisi = forma_->Image1->findChildren<QLabel*>();
   QCOMPARE(natpisi.size(), 1);
   QCOMPARE(natpisi[0]->isVisible(), obavijest);
   QCOMPARE(natpisi[0]->text(), QStringLiteral("Fajl je HP-GL, ali ne crta nijednu liniju."));
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QVERIFY(!natpisi[0]->isVisible());
 }
 
@@ -291,7 +289,7 @@ void TestProzor::DijalogPocinjeUFolderuZadnjegFajla() {
   birac_.Ime.reset();
   QTest::mouseClick(forma_->Button1, Qt::LeftButton);
   QVERIFY(birac_.Postavke.PocetniFolder.isEmpty());
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   birac_.Ime.reset();
   QTest::mouseClick(forma_->Button1, Qt::LeftButton);
   QCOMPARE(birac_.Postavke.PocetniFolder, dir_->path());
@@ -437,7 +435,7 @@ void TestProzor::OdbijenaDuzinaJeOznacena() {
   QFETCH(QString, unos);
   QFETCH(bool, oznacena);
   QFETCH(QString, edit4);
-  Ucitaj(Kvadrat);
+  Ucitaj(ZapisiKvadrata());
   QTest::keyClicks(forma_->Edit3, QStringLiteral("x"));  // marked first, so that the mark must go
   forma_->Edit3->setText(unos);
   QCOMPARE(forma_->Edit3->styleSheet().contains(QStringLiteral("red")), oznacena);
@@ -450,7 +448,7 @@ void TestProzor::OdbijenaDuzinaJeOznacena() {
 // every measurement and the five boxes stay, and the fitted picture comes back
 // pixel for pixel.
 void TestProzor::UvecanjeNeMijenjaMjere() {
-  Ucitaj(TriLinije + QStringList{"PU0 0;", "PD100 0;", "PD100 100;", "PD0 100;", "PD0 0;"});
+  Ucitaj(TriLinije + ZapisiKvadrata());
   QTest::keyClicks(forma_->Edit3, QStringLiteral("50"));
   QTest::keyClick(forma_->Image1, Qt::Key_End);
   const std::vector<std::uint32_t> prilagodjena = Slika();
