@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/poruke.h"
@@ -21,6 +22,12 @@ inline constexpr char UpozorenjeLinija[] =
 inline constexpr char UpozorenjeTjemena[] =
     "poruka: Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
 inline constexpr char OkvirGreske[] = "okvir [Ucitavanje, 0]: Greska pri citanju PLT fajla!";
+
+// The same texts without the record's head, for the tests that see them elsewhere.
+inline constexpr std::string_view TekstUpozorenjaLinija = std::string_view(UpozorenjeLinija).substr(8);
+inline constexpr std::string_view TekstUpozorenjaTjemena = std::string_view(UpozorenjeTjemena).substr(8);
+inline constexpr std::string_view TekstGreskeCitanja = std::string_view(OkvirGreske).substr(23);
+static_assert(TekstUpozorenjaLinija.starts_with("Maksimalan") && TekstGreskeCitanja.starts_with("Greska"));
 
 // Records the messages sent through TOsnova (TPoruke, or the window's TPorukeProzora,
 // whose error box the window's test records with ZapisGreske).

@@ -17,6 +17,7 @@
 #include "ui/glavni.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/slika.h"
+#include "ui/u_qstring.h"
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/snimac_poruka.h"
@@ -366,10 +367,9 @@ void TestGlavni::OkviriPoruka_data() {
   QTest::newRow("greska: naslov programa, tacka, ikona greske")
       << 0 << "Plavora" << "Range check error." << int(QMessageBox::Critical);
   QTest::newRow("okvir citanja: zadani naslov, bez ikone")
-      << 1 << "Ucitavanje" << "Greska pri citanju PLT fajla!" << int(QMessageBox::NoIcon);
+      << 1 << "Ucitavanje" << UQString(TekstGreskeCitanja) << int(QMessageBox::NoIcon);
   QTest::newRow("obicna poruka: ime programa, bez ikone")
-      << 2 << "test_glavni" << "Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan."
-      << int(QMessageBox::NoIcon);
+      << 2 << "test_glavni" << UQString(TekstUpozorenjaLinija) << int(QMessageBox::NoIcon);
 }
 
 void TestGlavni::OkviriPoruka() {
@@ -391,8 +391,8 @@ void TestGlavni::OkviriPoruka() {
     okvir->accept();
   });
   if (vrsta == 0) okviri.PrikaziGresku("Range check error");
-  if (vrsta == 1) okviri.PrikaziOkvir("Greska pri citanju PLT fajla!", "Ucitavanje", MB_OK);
-  if (vrsta == 2) okviri.PrikaziPoruku("Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.");
+  if (vrsta == 1) okviri.PrikaziOkvir(std::string(TekstGreskeCitanja), "Ucitavanje", MB_OK);
+  if (vrsta == 2) okviri.PrikaziPoruku(std::string(TekstUpozorenjaLinija));
   QCOMPARE(vidjenNaslov, naslov);
   QCOMPARE(vidjenTekst, tekst);
   QCOMPARE(vidjenaIkona, ikona);

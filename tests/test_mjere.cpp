@@ -292,10 +292,8 @@ const std::string PunaLinija =
 const std::string HiljaduJednaLinija = Ponovi(1001, [](int i) {
   return "PU" + std::to_string(i) + " 0;\r\nPD" + std::to_string(i) + " 5;\r\n";
 });
-const std::string PrevisTjemena =
-    "Maksimalan broj tjemena po liniji moze biti 4096. Visak tjemena ce biti ignorisan.";
-const std::string PrevisLinija =
-    "Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
+const std::string PrevisTjemena(TekstUpozorenjaTjemena);
+const std::string PrevisLinija(TekstUpozorenjaLinija);
 
 INSTANTIATE_TEST_SUITE_P(
     Mjere, UpozorenjaTest,
