@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/greske.h"
+#include "core/linije.h"
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/privremeni_direktorij.h"
@@ -25,6 +28,25 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 }
 
 void OcekujGreskuOpsega(auto&& radnja) { OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, radnja); }
+
+// The fixture of a reader's tests: the store it reads into, the recorder of its
+// messages, and a temporary directory for the one file each read is written to.
+class TCitanjeFajla : public testing::Test {
+ protected:
+  explicit TCitanjeFajla(std::string imeFajla) : imeFajla_(std::move(imeFajla)) {}
+
+  // Writes the file to read, byte for byte, and returns its path.
+  std::filesystem::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi(imeFajla_, sadrzaj); }
+  TLinije Linije() const { return TjemenaSkladista(s_); }
+
+  TPrivremeniDirektorij privremeni_{"plavora-citanje"};
+  const std::filesystem::path& direktorij_ = privremeni_.Put();
+  TSkladiste s_;
+  TSnimacPoruka poruke_;
+
+ private:
+  std::string imeFajla_;
+};
 
 // Names each row of a table of cases after its `ime` (or `Ime`), which is kept short
 // enough for one line of CTest's output:

@@ -88,13 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- fixture
 
-class Citac : public testing::Test {
+class Citac : public TCitanjeFajla {
  protected:
-  fs::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi("crtez.plt", sadrzaj); }
+  Citac() : TCitanjeFajla("crtez.plt") {}
 
   void Procitaj(const std::string& sadrzaj) { ProcitajPltFajl(s_, poruke_, Napisi(sadrzaj)); }
-
-  TLinije Linije() const { return TjemenaSkladista(s_); }
 
   // A store left over from an earlier load, which every read must empty first.
   void NapuniStaroSkladiste() {
@@ -103,11 +101,6 @@ class Citac : public testing::Test {
     s_.MaxX = 77;
     s_.MaxY = 88;
   }
-
-  TPrivremeniDirektorij privremeni_{"plavora-citac"};
-  const fs::path& direktorij_ = privremeni_.Put();
-  TSkladiste s_;
-  TSnimacPoruka poruke_;
 };
 
 // ---------------------------------------------------------------- records

@@ -21,22 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using TTacka = std::pair<std::int32_t, std::int32_t>;
-using TLinije = std::vector<std::vector<TTacka>>;
-
 const std::vector<std::string> OkvirNaKraju = {ZvukUpozorenja, OkvirGreske};
 
-class Hpgl : public testing::Test {
+class Hpgl : public TCitanjeFajla {
  protected:
-  fs::path Napisi(const std::string& sadrzaj) { return privremeni_.Napisi("crtez.hpgl", sadrzaj); }
+  Hpgl() : TCitanjeFajla("crtez.hpgl") {}
   void Procitaj(const std::string& sadrzaj, TNapredak* napredak = nullptr) {
     ProcitajHpglFajl(s_, poruke_, Napisi(sadrzaj), napredak);
   }
-  TLinije Linije() const { return TjemenaSkladista(s_); }
-
-  TPrivremeniDirektorij privremeni_{"plavora-hpgl"};
-  TSkladiste s_;
-  TSnimacPoruka poruke_;
 };
 
 // ---------------------------------------------------------------- text in, lines out
