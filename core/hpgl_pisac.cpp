@@ -35,37 +35,58 @@ void Upozori(TPoruke& poruke, std::string_view pocetak, int granica, std::string
 
 }  // namespace
 
-// A line is started only where a stroke leaves its point; a stroke goes on from where
-// the open line ends.
+// Every pen-down move is a vertex, as every PD record is, also one that stays where it
+// is (a dot); a stroke goes on from where the open line ends.
 void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
   if (pun_) return;
   const TTackaI b = UJedinice(doTacke);
-  if (!otvorena_) {
-    const TTackaI a = UJedinice(od);
-    if (a == b || !NovaLinija(a)) return;
-  }
-  if (b != kraj_) DodajTjeme(b);
+  if (!otvorena_ && !NovaLinija(UJedinice(od))) return;
+  DodajTjeme(b);
 }
 
 void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY) {
   if (pun_) return;
   const TTackaI b = UJedinice(doX, doY);
-  if (!otvorena_) {
-    const TTackaI a = UJedinice(odX, odY);
-    if (a == b || !NovaLinija(a)) return;
-  }
-  if (b != kraj_) DodajTjeme(b);
+  if (!otvorena_ && !NovaLinija(UJedinice(odX, odY))) return;
+  DodajTjeme(b);
 }
 
 void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* parovi, std::size_t broj,
                              bool relativno) {
-  for (std::size_t i = 0; i < broj; ++i) {
+  std::size_t i = 0;
+  const auto Sljedeca = [&] {
     std::int64_t nx = parovi[2 * i];
     std::int64_t ny = parovi[2 * i + 1];
     if (relativno) {
       nx += x;
       ny += y;
     }
+    return std::pair{nx, ny};
+  };
+  // The first move may start a line; the ones after it go on with it.
+  for (; i < broj && (!otvorena_ || pun_); ++i) {
+    const auto [nx, ny] = Sljedeca();
+    Povuci(x, y, nx, ny);
+    x = nx;
+    y = ny;
+  }
+  if (i == broj || pun_) return;
+  // While the line has room, each move is only its vertex and the page's extent.
+  TStrana& strana = strane_.back();
+  for (int n = tekuca_->BrojTjemena; i < broj && n < MaksTjemena; ++i, ++n) {
+    const auto [nx, ny] = Sljedeca();
+    const TTackaI b = UJedinice(nx, ny);
+    s_.DodajTjeme(b.first, b.second);
+    strana.minX = std::min(strana.minX, b.first);
+    strana.minY = std::min(strana.minY, b.second);
+    strana.maxX = std::max(strana.maxX, b.first);
+    strana.maxY = std::max(strana.maxY, b.second);
+    kraj_ = b;
+    x = nx;
+    y = ny;
+  }
+  for (; i < broj; ++i) {
+    const auto [nx, ny] = Sljedeca();
     Povuci(x, y, nx, ny);
     x = nx;
     y = ny;

@@ -17,8 +17,8 @@ class TPisacLinija {
  public:
   TPisacLinija(TSkladiste& s, TPoruke& poruke) : s_(s), poruke_(poruke) {}
 
-  // A pen-down move: it continues the line being drawn, or starts one at `od`. A move
-  // that stays on its rounded point draws nothing.
+  // A pen-down move: it continues the line being drawn, or starts one at `od`; its end
+  // is the next vertex, also when it stays on its rounded point.
   void Povuci(TTacka od, TTacka doTacke);
   // The same in whole plotter units, as most plots give them.
   void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);

@@ -62,9 +62,12 @@ TTacka Okreni(TTacka t, int ugao);
 TTacka NaPapir(const TPloter& p, TTacka t);
 TTacka UPlotera(const TPloter& p, long double x, long double y);
 TTacka Pomak(const TPloter& p, long double dx, long double dy);
+TTacka Cilj(const TPloter& p, long double x, long double y, bool relativno, TTacka od);
 void Preracunaj(TPloter& p);
 void PostaviOkvir(TPloter& p);
+void PostaviTackeSkaliranja(TPloter& p, TTacka P1, TTacka P2);
 int Parametri(TPloter& p, long double* v, int najvise);
+int ParametriBarem(TPloter& p, long double* v, int najvise, int najmanje);
 bool Par(TPloter& p, long double& x, long double& y);
 void Pomjeri(TPloter& p, TTacka cilj);
 void DodajUBafer(TPloter& p, TTacka cilj);
@@ -127,6 +130,13 @@ TTacka UPlotera(const TPloter& p, long double x, long double y) { return {x * p.
 
 TTacka Pomak(const TPloter& p, long double dx, long double dy) { return {dx * p.kx, dy * p.ky}; }
 
+// The point a pair names: in user units where scaling is on, relative to `od` or absolute.
+TTacka Cilj(const TPloter& p, long double x, long double y, bool relativno, TTacka od) {
+  if (!relativno) return UPlotera(p, x, y);
+  const TTacka d = Pomak(p, x, y);
+  return {od.x + d.x, od.y + d.y};
+}
+
 // The user-unit map from P1, P2 and SC's window.
 void Preracunaj(TPloter& p) {
   const auto& sc = p.sc;
@@ -186,6 +196,17 @@ int Parametri(TPloter& p, long double* v, int najvise) {
         p.greska = true;
         return -1;
     }
+  }
+  return n;
+}
+
+// Parametri of a command that needs at least `najmanje` of them: fewer is a command it
+// cannot take, and -1 as well.
+int ParametriBarem(TPloter& p, long double* v, int najvise, int najmanje) {
+  const int n = Parametri(p, v, najvise);
+  if (n >= 0 && n < najmanje) {
+    p.greska = true;
+    return -1;
   }
   return n;
 }
@@ -272,11 +293,7 @@ void PomjerajParove(TPloter& p) {
   for (;;) {
     if (NacrtajCijeleParove(p)) continue;
     if (!Par(p, x, y)) return;
-    const TTacka cilj = p.apsolutno ? UPlotera(p, x, y) : [&] {
-      const TTacka d = Pomak(p, x, y);
-      return TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y};
-    }();
-    Pomjeri(p, cilj);
+    Pomjeri(p, Cilj(p, x, y, !p.apsolutno, p.pozicija));
   }
 }
 
@@ -437,9 +454,7 @@ void KomandaPE(TPloter& p) {
     y *= razlomak;
     if (podignuto && p.spusteno && !p.poligon) p.pisac.Podigni();
     p.spusteno = !podignuto;
-    TTacka cilj = apsolutnoSljedece ? UPlotera(p, x, y) : Pomak(p, x, y);
-    if (!apsolutnoSljedece) cilj = {p.pozicija.x + cilj.x, p.pozicija.y + cilj.y};
-    Pomjeri(p, cilj);
+    Pomjeri(p, Cilj(p, x, y, !apsolutnoSljedece, p.pozicija));
     podignuto = apsolutnoSljedece = false;
   }
   lekser.ZavrsiKomandu();
@@ -447,6 +462,14 @@ void KomandaPE(TPloter& p) {
 
 // A pen change ends the line being drawn.
 void KomandaSP(TPloter& p) { p.pisac.Prekini(); }
+
+// P1 and P2 as IP and IR give them; P2 is moved a unit off P1 where they would meet.
+void PostaviTackeSkaliranja(TPloter& p, TTacka P1, TTacka P2) {
+  if (P2.x == P1.x) P2.x += 1;
+  if (P2.y == P1.y) P2.y += 1;
+  p.P1 = P1;
+  p.P2 = P2;
+}
 
 void KomandaIP(TPloter& p) {
   long double v[4];
@@ -456,17 +479,13 @@ void KomandaIP(TPloter& p) {
     PostaviOkvir(p);
   } else if (n == 2) {
     // P2 keeps its place relative to P1.
-    p.P2 = {p.P2.x + v[0] - p.P1.x, p.P2.y + v[1] - p.P1.y};
-    p.P1 = {v[0], v[1]};
+    PostaviTackeSkaliranja(p, {v[0], v[1]}, {p.P2.x + v[0] - p.P1.x, p.P2.y + v[1] - p.P1.y});
   } else if (n == 4) {
-    p.P1 = {v[0], v[1]};
-    p.P2 = {v[2], v[3]};
+    PostaviTackeSkaliranja(p, {v[0], v[1]}, {v[2], v[3]});
   } else {
     p.greska = true;
     return;
   }
-  if (p.P2.x == p.P1.x) p.P2.x += 1;
-  if (p.P2.y == p.P1.y) p.P2.y += 1;
   Preracunaj(p);
 }
 
@@ -487,10 +506,7 @@ void KomandaIR(TPloter& p) {
   const TTacka okvir = p.P2;
   const auto UOkviru = [&](long double px, long double py) { return TTacka{okvir.x * px / 100, okvir.y * py / 100}; };
   const TTacka P1 = UOkviru(v[0], v[1]);
-  p.P2 = n == 4 ? UOkviru(v[2], v[3]) : TTacka{okvir.x + P1.x, okvir.y + P1.y};
-  p.P1 = P1;
-  if (p.P2.x == p.P1.x) p.P2.x += 1;
-  if (p.P2.y == p.P1.y) p.P2.y += 1;
+  PostaviTackeSkaliranja(p, P1, n == 4 ? UOkviru(v[2], v[3]) : TTacka{okvir.x + P1.x, okvir.y + P1.y});
   Preracunaj(p);
 }
 
@@ -541,11 +557,8 @@ void KomandaRO(TPloter& p) {
 // CI r[,chord]: a circle around the pen, from angle 0 (180 for a negative radius).
 void KomandaCI(TPloter& p) {
   long double v[2];
-  const int n = Parametri(p, v, 2);
-  if (n <= 0) {
-    p.greska = true;
-    return;
-  }
+  const int n = ParametriBarem(p, v, 2, 1);
+  if (n < 0) return;
   const long double r = Poluprecnik(p, v[0]);
   if (r == 0 || !std::isfinite(r)) return;
   const TTacka pocetak = TackaKruga(p.pozicija, std::fabs(r), r < 0 ? 180 : 0);
@@ -557,15 +570,9 @@ void KomandaCI(TPloter& p) {
 // AA x,y,angle[,chord] around an absolute centre, AR around one relative to the pen.
 void NacrtajLukKomande(TPloter& p, bool relativno) {
   long double v[4];
-  const int n = Parametri(p, v, 4);
+  const int n = ParametriBarem(p, v, 4, 3);
   if (n < 0) return;
-  if (n < 3) {
-    p.greska = true;
-    return;
-  }
-  const TTacka d = Pomak(p, v[0], v[1]);
-  const TTacka centar = relativno ? TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y} : UPlotera(p, v[0], v[1]);
-  NacrtajLuk(p, centar, v[2], n > 3 ? v[3] : PodrazumijevanaTetiva);
+  NacrtajLuk(p, Cilj(p, v[0], v[1], relativno, p.pozicija), v[2], n > 3 ? v[3] : PodrazumijevanaTetiva);
 }
 
 void KomandaAA(TPloter& p) { NacrtajLukKomande(p, false); }
@@ -575,20 +582,11 @@ void KomandaAR(TPloter& p) { NacrtajLukKomande(p, true); }
 // straight line give that line.
 void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
   long double v[5];
-  const int n = Parametri(p, v, 5);
+  const int n = ParametriBarem(p, v, 5, 4);
   if (n < 0) return;
-  if (n < 4) {
-    p.greska = true;
-    return;
-  }
   const TTacka a = p.pozicija;
-  const auto Tacka = [&](long double x, long double y) {
-    if (!relativno) return UPlotera(p, x, y);
-    const TTacka d = Pomak(p, x, y);
-    return TTacka{a.x + d.x, a.y + d.y};
-  };
-  const TTacka b = Tacka(v[0], v[1]);
-  const TTacka c = Tacka(v[2], v[3]);
+  const TTacka b = Cilj(p, v[0], v[1], relativno, a);
+  const TTacka c = Cilj(p, v[2], v[3], relativno, a);
   const long double tetiva = n > 4 ? v[4] : PodrazumijevanaTetiva;
   // Relative to the start, for precision far from the origin.
   const long double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
@@ -624,15 +622,9 @@ void KomandaRT(TPloter& p) { NacrtajLukKrozTacke(p, true); }
 // filled, a rectangle is one closed line.
 void NacrtajPravougaonik(TPloter& p, bool relativno) {
   long double v[2];
-  const int n = Parametri(p, v, 2);
-  if (n < 0) return;
-  if (n != 2) {
-    p.greska = true;
-    return;
-  }
+  if (ParametriBarem(p, v, 2, 2) < 0) return;
   const TTacka a = p.pozicija;
-  const TTacka d = Pomak(p, v[0], v[1]);
-  const TTacka k = relativno ? TTacka{a.x + d.x, a.y + d.y} : UPlotera(p, v[0], v[1]);
+  const TTacka k = Cilj(p, v[0], v[1], relativno, a);
   DodajOblike(p, {{a, {k.x, a.y}, k, {a.x, k.y}, a}});
 }
 
@@ -648,8 +640,7 @@ void NacrtajBezijere(TPloter& p, bool relativno) {
         if (i > 0) p.greska = true;  // a curve without its end
         return;
       }
-      const TTacka d = Pomak(p, x, y);
-      t[i] = relativno ? TTacka{p.pozicija.x + d.x, p.pozicija.y + d.y} : UPlotera(p, x, y);
+      t[i] = Cilj(p, x, y, relativno, p.pozicija);
     }
     std::vector<TTacka> tacke;
     DodajBezijer(tacke, p.pozicija, t[0], t[1], t[2]);
@@ -666,12 +657,8 @@ void KomandaER(TPloter& p) { NacrtajPravougaonik(p, true); }
 // EW and WG r,start,angle[,chord]: the wedge from the pen; a full turn is a circle.
 void KomandaEW(TPloter& p) {
   long double v[4];
-  const int n = Parametri(p, v, 4);
+  const int n = ParametriBarem(p, v, 4, 3);
   if (n < 0) return;
-  if (n < 3) {
-    p.greska = true;
-    return;
-  }
   long double r = Poluprecnik(p, v[0]);
   long double pocetniUgao = v[1];
   if (r == 0 || !std::isfinite(r)) return;

@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{0, 0}, {5, 0}}}},
         TPrimjer{"promjena_pera_dijeli", "PU0,0;PD10,0;SP2;PD20,0;", {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}}},
         TPrimjer{"IN_dize_pero_i_vraca_apsolutno", "PR;PU5,0;PD5,0;IN;PU0,0;PD3,0;", {{{5, 0}, {10, 0}}, {{0, 0}, {3, 0}}}},
-        TPrimjer{"spusteno_pero_bez_pomaka_ne_crta", "PU5,5;PD;PU;PD5,5;", {}},
+        TPrimjer{"spusteno_pero_bez_pomaka_ne_crta", "PU5,5;PD;PU;", {}},
+        TPrimjer{"pomak_u_mjestu_je_tacka", "PU5,5;PD5,5;", {{{0, 0}, {0, 0}}}},
         TPrimjer{"polovina_ide_parnom", "IP0,0,1000,1000;SC0,400,0,400;PU0,0;PD1,0,3,0;", {{{0, 0}, {2, 0}, {8, 0}}}}),
     ImeReda());
 
