@@ -2,6 +2,7 @@
 // store, measured and written out as result texts, with the store's promises checked
 // after every step. Also asks whether the bytes hold HP-GL, which must never fail.
 #include <cstdint>
+#include <string>
 #include <limits>
 
 #include "core/hpgl.h"
@@ -23,17 +24,12 @@ void ProvjeriPoteze(const TSkladiste& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
-  static const TMemorijskiFajl fajl;
-  fajl.Upisi(podaci, velicina);
-
   TSkladiste s;
   TProvjeraPoruka poruke;
-  const int slobodanFd = fajl.NajmanjiSlobodanFd();
-  PROVJERI(!ProbajKorak([&] { SadrziHpgl(fajl.Ime()); }));
-  const auto greska = ProbajKorak([&] { ProcitajHpglFajl(s, poruke, fajl.Ime()); });
-  PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
-  PROVJERI(!poruke.ZvukBezPoruke());
-  ProvjeriBrojeve(s);
+  const auto greska = ProcitajBajtove(podaci, velicina, s, poruke, [&](const std::string& ime) {
+    PROVJERI(!ProbajKorak([&] { SadrziHpgl(ime); }));
+    ProcitajHpglFajl(s, poruke, ime);
+  });
   if (greska) {
     // Only a point or an extent beyond 32 bits, or no memory, ends the read, and it
     // leaves nothing behind.

@@ -2,6 +2,7 @@
 // measured and written out as result texts, with the store's promises checked after
 // every step and the read and the measurements compared with the plain models.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/citac.h"
@@ -39,16 +40,10 @@ void UporediSPravilom(const TSkladiste& s, const TProvjeraPoruka& poruke, bool g
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
-  static const TMemorijskiFajl fajl;
-  fajl.Upisi(podaci, velicina);
-
   TSkladiste s;
   TProvjeraPoruka poruke;
-  const int slobodanFd = fajl.NajmanjiSlobodanFd();
-  const auto greska = ProbajKorak([&] { ProcitajPltFajl(s, poruke, fajl.Ime()); });
-  PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
-  PROVJERI(!poruke.ZvukBezPoruke());
-  ProvjeriBrojeve(s);
+  const auto greska =
+      ProcitajBajtove(podaci, velicina, s, poruke, [&](const std::string& ime) { ProcitajPltFajl(s, poruke, ime); });
   UporediSPravilom(s, poruke, greska && greska->Vrsta() == TVrstaGreske::Opseg,
                    CitajPoPravilu(std::string_view(reinterpret_cast<const char*>(podaci), velicina)));
   if (greska) {

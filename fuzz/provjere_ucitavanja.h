@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/linije.h"
@@ -87,6 +88,22 @@ class TProvjeraPoruka : public TPoruke {
 // Holds after every read, also one ended by an error: at most 1000 lines of 1..4096
 // vertices, and only the last line may have a single vertex.
 void ProvjeriBrojeve(const TSkladiste& s);
+
+// The bytes written to the one file in memory and read by `citaj(ime)` into the store;
+// returns the error that ended the read. Any read leaves no descriptor open, no sound
+// without its message, and the counts ProvjeriBrojeve checks.
+template <typename TCitanje>
+std::optional<TGreska> ProcitajBajtove(const std::uint8_t* podaci, std::size_t velicina, const TSkladiste& s,
+                                       const TProvjeraPoruka& poruke, TCitanje&& citaj) {
+  static const TMemorijskiFajl fajl;
+  fajl.Upisi(podaci, velicina);
+  const int slobodanFd = fajl.NajmanjiSlobodanFd();
+  const auto greska = ProbajKorak([&] { citaj(fajl.Ime()); });
+  PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
+  PROVJERI(!poruke.ZvukBezPoruke());
+  ProvjeriBrojeve(s);
+  return greska;
+}
 
 // Holds after a completed read: the drawing is shifted into 0..MaxX × 0..MaxY, exact
 // in 32 bits, spanning at most `najveciPomak`, and a warning shown means its limit was
