@@ -48,15 +48,32 @@ class TCitanjeFajla : public testing::Test {
   std::string imeFajla_;
 };
 
-// Names each row of a table of cases after its `ime` (or `Ime`), which is kept short
-// enough for one line of CTest's output:
-// INSTANTIATE_TEST_SUITE_P(Suite, Test, testing::Values(...), ImeReda()).
+// A row of a table of cases, named by its `ime` (or `Ime`).
+template <typename TRed>
+concept ImenovanRed = requires(const TRed& red) { red.ime; } || requires(const TRed& red) { red.Ime; };
+
+template <ImenovanRed TRed>
+std::string ImeOd(const TRed& red) {
+  if constexpr (requires { red.ime; })
+    return std::string(red.ime);
+  else
+    return std::string(red.Ime);
+}
+
+// Names each row after its name, which is kept short enough for one line of CTest's
+// output: INSTANTIATE_TEST_SUITE_P(, Test, testing::Values(...), ImeReda()).
 struct ImeReda {
   template <typename TRed>
   std::string operator()(const testing::TestParamInfo<TRed>& red) const {
-    if constexpr (requires { red.param.ime; })
-      return std::string(red.param.ime);
-    else
-      return std::string(red.param.Ime);
+    return ImeOd(red.param);
   }
 };
+
+// A failure shows its row by name, not as bytes. In the unnamed namespace, which is
+// the one of the test's own rows, so that GoogleTest finds it beside them.
+namespace {
+template <ImenovanRed TRed>
+void PrintTo(const TRed& red, std::ostream* os) {
+  *os << ImeOd(red);
+}
+}  // namespace

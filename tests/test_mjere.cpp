@@ -18,11 +18,6 @@
 
 namespace {
 
-// Failure messages show a row by its name.
-template <typename T>
-requires requires(const T& slucaj) { slucaj.Ime; }
-void PrintTo(const T& slucaj, std::ostream* os) { *os << slucaj.Ime; }
-
 // The records made by `zapis` for 1..puta, one after the other.
 std::string Ponovi(int puta, auto&& zapis) {
   std::string rezultat;

@@ -94,8 +94,6 @@ struct TOblik {
   std::vector<TSrednjaTacka> tacke;
 };
 
-void PrintTo(const TOblik& o, std::ostream* os) { *os << o.ime; }
-
 class MjerenjeOblika : public testing::TestWithParam<TOblik> {};
 
 TEST_P(MjerenjeOblika, DajeOcekivaneMjere) {
