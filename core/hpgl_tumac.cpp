@@ -262,8 +262,9 @@ bool NacrtajCijeleParove(TPloter& p) {
   auto px = static_cast<std::int64_t>(p.pozicija.x);
   auto py = static_cast<std::int64_t>(p.pozicija.y);
   if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return false;
-  std::int64_t x;
-  std::int64_t y;
+  // Pairs the lexer reads here go to the line a batch at a time, as a helper's runs do.
+  constexpr std::size_t Serija = 256;
+  std::int32_t parovi[2 * Serija];
   bool nacrtano = false;
   for (;;) {
     if (const TNizParova* niz = p.lekser.NizOvdje()) {
@@ -272,14 +273,13 @@ bool NacrtajCijeleParove(TPloter& p) {
       nacrtano = true;
       continue;
     }
-    if (!p.lekser.CijeliPar(x, y)) break;
-    if (!p.apsolutno) {
-      x += px;
-      y += py;
+    std::size_t broj = 0;
+    for (std::int64_t x, y; broj < Serija && p.lekser.CijeliPar(x, y); ++broj) {
+      parovi[2 * broj] = static_cast<std::int32_t>(x);  // nine digits at most
+      parovi[2 * broj + 1] = static_cast<std::int32_t>(y);
     }
-    p.pisac.Povuci(px, py, x, y);
-    px = x;
-    py = y;
+    if (broj == 0) break;
+    p.pisac.PovuciNiz(px, py, parovi, broj, !p.apsolutno);
     nacrtano = true;
   }
   if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};
