@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -424,7 +425,7 @@ void PomjeriKoordinate(TCitanje& c) {
   TSkladiste& s = c.s;
   long tjemena = 0;
   for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
-  IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s.BrojLinija, [&](int indeks) {
+  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s.BrojLinija, [&](int indeks) {
     TLinija& linija = s.Linija(indeks + 1);
     std::int32_t* x = linija.X.Podaci();
     std::int32_t* y = linija.Y.Podaci();
@@ -433,6 +434,7 @@ void PomjeriKoordinate(TCitanje& c) {
       y[j] -= c.MinY;
     }
   });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   s.MaxX -= c.MinX;
   s.MaxY -= c.MinY;
 }
