@@ -386,11 +386,10 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   const auto brojDijelova = static_cast<int>(std::clamp<std::uint64_t>(
       (velicina + VelicinaDijela - 1) / VelicinaDijela, 1, std::numeric_limits<int>::max()));
   const int brojNiti = std::min(BrojNitiZa(brojDijelova, 1), MaksNitiCitanja);
-  const int pomocnih = std::max(brojNiti - 1, 1);
   // Two filled parts per helper keep it busy while the rules catch up.
-  const int brojMjesta = brojNiti > 1 ? 2 * pomocnih : 1;
+  const int brojMjesta = brojNiti > 1 ? 2 * brojNiti : 1;
   std::vector<std::unique_ptr<TTekstFajl>> citaci;
-  for (int nit = 0; nit < pomocnih; ++nit) citaci.push_back(std::make_unique<TTekstFajl>(fajl));
+  for (int nit = 0; nit < brojNiti; ++nit) citaci.push_back(std::make_unique<TTekstFajl>(fajl));
   std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
   TOkvirKopija okvir;
   auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };

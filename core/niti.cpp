@@ -146,7 +146,9 @@ void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
   std::vector<std::jthread> pomocne;
   const TRedDijelova::TZaustavi zaustavi{red};  // before the helpers are joined
   try {
-    for (int nit = 0; nit < brojNiti - 1; ++nit)
+    // As many helpers as threads: the calling thread only takes the parts and waits
+    // between them, so it leaves its processor to a helper.
+    for (int nit = 0; nit < brojNiti; ++nit)
       pomocne.emplace_back([&, nit] { PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi); });
   } catch (const std::system_error&) {
     // No more threads to be had: the ones started do the work, or this one alone.

@@ -29,7 +29,7 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
 
 // Parts 0 .. broj - 1 prepared on helper threads and handed over on the calling thread
 // in increasing order, as in a pipeline: pripremi(dio, mjesto, nit) fills the slot
-// `mjesto` (0 .. brojMjesta - 1) on helper `nit` (0 .. brojNiti - 2), preuzmi(dio,
+// `mjesto` (0 .. brojMjesta - 1) on helper `nit` (0 .. brojNiti - 1), preuzmi(dio,
 // mjesto) takes it on the calling thread, and dovrsi(mjesto) finishes the taken slot on
 // any thread, before the slot is filled again and at the latest before this returns.
 // preuzmi returning false ends the work. A failure of pripremi is raised by the calling
