@@ -15,7 +15,8 @@ std::string ZapisPoruke(const std::string& tekst);
 std::string ZapisOkvira(const std::string& tekst, const std::string& naslov, unsigned zastavice);
 std::string ZapisGreske(const std::string& tekst);
 
-// The records of a load, as the recorder writes them (arrays, made before any test).
+// The records of a load, as the recorder writes them: constant arrays, so that tables
+// of cases made before main() find them made.
 inline constexpr char ZvukUpozorenja[] = "beep 48";
 inline constexpr char UpozorenjeLinija[] =
     "poruka: Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.";
