@@ -5,8 +5,10 @@
 
 #include <optional>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "tests/crtez_testa.h"
 #include "tests/snimac_poruka.h"
@@ -54,6 +56,16 @@ class TZadaniBiracSpremanja final : public TBiracSpremanja {
 inline TColor BojaLinije(int k, int izabrana, int referentna) {
   if (k == izabrana) return k == referentna ? clLime : clYellow;
   return k == referentna ? clAqua : clGray;
+}
+
+// Writes the records to the file `ime` in `dir`, each ended by CR LF as plotter files
+// end their lines, and returns its path.
+inline QString NapisiZapise(const QTemporaryDir& dir, const QString& ime, const QStringList& zapisi) {
+  const QString putanja = dir.filePath(ime);
+  QFile fajl(putanja);
+  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
+  for (const QString& z : zapisi) fajl.write((z + "\r\n").toLatin1());
+  return putanja;
 }
 
 // The records of the lines ("PUx y;", "PDx y;"), one a list entry.

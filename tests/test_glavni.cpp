@@ -2,7 +2,6 @@
 // messages and a file chooser that answers what the test says.
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,7 +60,6 @@ class TestGlavni : public QObject {
   void OkviriPoruka();
 
  private:
-  QString NapisiFajl(const QString& ime, const QStringList& redovi);
   void Ucitaj(const QStringList& redovi);
   std::unique_ptr<TGlavniForm> NapraviProzor(char decimalniZnak);
   TColor Piksel(int x, int y) const { return forma_->Image1->Platno().Piksel(x, y); }
@@ -97,17 +95,8 @@ void TestGlavni::cleanup() {
   dir_.reset();
 }
 
-// Plotter files end their lines in CR LF.
-QString TestGlavni::NapisiFajl(const QString& ime, const QStringList& redovi) {
-  const QString putanja = dir_->filePath(ime);
-  QFile fajl(putanja);
-  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
-  for (const QString& red : redovi) fajl.write((red + "\r\n").toLatin1());
-  return putanja;
-}
-
 void TestGlavni::Ucitaj(const QStringList& redovi) {
-  birac_.Ime = NapisiFajl(QStringLiteral("crtez%1.plt").arg(birac_.Pozivi), redovi);
+  birac_.Ime = NapisiZapise(*dir_, QStringLiteral("crtez%1.plt").arg(birac_.Pozivi), redovi);
   QTest::mouseClick(forma_->Button1, Qt::LeftButton);
 }
 

@@ -122,12 +122,7 @@ void TestProzor::cleanup() {
 }
 
 void TestProzor::Ucitaj(const QStringList& redovi) {
-  const QString putanja = dir_->filePath(QStringLiteral("crtez%1.plt").arg(fajlova_++));
-  QFile fajl(putanja);
-  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
-  for (const QString& red : redovi) fajl.write((red + "\r\n").toLatin1());
-  fajl.close();
-  birac_.Ime = putanja;
+  birac_.Ime = NapisiZapise(*dir_, QStringLiteral("crtez%1.plt").arg(fajlova_++), redovi);
   QTest::mouseClick(forma_->Button1, Qt::LeftButton);
 }
 

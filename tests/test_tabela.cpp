@@ -119,13 +119,8 @@ void TestTabela::cleanup() {
   dir_.reset();
 }
 
-// Plotter files end their lines in CR LF.
 QString TestTabela::NapisiFajl(const QStringList& redovi) {
-  const QString putanja = dir_->filePath(QStringLiteral("crtez%1.plt").arg(++brojFajlova_));
-  QFile fajl(putanja);
-  if (!fajl.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(putanja));
-  for (const QString& red : redovi) fajl.write((red + "\r\n").toLatin1());
-  return putanja;
+  return NapisiZapise(*dir_, QStringLiteral("crtez%1.plt").arg(++brojFajlova_), redovi);
 }
 
 void TestTabela::Ucitaj(const QStringList& redovi) {
