@@ -34,8 +34,9 @@ constexpr std::int32_t NeuspjelaKoordinata = -32768;
 // The file is scanned in parts of this size; a part's records take about a quarter of
 // its size until the store's rules take them.
 constexpr std::uint64_t VelicinaDijela = 256 * 1024;
-// Beyond this the rules, applied on one thread, cannot keep up with more scanners.
-constexpr int MaksNitiCitanja = 16;
+// More scanners make it slower, not faster: their copies out of the page cache and
+// the faults of the store's fresh pages contend (measured with 4 to 16 of them).
+constexpr int MaksNitiCitanja = 8;
 // Moving a vertex costs next to nothing: a thread must get many of them.
 constexpr long TjemenaPomakaPoNiti = 1 << 20;
 
