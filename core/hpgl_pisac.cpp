@@ -1,11 +1,13 @@
 #include "core/hpgl_pisac.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <string>
 
 #include "core/aritmetika.h"
 #include "core/greske.h"
+#include "core/niti.h"
 #include "core/tekstovi.h"
 
 namespace {
@@ -14,6 +16,9 @@ namespace {
 constexpr std::int64_t RazmakStrana = 400;
 
 constexpr std::int64_t Najveci32 = std::numeric_limits<std::int32_t>::max();
+
+// Below this many vertices per thread, moving the lines on one thread is quicker.
+constexpr long TjemenaPomakaPoNiti = 1 << 20;
 
 bool UOpsegu(long double v) { return v > -2147483648.5L && v < 2147483647.5L; }
 
@@ -71,19 +76,42 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_
     y = ny;
   }
   if (i == broj || pun_) return;
-  // While the line has room, each move is only its vertex and the page's extent.
+  // While the line has room, the moves go into it a batch at a time, with the page's
+  // extent taken over the batch.
+  constexpr std::size_t Serija = 512;
+  std::int32_t bx[Serija];
+  std::int32_t by[Serija];
   TStrana& strana = strane_.back();
-  for (int n = tekuca_->BrojTjemena; i < broj && n < MaksTjemena; ++i, ++n) {
-    const auto [nx, ny] = Sljedeca();
-    const TTackaI b = UJedinice(nx, ny);
-    s_.DodajTjeme(b.first, b.second);
-    strana.minX = std::min(strana.minX, b.first);
-    strana.minY = std::min(strana.minY, b.second);
-    strana.maxX = std::max(strana.maxX, b.first);
-    strana.maxY = std::max(strana.maxY, b.second);
-    kraj_ = b;
-    x = nx;
-    y = ny;
+  while (i < broj && tekuca_->BrojTjemena < MaksTjemena) {
+    const std::size_t k =
+        std::min({broj - i, Serija, static_cast<std::size_t>(MaksTjemena - tekuca_->BrojTjemena)});
+    const std::int32_t* par = parovi + 2 * i;
+    if (relativno) {
+      for (std::size_t j = 0; j < k; ++j) {
+        x += par[2 * j];
+        y += par[2 * j + 1];
+        bx[j] = SuziNa32(x);
+        by[j] = SuziNa32(y);
+      }
+    } else {
+      for (std::size_t j = 0; j < k; ++j) {
+        bx[j] = par[2 * j];
+        by[j] = par[2 * j + 1];
+      }
+      x = bx[k - 1];
+      y = by[k - 1];
+    }
+    std::int32_t minX = strana.minX, minY = strana.minY, maxX = strana.maxX, maxY = strana.maxY;
+    for (std::size_t j = 0; j < k; ++j) {
+      minX = std::min(minX, bx[j]);
+      minY = std::min(minY, by[j]);
+      maxX = std::max(maxX, bx[j]);
+      maxY = std::max(maxY, by[j]);
+    }
+    strana = TStrana{strana.prvaLinija, minX, minY, maxX, maxY};
+    s_.DodajTjemena(bx, by, static_cast<int>(k));
+    kraj_ = {bx[k - 1], by[k - 1]};
+    i += k;
   }
   for (; i < broj; ++i) {
     const auto [nx, ny] = Sljedeca();
@@ -188,23 +216,30 @@ void TPisacLinija::Zavrsi() {
     visina = std::max(visina, std::int64_t{strana.maxY} - strana.minY);
   }
   if (sirina > Najveci32 || visina > Najveci32) BaciGreskuOpsega();
+  // Each page's shift, then the lines moved on several threads when they are many: the
+  // lines are independent.
+  std::vector<std::pair<std::int64_t, std::int64_t>> pomaci;
   std::int64_t lijevo = 0;
-  for (std::size_t k = 0; k < strane_.size(); ++k) {
-    const TStrana& strana = strane_[k];
-    const int posljednja = k + 1 < strane_.size() ? strane_[k + 1].prvaLinija - 1 : s_.BrojLinija;
-    const std::int64_t dx = lijevo - strana.minX;
-    const std::int64_t dy = -strana.minY;
-    for (int i = strana.prvaLinija; i <= posljednja; ++i) {
-      TLinija& linija = s_.Linija(i);
-      std::int32_t* x = linija.X.Podaci();
-      std::int32_t* y = linija.Y.Podaci();
-      for (int j = 0; j < linija.BrojTjemena; ++j) {
-        x[j] = static_cast<std::int32_t>(x[j] + dx);
-        y[j] = static_cast<std::int32_t>(y[j] + dy);
-      }
-    }
+  long tjemena = 0;
+  for (const TStrana& strana : strane_) {
+    pomaci.emplace_back(lijevo - strana.minX, -strana.minY);
     lijevo += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
   }
+  for (int i = 1; i <= s_.BrojLinija; ++i) tjemena += s_.Linija(i).BrojTjemena;
+  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s_.BrojLinija, [&](int indeks) {
+    const int i = indeks + 1;
+    const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,
+                                         [](int linija, const TStrana& t) { return linija < t.prvaLinija; });
+    const auto [dx, dy] = pomaci[static_cast<std::size_t>(strana - strane_.begin() - 1)];
+    TLinija& linija = s_.Linija(i);
+    std::int32_t* x = linija.X.Podaci();
+    std::int32_t* y = linija.Y.Podaci();
+    for (int j = 0; j < linija.BrojTjemena; ++j) {
+      x[j] = static_cast<std::int32_t>(x[j] + dx);
+      y[j] = static_cast<std::int32_t>(y[j] + dy);
+    }
+  });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   s_.MaxX = static_cast<std::int32_t>(sirina);
   s_.MaxY = static_cast<std::int32_t>(visina);
 }

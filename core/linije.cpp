@@ -1,5 +1,6 @@
 #include "core/linije.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/tekstovi.h"
@@ -22,6 +23,15 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   nova->X[1] = x;
   nova->Y[1] = y;
   ++BrojLinija;
+}
+
+void TSkladiste::DodajTjemena(const std::int32_t* x, const std::int32_t* y, int broj) {
+  TLinija& linija = Linija(BrojLinija);
+  const int n = linija.BrojTjemena;
+  if (broj < 0 || broj > MaksTjemena - n) BaciGreskuOpsega();
+  std::copy_n(x, broj, linija.X.Podaci() + n);
+  std::copy_n(y, broj, linija.Y.Podaci() + n);
+  linija.BrojTjemena = static_cast<std::int16_t>(n + broj);
 }
 
 void TSkladiste::UkloniZadnjuLiniju() {

@@ -64,6 +64,11 @@ struct TSkladiste {
     linija.Y[j] = y;
     linija.BrojTjemena = SuziNa16(j);
   }
+  // Appends `broj` vertices x[0], y[0] .. to the last line at once, as the HP-GL reader's
+  // long runs of pairs come. Precondition: the line keeps at most 4096 vertices; a run
+  // that would pass them, a negative count or no line is "Range check error", and then
+  // nothing is appended.
+  void DodajTjemena(const std::int32_t* x, const std::int32_t* y, int broj);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
 };

@@ -246,6 +246,37 @@ TEST_F(Hpgl, GranicaTjemenaUpozoravaJednom) {
             (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
 }
 
+// Pages of full relative lines, more vertices than one thread moves: every run goes
+// into its line batch by batch up to the limit, and each page lands beside the one
+// before it (4095 units wide, 400 apart), bottoms at 0.
+TEST_F(Hpgl, PuneRelativneLinijeNaStranama) {
+  constexpr int Strana = 3;
+  constexpr int LinijaPoStrani = 200;
+  std::string potez;
+  for (int j = 1; j < MaksTjemena + 5; ++j) potez += j % 2 == 1 ? "1,1," : "1,-1,";
+  potez += "1,1;";
+  std::string sadrzaj;
+  for (int k = 0; k < Strana; ++k) {
+    for (int i = 0; i < LinijaPoStrani; ++i)
+      sadrzaj += "PA;PU" + std::to_string(-1000 * k) + ',' + std::to_string(500 * k + 3 * i) + ";PR;PD" + potez;
+    sadrzaj += "PG;";
+  }
+  Procitaj(sadrzaj);
+  ASSERT_EQ(s_.BrojLinija, Strana * LinijaPoStrani);
+  EXPECT_EQ(s_.MaxX, Strana * (MaksTjemena - 1) + (Strana - 1) * 400);
+  EXPECT_EQ(s_.MaxY, 3 * (LinijaPoStrani - 1) + 1);
+  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
+  for (int k = 0; k < Strana; ++k)
+    for (int i = 0; i < LinijaPoStrani; ++i) {
+      const TLinija& linija = s_.Linija(k * LinijaPoStrani + i + 1);
+      ASSERT_EQ(linija.BrojTjemena, MaksTjemena);
+      for (int j = 1; j <= MaksTjemena; ++j) {
+        ASSERT_EQ(linija.X[j], k * (MaksTjemena - 1 + 400) + j - 1) << k << ' ' << i << ' ' << j;
+        ASSERT_EQ(linija.Y[j], 3 * i + (j - 1) % 2) << k << ' ' << i << ' ' << j;
+      }
+    }
+}
+
 TEST_F(Hpgl, TackaIzvan32BitaJeGreskaOpsega) {
   for (const char* sadrzaj : {"PU0,0;PD3000000000,0;", "PU-2000000000,0;PD2000000000,0;", "PU0,0;PD99999999999999999999999999,0;",
                               "IP0,0,1000,1000;SC0,1,0,1;PU0,0;PD3000000,0;"}) {

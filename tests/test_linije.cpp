@@ -1,6 +1,8 @@
 // The line store: its operations, its limits and its checked indices.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/greske.h"
 #include "core/linije.h"
 #include "core/tekstovi.h"
@@ -46,6 +48,57 @@ TEST(Skladiste, PunaLinijaDrziTacno4096Tjemena) {
   OcekujGreskuOpsega([&] { s.DodajTjeme(1, 1); });
   EXPECT_EQ(s.Linija(1).BrojTjemena, 4096);
 }
+
+// A run appended at once lands after the vertices the line has, up to 4096 and no
+// further; a run that does not fit appends nothing.
+struct TRunTjemena {
+  const char* ime;
+  int prije;  // vertices the line holds before the run
+  int broj;
+  bool stane;
+};
+
+class DodavanjeNiza : public testing::TestWithParam<TRunTjemena> {};
+
+TEST_P(DodavanjeNiza, DodajeCijeliNizIliNista) {
+  const TRunTjemena& red = GetParam();
+  TSkladiste s;
+  s.DodajLiniju(-1, -2);
+  s.DodajLiniju(7, 8);
+  for (int j = 2; j <= red.prije; ++j) s.DodajTjeme(j, -j);
+  std::vector<std::int32_t> x(MaksTjemena + 1), y(MaksTjemena + 1);
+  for (std::size_t j = 0; j < x.size(); ++j) {
+    x[j] = 100000 + static_cast<std::int32_t>(j);
+    y[j] = -200000 - static_cast<std::int32_t>(j);
+  }
+  const auto dodaj = [&] { s.DodajTjemena(x.data(), y.data(), red.broj); };
+  if (!red.stane) {
+    OcekujGreskuOpsega(dodaj);
+    EXPECT_EQ(s.Linija(2).BrojTjemena, red.prije);
+    return;
+  }
+  dodaj();
+  const TLinija& linija = s.Linija(2);
+  ASSERT_EQ(linija.BrojTjemena, red.prije + red.broj);
+  EXPECT_EQ(linija.X[red.prije], red.prije == 1 ? 7 : red.prije);
+  for (int j = 1; j <= red.broj; ++j) {
+    EXPECT_EQ(linija.X[red.prije + j], x[static_cast<std::size_t>(j - 1)]);
+    EXPECT_EQ(linija.Y[red.prije + j], y[static_cast<std::size_t>(j - 1)]);
+  }
+  EXPECT_EQ(s.Linija(1).BrojTjemena, 1);  // only the last line grows
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skladiste, DodavanjeNiza,
+    testing::Values(TRunTjemena{"nista", 1, 0, true}, TRunTjemena{"jedno", 1, 1, true},
+                    TRunTjemena{"iza_postojecih", 3, 500, true},
+                    TRunTjemena{"do_pune_linije", 1, MaksTjemena - 1, true},
+                    TRunTjemena{"posljednje_mjesto", MaksTjemena - 1, 1, true},
+                    TRunTjemena{"jedno_previse", 1, MaksTjemena, false},
+                    TRunTjemena{"u_punu_liniju", MaksTjemena, 1, false},
+                    TRunTjemena{"prazno_u_punu_liniju", MaksTjemena, 0, true},
+                    TRunTjemena{"negativan_broj", 2, -1, false}),
+    ImeReda());
 
 // No memory for a new line: "Out of memory", and the store is as it was.
 TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
@@ -103,6 +156,8 @@ TEST(Skladiste, IndeksLinijeIzvanTabeleJeGreskaOpsega) {
   OcekujGreskuOpsega([&] { s.Linija(0); });
   OcekujGreskuOpsega([&] { s.Linija(1001); });
   OcekujGreskuOpsega([&] { s.DodajTjeme(1, 1); });  // no line yet
+  const std::int32_t jedno = 1;
+  OcekujGreskuOpsega([&] { s.DodajTjemena(&jedno, &jedno, 1); });
 }
 
 TEST(Opseg, SesnaestBitnoSpremanje) {
