@@ -1,6 +1,7 @@
 #include "core/hpgl_lekser.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -57,18 +58,39 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
 bool JeRazdvajac(char c) { return c == ',' || c == ' '; }
 
-// An optional "-" and one to nine digits from q on, not followed by another digit.
+bool JeCifra(char c) { return c >= '0' && c <= '9'; }
+
+// An optional "-" and one to nine digits from q on, not followed by another digit. The
+// first eight digit places are taken at once as one word (the caller keeps the bytes
+// after q readable).
 bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
+  constexpr std::uint64_t Nule = 0x3030303030303030;     // '0' in every byte
+  constexpr std::uint64_t DoDevet = 0x7676767676767676;  // pushes a byte above 9 into bit 7
+  constexpr std::uint64_t NajvisiBitovi = 0x8080808080808080;
   const bool negativan = *q == '-';
   if (negativan) ++q;
-  const char* const pocetak = q;
-  std::int64_t n = 0;
-  for (; *q >= '0' && *q <= '9'; ++q) {
-    if (q - pocetak == 9) return false;
-    n = n * 10 + (*q - '0');
+  std::uint64_t rijec;
+  std::memcpy(&rijec, q, sizeof rijec);
+  // Byte i holds character i minus '0'. A byte below '0' borrows only from the bytes
+  // after it, so the digits before the first other character come out exact.
+  const std::uint64_t cifre = rijec - Nule;
+  const std::uint64_t necifre = (cifre | (cifre + DoDevet)) & NajvisiBitovi;
+  const int brojCifara = necifre == 0 ? 8 : std::countr_zero(necifre) / 8;
+  if (brojCifara == 0) return false;
+  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
+  // eights of digits are joined by multiplication.
+  std::uint64_t n = cifre << (8 * (8 - brojCifara));
+  n = ((n & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
+  n = ((n & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
+  n = ((n & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
+  q += brojCifara;
+  if (brojCifara == 8 && JeCifra(*q)) {
+    if (JeCifra(q[1])) return false;
+    n = n * 10 + static_cast<std::uint64_t>(*q - '0');
+    ++q;
   }
-  if (q == pocetak) return false;
-  v = negativan ? -n : n;
+  const auto broj = static_cast<std::int64_t>(n);
+  v = negativan ? -broj : broj;
   return true;
 }
 
@@ -180,12 +202,18 @@ TParametar TLekserHpgl::Parametar(long double& vrijednost) {
   }
 }
 
-bool TLekserHpgl::CijeliPar(std::int64_t& x, std::int64_t& y) {
-  if (krajKomande_ || e_ - p_ < DuzinaCijelogPara) return false;
-  const char* q = ProcitajCijeliPar(p_, x, y);
-  if (q == nullptr) return false;
-  p_ = q;
-  return true;
+std::size_t TLekserHpgl::CijeliParovi(std::int32_t* parovi, std::size_t najvise) {
+  if (krajKomande_) return 0;
+  std::size_t broj = 0;
+  std::int64_t x;
+  std::int64_t y;
+  for (const char* q; broj < najvise && e_ - p_ >= DuzinaCijelogPara && (q = ProcitajCijeliPar(p_, x, y)) != nullptr;
+       ++broj) {
+    parovi[2 * broj] = static_cast<std::int32_t>(x);  // nine digits at most
+    parovi[2 * broj + 1] = static_cast<std::int32_t>(y);
+    p_ = q;
+  }
+  return broj;
 }
 
 // A sign, digits, a point and digits, at least one digit: the first 19 significant

@@ -52,10 +52,11 @@ class TLekserHpgl {
 
   // The current command's next parameter, after blanks and commas.
   TParametar Parametar(long double& vrijednost);
-  // The next parameters when they are a plain pair of whole numbers of at most nine
-  // digits each, as nearly every coordinate pair is: taken at once from the block. False,
-  // with nothing taken, for anything else, which Parametar then reads.
-  bool CijeliPar(std::int64_t& x, std::int64_t& y);
+  // The next parameters while they are plain pairs of whole numbers of at most nine
+  // digits each, as nearly every coordinate pair is: up to `najvise` pairs taken at once
+  // from the block into parovi as x, y, x, y, ...; how many. What stops them is left
+  // for Parametar to read.
+  std::size_t CijeliParovi(std::int32_t* parovi, std::size_t najvise);
   // The run of whole pairs that a helper has already read from here on, if any; its
   // numbers stay valid until PreskociNiz.
   const TNizParova* NizOvdje();

@@ -13,7 +13,7 @@
 
 #include "core/ulazni_fajl.h"
 
-// A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliPar takes
+// A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes
 // them one after the other from `od` on: they end just before `doBajta`.
 struct TNizParova {
   std::uint64_t od;

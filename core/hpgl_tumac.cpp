@@ -273,11 +273,7 @@ bool NacrtajCijeleParove(TPloter& p) {
       nacrtano = true;
       continue;
     }
-    std::size_t broj = 0;
-    for (std::int64_t x, y; broj < Serija && p.lekser.CijeliPar(x, y); ++broj) {
-      parovi[2 * broj] = static_cast<std::int32_t>(x);  // nine digits at most
-      parovi[2 * broj + 1] = static_cast<std::int32_t>(y);
-    }
+    const std::size_t broj = p.lekser.CijeliParovi(parovi, Serija);
     if (broj == 0) break;
     p.pisac.PovuciNiz(px, py, parovi, broj, !p.apsolutno);
     nacrtano = true;

@@ -172,6 +172,24 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"prazne_strane_bez_mjesta", "PG;PU0,0;PD10,0;PG;PG;", {{{0, 0}, {10, 0}}}}),
     ImeReda());
 
+// Numbers of every length and form, each pair with enough bytes after it to be taken
+// whole where it may be: a pair taken at once reads as the general way reads it.
+std::string SRepom(std::string sadrzaj) { return sadrzaj + std::string(64, ' '); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Brojevi, CitanjeHpgl,
+    testing::Values(
+        TPrimjer{"jedna_cifra", SRepom("PU0,0;PD1,2;"), {{{0, 0}, {1, 2}}}},
+        TPrimjer{"osam_cifara", SRepom("PU0,0;PD12345678,87654321;"), {{{0, 0}, {12345678, 87654321}}}},
+        TPrimjer{"devet_cifara", SRepom("PU0,0;PD123456789,987654321;"), {{{0, 0}, {123456789, 987654321}}}},
+        TPrimjer{"deset_cifara", SRepom("PU0,0;PD1234567890,5,6,1234567891;"), {{{0, 0}, {1234567890, 5}, {6, 1234567891}}}},
+        TPrimjer{"vodece_nule", SRepom("PU0,0;PD000000001,0000000002,00000012,0003;"),
+                 {{{0, 0}, {1, 2}, {12, 3}}}},
+        TPrimjer{"negativni", SRepom("PU0,0;PD-123456789,-7,-0,-0;"), {{{123456789, 7}, {0, 0}, {123456789, 7}}}},
+        TPrimjer{"plus_i_tacka", SRepom("PU0,0;PD+7,8,5.5,6,9,6.5,1.,0;"), {{{0, 0}, {7, 8}, {6, 6}, {9, 6}, {1, 0}}}},
+        TPrimjer{"razmaci_i_zarezi", SRepom("PU0,0;PD1 ,, 2 3    4,\r\n5,6;"), {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}}}),
+    ImeReda());
+
 INSTANTIATE_TEST_SUITE_P(
     Greske, CitanjeHpgl,
     testing::Values(
