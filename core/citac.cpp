@@ -113,7 +113,6 @@ void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir);
 void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
-void IsprazniSkladiste(TSkladiste& s);
 
 // 0..15 for a hexadecimal digit, 16 for any other character.
 unsigned VrijednostCifre(char znak) {
@@ -446,28 +445,21 @@ std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string
   return poruka;
 }
 
-// No line, and no extent left from the previous drawing.
-void IsprazniSkladiste(TSkladiste& s) {
-  s.OslobodiLinije();
-  s.MaxX = 0;
-  s.MaxY = 0;
-}
-
 }  // namespace
 
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                      TNapredak* napredak) {
-  IsprazniSkladiste(s);
+  s.Isprazni();
   TCitanje c{s, poruke};
   try {
     const TUlazniFajl fajl(imeFajla);
     CitajDijelove(c, fajl, napredak);
   } catch (const std::bad_alloc&) {
     // The lists of the parts found no room.
-    IsprazniSkladiste(s);
+    s.Isprazni();
     BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   } catch (...) {
-    IsprazniSkladiste(s);
+    s.Isprazni();
     throw;
   }
   PomjeriKoordinate(c);

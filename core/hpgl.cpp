@@ -65,17 +65,11 @@ bool PrepoznajHpgl(std::string_view t) {
   return false;
 }
 
-void IsprazniSkladiste(TSkladiste& s) {
-  s.OslobodiLinije();
-  s.MaxX = 0;
-  s.MaxY = 0;
-}
-
 }  // namespace
 
 void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                       TNapredak* napredak) {
-  IsprazniSkladiste(s);
+  s.Isprazni();
   bool greska = false;
   try {
     TUlazniFajl fajl(imeFajla, napredak);
@@ -100,7 +94,7 @@ void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
     }
     pisac.Zavrsi();
   } catch (...) {
-    IsprazniSkladiste(s);
+    s.Isprazni();
     throw;
   }
   if (greska) {

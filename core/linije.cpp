@@ -12,6 +12,12 @@ void TSkladiste::OslobodiLinije() {
   BrojLinija = 0;
 }
 
+void TSkladiste::Isprazni() {
+  OslobodiLinije();
+  MaxX = 0;
+  MaxY = 0;
+}
+
 void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   auto& mjesto = Linije[BrojLinija + 1];
   // The record's other fields are left unset, as the program never reads them

@@ -52,6 +52,9 @@ struct TSkladiste {
 
   // Releases every line; BrojLinija becomes 0.
   void OslobodiLinije();
+  // Releases every line and forgets the extent (MaxX = MaxY = 0): where every reader
+  // starts, and what a failed read leaves.
+  void Isprazni();
   // Creates line BrojLinija + 1 with its first vertex. Precondition: BrojLinija < 1000.
   // No memory for it is "Out of memory".
   void DodajLiniju(std::int32_t x, std::int32_t y);
