@@ -12,7 +12,7 @@
 
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
 // point outside 32 bits is "Range check error". The store is reached only through
-// DodajLiniju and DodajTjeme.
+// DodajLiniju, DodajTjeme and DodajTjemena.
 class TPisacLinija {
  public:
   TPisacLinija(TSkladiste& s, TPoruke& poruke) : s_(s), poruke_(poruke) {}
