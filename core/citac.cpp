@@ -1,8 +1,6 @@
 #include "core/citac.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "core/aritmetika.h"
+#include "core/cifre.h"
 #include "core/greske.h"
 #include "core/niti.h"
 #include "core/tekst_fajl.h"
@@ -167,26 +166,11 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
 // position after the digits, or nullptr when there are none, more than seven, or they
 // reach the end of the record. The general way decides those.
 const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost) {
-  constexpr std::uint64_t Nule = 0x3030303030303030;          // '0' in every byte
-  constexpr std::uint64_t DoDevet = 0x7676767676767676;       // pushes a byte above 9 into bit 7
-  constexpr std::uint64_t NajvisiBitovi = 0x8080808080808080;
   const bool negativan = *p == '-';
   if (negativan) ++p;
-  std::uint64_t rijec;
-  std::memcpy(&rijec, p, sizeof rijec);
-  // Byte i holds character i minus '0'. A byte below '0' borrows only from the bytes
-  // after it, so the digits before the first other character come out exact.
-  const std::uint64_t cifre = rijec - Nule;
-  const std::uint64_t necifre = (cifre | (cifre + DoDevet)) & NajvisiBitovi;
-  if (necifre == 0) return nullptr;
-  const int brojCifara = std::countr_zero(necifre) / 8;
-  if (brojCifara == 0 || p + brojCifara >= kraj) return nullptr;
-  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
-  // eights of digits are joined by multiplication.
-  std::uint64_t v = cifre << (8 * (8 - brojCifara));
-  v = ((v & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
-  v = ((v & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
-  v = ((v & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
+  std::uint64_t v = 0;
+  const int brojCifara = ProcitajOsamCifara(p, v);
+  if (brojCifara == 0 || brojCifara == 8 || p + brojCifara >= kraj) return nullptr;
   vrijednost = negativan ? -static_cast<std::int32_t>(v) : static_cast<std::int32_t>(v);
   return p + brojCifara;
 }

@@ -1,11 +1,11 @@
 #include "core/hpgl_lekser.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <new>
 
+#include "core/cifre.h"
 #include "core/greske.h"
 #include "core/tekstovi.h"
 
@@ -64,25 +64,11 @@ bool JeCifra(char c) { return c >= '0' && c <= '9'; }
 // first eight digit places are taken at once as one word (the caller keeps the bytes
 // after q readable).
 bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
-  constexpr std::uint64_t Nule = 0x3030303030303030;     // '0' in every byte
-  constexpr std::uint64_t DoDevet = 0x7676767676767676;  // pushes a byte above 9 into bit 7
-  constexpr std::uint64_t NajvisiBitovi = 0x8080808080808080;
   const bool negativan = *q == '-';
   if (negativan) ++q;
-  std::uint64_t rijec;
-  std::memcpy(&rijec, q, sizeof rijec);
-  // Byte i holds character i minus '0'. A byte below '0' borrows only from the bytes
-  // after it, so the digits before the first other character come out exact.
-  const std::uint64_t cifre = rijec - Nule;
-  const std::uint64_t necifre = (cifre | (cifre + DoDevet)) & NajvisiBitovi;
-  const int brojCifara = necifre == 0 ? 8 : std::countr_zero(necifre) / 8;
+  std::uint64_t n = 0;
+  const int brojCifara = ProcitajOsamCifara(q, n);
   if (brojCifara == 0) return false;
-  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
-  // eights of digits are joined by multiplication.
-  std::uint64_t n = cifre << (8 * (8 - brojCifara));
-  n = ((n & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
-  n = ((n & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
-  n = ((n & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
   q += brojCifara;
   if (brojCifara == 8 && JeCifra(*q)) {
     if (JeCifra(q[1])) return false;
