@@ -1,5 +1,6 @@
 #include "core/ucitavanje.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,21 +41,32 @@ class TZadrzanePoruke final : public TPoruke {
 };
 
 // The record rules first; HP-GL when they found nothing good and the file holds it.
+// When the record rules stand, their messages are shown, also those before a failure.
 TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
                          TNapredak* napredak) {
   TZadrzanePoruke zadrzane;
+  std::exception_ptr greskaOpsega;
   try {
     ProcitajPltFajl(s, zadrzane, ime, napredak);
   } catch (const TGreska& g) {
-    if (g.Vrsta() != TVrstaGreske::Opseg || !SadrziHpgl(ime)) throw;
-    ProcitajHpglFajl(s, poruke, ime, napredak);
-    return TFormat::Hpgl;
+    if (g.Vrsta() != TVrstaGreske::Opseg) {
+      zadrzane.Prenesi(poruke);
+      throw;
+    }
+    greskaOpsega = std::current_exception();
+  } catch (const TPrekidUcitavanja&) {
+    throw;  // the user stopped the load: no box after that
+  } catch (...) {
+    zadrzane.Prenesi(poruke);
+    throw;
   }
-  if ((s.BrojLinija == 0 || zadrzane.GreskaCitanja()) && SadrziHpgl(ime)) {
+  const bool zapisiStoje = !greskaOpsega && s.BrojLinija > 0 && !zadrzane.GreskaCitanja();
+  if (!zapisiStoje && SadrziHpgl(ime)) {
     ProcitajHpglFajl(s, poruke, ime, napredak);
     return TFormat::Hpgl;
   }
   zadrzane.Prenesi(poruke);
+  if (greskaOpsega) std::rethrow_exception(greskaOpsega);
   return TFormat::Plt;
 }
 

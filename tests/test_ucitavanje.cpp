@@ -65,6 +65,21 @@ INSTANTIATE_TEST_SUITE_P(, Ucitavanje,
         TPrimjerUcitavanja{"izabrani_hpgl_na_zapisima", Zapisi, TIzborFormata::Hpgl, TFormat::Hpgl, 1, BezPoruka}),
     ImeReda());
 
+// A record file that ends in a failure and holds no HP-GL keeps the warnings its read
+// showed before the failure.
+TEST(UcitavanjeZapisa, NeuspjehZadrzavaUpozorenjaCitanja) {
+  TPrivremeniDirektorij privremeni("plavora-ucitavanje");
+  std::string sadrzaj = "PU0 0;\r\n";
+  for (int i = 0; i < MaksTjemena; ++i) sadrzaj += "PD1 1;\r\n";
+  sadrzaj += "PU40000 0;\r\n";
+  const auto fajl = privremeni.Napisi("pun.plt", sadrzaj);
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  OcekujGreskuOpsega([&] { UcitajCrtez(s, poruke, fajl); });
+  EXPECT_EQ(poruke.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
+  EXPECT_EQ(s.BrojLinija, 0);
+}
+
 // Not one bit of a record file's reading changes: vertices, extent and measurements.
 TEST(UcitavanjeZapisa, IstoKaoPravilaZapisa) {
   TPrivremeniDirektorij privremeni("plavora-ucitavanje");
