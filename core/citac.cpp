@@ -1,7 +1,6 @@
 #include "core/citac.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -36,8 +35,6 @@ constexpr std::uint64_t VelicinaDijela = 256 * 1024;
 // More scanners make it slower, not faster: their copies out of the page cache and
 // the faults of the store's fresh pages contend (measured with 4 to 16 of them).
 constexpr int MaksNitiCitanja = 8;
-// Moving a vertex costs next to nothing: a thread must get many of them.
-constexpr long TjemenaPomakaPoNiti = 1 << 20;
 
 // The working state of one read.
 struct TCitanje {
@@ -402,22 +399,10 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
 }
 
 // Moves the drawing so that its smallest x and y become 0. In 32 bits the differences
-// are exact, however far apart the file's coordinates lie. The lines are independent:
-// a large drawing is moved on several threads.
+// are exact, however far apart the file's coordinates lie.
 void PomjeriKoordinate(TCitanje& c) {
   TSkladiste& s = c.s;
-  long tjemena = 0;
-  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
-  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s.BrojLinija, [&](int indeks) {
-    TLinija& linija = s.Linija(indeks + 1);
-    std::int32_t* x = linija.X.Podaci();
-    std::int32_t* y = linija.Y.Podaci();
-    for (int j = 0; j < linija.BrojTjemena; ++j) {
-      x[j] -= c.MinX;
-      y[j] -= c.MinY;
-    }
-  });
-  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  s.PomjeriLinije([&](int) { return std::pair<std::int64_t, std::int64_t>{-c.MinX, -c.MinY}; });
   s.MaxX -= c.MinX;
   s.MaxY -= c.MinY;
 }

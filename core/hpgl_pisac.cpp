@@ -1,13 +1,11 @@
 #include "core/hpgl_pisac.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <string>
 
 #include "core/aritmetika.h"
 #include "core/greske.h"
-#include "core/niti.h"
 #include "core/tekstovi.h"
 
 namespace {
@@ -16,9 +14,6 @@ namespace {
 constexpr std::int64_t RazmakStrana = 400;
 
 constexpr std::int64_t Najveci32 = std::numeric_limits<std::int32_t>::max();
-
-// Below this many vertices per thread, moving the lines on one thread is quicker.
-constexpr long TjemenaPomakaPoNiti = 1 << 20;
 
 bool UOpsegu(long double v) { return v > -2147483648.5L && v < 2147483647.5L; }
 
@@ -216,30 +211,18 @@ void TPisacLinija::Zavrsi() {
     visina = std::max(visina, std::int64_t{strana.maxY} - strana.minY);
   }
   if (sirina > Najveci32 || visina > Najveci32) BaciGreskuOpsega();
-  // Each page's shift, then the lines moved on several threads when they are many: the
-  // lines are independent.
+  // Each page's shift, by which every line of the page moves.
   std::vector<std::pair<std::int64_t, std::int64_t>> pomaci;
   std::int64_t lijevo = 0;
-  long tjemena = 0;
   for (const TStrana& strana : strane_) {
     pomaci.emplace_back(lijevo - strana.minX, -strana.minY);
     lijevo += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
   }
-  for (int i = 1; i <= s_.BrojLinija; ++i) tjemena += s_.Linija(i).BrojTjemena;
-  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), s_.BrojLinija, [&](int indeks) {
-    const int i = indeks + 1;
+  s_.PomjeriLinije([&](int i) {
     const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,
                                          [](int linija, const TStrana& t) { return linija < t.prvaLinija; });
-    const auto [dx, dy] = pomaci[static_cast<std::size_t>(strana - strane_.begin() - 1)];
-    TLinija& linija = s_.Linija(i);
-    std::int32_t* x = linija.X.Podaci();
-    std::int32_t* y = linija.Y.Podaci();
-    for (int j = 0; j < linija.BrojTjemena; ++j) {
-      x[j] = static_cast<std::int32_t>(x[j] + dx);
-      y[j] = static_cast<std::int32_t>(y[j] + dy);
-    }
+    return pomaci[static_cast<std::size_t>(strana - strane_.begin() - 1)];
   });
-  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   s_.MaxX = static_cast<std::int32_t>(sirina);
   s_.MaxY = static_cast<std::int32_t>(visina);
 }

@@ -1,11 +1,20 @@
 #include "core/linije.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
 
+#include "core/niti.h"
 #include "core/tekstovi.h"
 
 TSkladiste Skladiste;
+
+namespace {
+
+// Moving a vertex costs next to nothing: a thread must get many of them.
+constexpr long TjemenaPomakaPoNiti = 1 << 20;
+
+}  // namespace
 
 void TSkladiste::OslobodiLinije() {
   for (int i = BrojLinija; i >= 1; --i) Linije[i].reset();
@@ -43,4 +52,25 @@ void TSkladiste::DodajTjemena(const std::int32_t* x, const std::int32_t* y, int 
 void TSkladiste::UkloniZadnjuLiniju() {
   Linije[BrojLinija].reset();
   --BrojLinija;
+}
+
+void TSkladiste::PomjeriLinije(const std::function<std::pair<std::int64_t, std::int64_t>(int)>& pomak) {
+  long tjemena = 0;
+  for (int i = 1; i <= BrojLinija; ++i) tjemena += Linija(i).BrojTjemena;
+  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), BrojLinija, [&](int indeks) {
+    // The sums fit in 32 bits, so adding modulo 2^32 gives them exactly, in the width
+    // the vertices have.
+    const auto [dx, dy] = pomak(indeks + 1);
+    const auto dx32 = static_cast<std::uint32_t>(dx);
+    const auto dy32 = static_cast<std::uint32_t>(dy);
+    TLinija& linija = Linija(indeks + 1);
+    std::int32_t* x = linija.X.Podaci();
+    std::int32_t* y = linija.Y.Podaci();
+    const int broj = linija.BrojTjemena;
+    for (int j = 0; j < broj; ++j) {
+      x[j] = static_cast<std::int32_t>(static_cast<std::uint32_t>(x[j]) + dx32);
+      y[j] = static_cast<std::int32_t>(static_cast<std::uint32_t>(y[j]) + dy32);
+    }
+  });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/aritmetika.h"
 #include "core/real48.h"
@@ -72,6 +74,10 @@ struct TSkladiste {
   // that would pass them, a negative count or no line is "Range check error", and then
   // nothing is appended.
   void DodajTjemena(const std::int32_t* x, const std::int32_t* y, int broj);
+  // Adds pomak(i) = (dx, dy) to every vertex of line i, for every line; the sums must
+  // fit in 32 bits. The lines are independent: a large drawing is moved on several
+  // threads.
+  void PomjeriLinije(const std::function<std::pair<std::int64_t, std::int64_t>(int)>& pomak);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
 };
