@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "core/duzina.h"
 #include "core/niti.h"
 
 namespace {
@@ -42,8 +43,6 @@ struct TVisine {
   int broj;
 };
 
-long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n);
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n);
 TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n);
@@ -60,21 +59,6 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
 long double DuzinaSrednjeLinije(const TLinija& linija);
 TMjere SacuvajMjere(const TLinija& linija);
 void VratiMjere(TLinija& linija, const TMjere& mjere);
-
-// Length of one segment: the squares and their sum are exact for every edge shorter
-// than 2^31 units; one rounding in the square root.
-long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  const long double dx = static_cast<long double>(x2) - static_cast<long double>(x1);
-  const long double dy = static_cast<long double>(y2) - static_cast<long double>(y1);
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-// Length of a line, rounded to the field's 40 bits after every segment.
-long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
-  TZbirReal48 duzina;
-  for (int j = 1; j < n; ++j) duzina.Dodaj(DuzinaDuzi(x[j - 1], y[j - 1], x[j], y[j]));
-  return duzina.Vrijednost();
-}
 
 // An integer of magnitude below 2^62 rounded to 40 significant bits, halfway away
 // from zero, as the store conversion rounds it.
@@ -239,10 +223,7 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 
 // Length of the mean line's 19 segments, rounded to 40 bits after each.
 long double DuzinaSrednjeLinije(const TLinija& linija) {
-  TZbirReal48 duzina;
-  for (int k = 2; k <= BrojTacakaSrednje; ++k)
-    duzina.Dodaj(DuzinaDuzi(linija.SrX[k - 1], linija.SrY[k - 1], linija.SrX[k], linija.SrY[k]));
-  return duzina.Vrijednost();
+  return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje);
 }
 
 TMjere SacuvajMjere(const TLinija& linija) {
