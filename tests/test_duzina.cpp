@@ -59,7 +59,8 @@ void Nastavi(TTjemena& t, const std::vector<TTacka>& koraci, int koliko) {
 // 2^k + 2^-(k+1) - 2^-(3k+3) lies 2^-(2k+3) steps of the grid below a midpoint: closer
 // than the last place of the extended sum, so only the long way rounds it right.
 TTjemena UzSredinu(int k) {
-  TTjemena t{{0, 0}, {std::int32_t{1} << (39 - k), 0}};
+  const int duzi = 39 - k > 30 ? 1 << (39 - k - 30) : 1;
+  TTjemena t = TamoAmo(std::int32_t{1} << std::min(39 - k, 30), duzi);
   const std::int32_t a = std::int32_t{1} << k;
   Nastavi(t, {{a, 1}, {a, -1}, {-a, 1}, {-a, -1}}, 70);
   return t;
