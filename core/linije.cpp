@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <type_traits>
 
 #include "core/niti.h"
 #include "core/tekstovi.h"
@@ -16,9 +17,13 @@ constexpr long TjemenaPomakaPoNiti = 1 << 20;
 
 }  // namespace
 
+// A line is given up without running anything: its memory goes with its block.
+static_assert(std::is_trivially_destructible_v<TLinija>);
+
 void TSkladiste::OslobodiLinije() {
-  for (int i = BrojLinija; i >= 1; --i) Linije[i].reset();
+  for (int i = BrojLinija; i >= 1; --i) Linije[i] = nullptr;
   BrojLinija = 0;
+  for (auto& blok : blokovi_) blok.reset();
 }
 
 void TSkladiste::Isprazni() {
@@ -29,11 +34,15 @@ void TSkladiste::Isprazni() {
 
 void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   auto& mjesto = Linije[BrojLinija + 1];
+  auto& blok = blokovi_[BrojLinija / LinijaUBloku];
+  if (!blok) {
+    blok.reset(new (std::nothrow) TMjestoLinije[LinijaUBloku]);
+    if (!blok) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+  }
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
-  TLinija* nova = new (std::nothrow) TLinija;
-  if (!nova) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-  mjesto.reset(nova);
+  TLinija* nova = new (&blok[BrojLinija % LinijaUBloku]) TLinija;
+  mjesto = nova;
   nova->BrojTjemena = 1;
   nova->X[1] = x;
   nova->Y[1] = y;
@@ -50,7 +59,7 @@ void TSkladiste::DodajTjemena(const std::int32_t* x, const std::int32_t* y, int 
 }
 
 void TSkladiste::UkloniZadnjuLiniju() {
-  Linije[BrojLinija].reset();
+  Linije[BrojLinija] = nullptr;
   --BrojLinija;
 }
 

@@ -27,15 +27,25 @@ struct TLinija {
   Real48 DuzinaSrednje;
 };
 
+// The memory of a line, not yet one.
+struct alignas(TLinija) TMjestoLinije {
+  unsigned char bajtovi[sizeof(TLinija)];
+};
+
 // The program's state. The window uses the one instance `Skladiste`; the batch
 // command and the tests make their own.
 struct TSkladiste {
+  // Line i lives in block (i - 1) / LinijaUBloku, always in the same place, so that a
+  // large drawing takes its memory in a few allocations: one per line made the system
+  // grow the heap a thousand times, each time stopping the readers' threads.
+  static constexpr int LinijaUBloku = 64;
+
   std::int16_t BrojLinija = 0;
   std::int32_t MaxX = 0;
   std::int32_t MaxY = 0;
   std::int16_t IzabranaLinija = 0;
   std::int16_t ReferentnaLinija = 0;
-  TNiz<std::unique_ptr<TLinija>, MaksLinija> Linije;
+  TNiz<TLinija*, MaksLinija> Linije;  // nullptr where no line is loaded
   Real48 Razmjera;
   Real48 RefDuzina;
 
@@ -80,6 +90,9 @@ struct TSkladiste {
   void PomjeriLinije(const std::function<std::pair<std::int64_t, std::int64_t>(int)>& pomak);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
+
+ private:
+  std::unique_ptr<TMjestoLinije[]> blokovi_[(MaksLinija + LinijaUBloku - 1) / LinijaUBloku];
 };
 
 extern TSkladiste Skladiste;

@@ -101,21 +101,24 @@ INSTANTIATE_TEST_SUITE_P(
     ImeReda());
 
 // No memory for a new line: "Out of memory", and the store is as it was.
+// Memory is taken a block of lines at a time: the first line past a full block asks
+// for it.
 TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   TSkladiste s;
-  s.DodajLiniju(1, 2);
+  constexpr int Pune = TSkladiste::LinijaUBloku;
+  for (int i = 1; i <= Pune; ++i) s.DodajLiniju(i, 2);
   s.DodajTjeme(3, 4);
   {
     TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
     OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, [&] { s.DodajLiniju(5, 6); });
     EXPECT_EQ(bezMemorije.Odbijene(), 1);
   }
-  EXPECT_EQ(s.BrojLinija, 1);
-  EXPECT_EQ(s.Linija(1).BrojTjemena, 2);
-  EXPECT_EQ(s.Linija(1).X[2], 3);
-  OcekujGreskuOpsega([&] { s.Linija(2); });
+  EXPECT_EQ(s.BrojLinija, Pune);
+  EXPECT_EQ(s.Linija(Pune).BrojTjemena, 2);
+  EXPECT_EQ(s.Linija(Pune).X[2], 3);
+  OcekujGreskuOpsega([&] { s.Linija(Pune + 1); });
   s.DodajLiniju(5, 6);
-  EXPECT_EQ(s.Linija(2).X[1], 5);
+  EXPECT_EQ(s.Linija(Pune + 1).X[1], 5);
 }
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {

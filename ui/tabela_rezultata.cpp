@@ -78,7 +78,7 @@ std::optional<QColor> TModelRezultata::BojaReda(int linija) const {
 
 const TLinija* TModelRezultata::Linija(int indeks) const {
   if (indeks < 1 || indeks > skladiste_.BrojLinija) return nullptr;
-  return skladiste_.Linije[indeks].get();
+  return skladiste_.Linije[indeks];
 }
 
 int TModelRezultata::LinijaReda(int red) const {
