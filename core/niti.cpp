@@ -60,35 +60,41 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
 namespace {
 
 // What the helpers and the calling thread of IzvrsiRedom share, without a lock: a
-// helper waits only when the slots are full, the calling thread only when the next part
-// is not ready, and a wake-up is sent only to a waiting thread. Parts are small, so
-// that the progress can be told often; a lock taken and handed over for each would
-// cost as much as the work.
+// helper waits only when its slot is still taken, the calling thread only when the next
+// part is not ready, and a wake-up goes only to the one thread that waits for that
+// slot. Parts are small, so that the progress can be told often; a lock taken and
+// handed over for each, or every helper woken for each, would cost as much as the work.
 struct TRedDijelova {
   explicit TRedDijelova(int brojMjesta)
       : spremanDio(static_cast<std::size_t>(brojMjesta)),
+        slobodnoZa(static_cast<std::size_t>(brojMjesta)),
         greska(static_cast<std::size_t>(brojMjesta)),
         zaDovrsiti(static_cast<std::size_t>(brojMjesta), 0) {
     for (auto& dio : spremanDio) dio.store(-1, std::memory_order_relaxed);
+    for (int mjesto = 0; mjesto < brojMjesta; ++mjesto)
+      slobodnoZa[static_cast<std::size_t>(mjesto)].store(mjesto, std::memory_order_relaxed);
   }
 
   std::atomic<int> sljedeci{0};  // the next part a helper takes
-  std::atomic<int> preuzeto{0};  // parts taken by the calling thread so far
   std::atomic<bool> stani{false};
   std::vector<std::atomic<int>> spremanDio;  // per slot: the part ready in it, or -1
+  // Per slot: the part that may fill it; the parts before it there are taken.
+  std::vector<std::atomic<int>> slobodnoZa;
   std::vector<std::exception_ptr> greska;    // per slot: the failure of that part
   // Per slot: taken, its finishing still to do. Written by the calling thread before it
   // counts the part taken, read by the one helper whose part goes into the slot next.
   std::vector<char> zaDovrsiti;
 
-  // Stops the helpers however the calling thread leaves: the count of parts taken
-  // jumps so that every waiting helper wakes and sees the stop.
+  // Stops the helpers however the calling thread leaves: every slot is freed for any
+  // part, so that every waiting helper wakes and sees the stop.
   struct TZaustavi {
     TRedDijelova& red;
     ~TZaustavi() {
       red.stani.store(true);
-      red.preuzeto.store(std::numeric_limits<int>::max() / 2);
-      red.preuzeto.notify_all();
+      for (auto& slobodno : red.slobodnoZa) {
+        slobodno.store(std::numeric_limits<int>::max());
+        slobodno.notify_all();
+      }
     }
   };
 };
@@ -100,10 +106,10 @@ void PripremajDijelove(TRedDijelova& red, int broj, int brojMjesta, int nit,
     if (red.stani.load()) return;
     const int dio = red.sljedeci.fetch_add(1);
     if (dio >= broj) return;
-    for (int preuzeto = red.preuzeto.load(); dio >= preuzeto + brojMjesta; preuzeto = red.preuzeto.load())
-      red.preuzeto.wait(preuzeto);
-    if (red.stani.load()) return;
     const int mjesto = dio % brojMjesta;
+    std::atomic<int>& slobodno = red.slobodnoZa[static_cast<std::size_t>(mjesto)];
+    for (int za = slobodno.load(); za < dio; za = slobodno.load()) slobodno.wait(za);
+    if (red.stani.load()) return;
     if (red.zaDovrsiti[static_cast<std::size_t>(mjesto)]) {
       dovrsi(mjesto);
       red.zaDovrsiti[static_cast<std::size_t>(mjesto)] = 0;
@@ -161,8 +167,8 @@ void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
     if (red.greska[mjesto]) std::rethrow_exception(red.greska[mjesto]);
     const bool dalje = preuzmi(dio, static_cast<int>(mjesto));
     red.zaDovrsiti[mjesto] = 1;
-    red.preuzeto.store(dio + 1);
-    red.preuzeto.notify_all();
+    red.slobodnoZa[mjesto].store(dio + brojMjesta);
+    red.slobodnoZa[mjesto].notify_all();
     if (!dalje) return;
   }
 }
