@@ -2,7 +2,6 @@
 // run: the HP-GL reader must be no slower than the record reader on the same drawing.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -13,28 +12,11 @@
 
 namespace {
 
-// The same 1000 closed lines of 4096 vertices as HP-GL/2 the way drawing programs write
-// it: a preamble, then for every line a pen-up move to its first vertex and one PD with
-// all other pairs, commas between the numbers and no line ends at all (about 47 MB).
+// The largest drawing as HP-GL/2, written once per run into the temporary directory.
 struct THpglFajl {
   THpglFajl()
-      : ime(std::filesystem::temp_directory_path() / ("plavora-najveci-" + std::to_string(getpid()) + ".hpgl")) {
-    std::ofstream izlaz(ime, std::ios::binary);
-    izlaz << "\x1b%-1BIN;SP1;";
-    std::string komanda;
-    for (int i = 0; i < MaksLinija; ++i) {
-      const auto [x0, y0] = TjemeNajvecegCrteza(i, 0);
-      komanda = "PU" + std::to_string(x0) + ',' + std::to_string(y0) + ";PD";
-      for (int j = 1; j < MaksTjemena; ++j) {
-        const auto [x, y] = TjemeNajvecegCrteza(i, j);
-        komanda += std::to_string(x) + ',' + std::to_string(y) + (j + 1 < MaksTjemena ? "," : ";");
-      }
-      izlaz << komanda;
-    }
-    izlaz << "PU;SP0;PG;\x1b%0A";
-    izlaz.close();
-    velicina = std::filesystem::file_size(ime);
-  }
+      : ime(std::filesystem::temp_directory_path() / ("plavora-najveci-" + std::to_string(getpid()) + ".hpgl")),
+        velicina(NapisiNajveciHpgl(ime)) {}
   ~THpglFajl() { std::filesystem::remove(ime); }
   std::filesystem::path ime;
   std::uintmax_t velicina;

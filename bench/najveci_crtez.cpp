@@ -38,6 +38,24 @@ std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime) {
   return std::filesystem::file_size(ime);
 }
 
+std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime) {
+  std::ofstream izlaz(ime, std::ios::binary);
+  izlaz << "\x1b%-1BIN;SP1;";
+  std::string komanda;
+  for (int i = 0; i < MaksLinija; ++i) {
+    const auto [x0, y0] = TjemeNajvecegCrteza(i, 0);
+    komanda = "PU" + std::to_string(x0) + ',' + std::to_string(y0) + ";PD";
+    for (int j = 1; j < MaksTjemena; ++j) {
+      const auto [x, y] = TjemeNajvecegCrteza(i, j);
+      komanda += std::to_string(x) + ',' + std::to_string(y) + (j + 1 < MaksTjemena ? "," : ";");
+    }
+    izlaz << komanda;
+  }
+  izlaz << "PU;SP0;PG;\x1b%0A";
+  izlaz.close();
+  return std::filesystem::file_size(ime);
+}
+
 TNajveciFajl::TNajveciFajl()
     : ime(std::filesystem::temp_directory_path() /
           ("plavora-najveci-" + std::to_string(getpid()) + ".plt")),

@@ -22,6 +22,11 @@ TTjemeCrteza TjemeNajvecegCrteza(int i, int j);
 // one record a text line with CR LF, about 65 MB. Returns the file's size in bytes.
 std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime);
 
+// The same drawing as HP-GL/2 the way drawing programs write it: a preamble, then for
+// every line a pen-up move to its first vertex and one PD with all other pairs, commas
+// between the numbers and no line ends at all (about 49 MB). Returns the size in bytes.
+std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime);
+
 // The file, written on first use into the temporary directory and removed at the end.
 struct TNajveciFajl {
   TNajveciFajl();

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "core/cifre.h"
 #include "core/greske.h"
 #include "core/tekstovi.h"
 
@@ -56,40 +55,7 @@ long double PomnoziPotencijom(std::uint64_t mantisa, int eksponent) {
 
 int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
-bool JeRazdvajac(char c) { return c == ',' || c == ' '; }
-
-bool JeCifra(char c) { return c >= '0' && c <= '9'; }
-
-// An optional "-" and one to nine digits from q on, not followed by another digit. The
-// first eight digit places are taken at once as one word (the caller keeps the bytes
-// after q readable).
-bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
-  const bool negativan = *q == '-';
-  if (negativan) ++q;
-  std::uint64_t n = 0;
-  const int brojCifara = ProcitajOsamCifara(q, n);
-  if (brojCifara == 0) return false;
-  q += brojCifara;
-  if (brojCifara == 8 && JeCifra(*q)) {
-    if (JeCifra(q[1])) return false;
-    n = n * 10 + static_cast<std::uint64_t>(*q - '0');
-    ++q;
-  }
-  const auto broj = static_cast<std::int64_t>(n);
-  v = negativan ? -broj : broj;
-  return true;
-}
-
 }  // namespace
-
-const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y) {
-  constexpr int NajviseRazdvajaca = 8;
-  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
-  if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return nullptr;
-  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
-  if (!ProcitajKratkiCijeli(q, y) || *q == '.') return nullptr;
-  return q;
-}
 
 TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
     : bajtovi_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl) {
@@ -188,18 +154,8 @@ TParametar TLekserHpgl::Parametar(long double& vrijednost) {
   }
 }
 
-std::size_t TLekserHpgl::CijeliParovi(std::int32_t* parovi, std::size_t najvise) {
-  if (krajKomande_) return 0;
-  std::size_t broj = 0;
-  std::int64_t x;
-  std::int64_t y;
-  for (const char* q; broj < najvise && e_ - p_ >= DuzinaCijelogPara && (q = ProcitajCijeliPar(p_, x, y)) != nullptr;
-       ++broj) {
-    parovi[2 * broj] = static_cast<std::int32_t>(x);  // nine digits at most
-    parovi[2 * broj + 1] = static_cast<std::int32_t>(y);
-    p_ = q;
-  }
-  return broj;
+std::size_t TLekserHpgl::CijeliParovi(std::int32_t* xs, std::int32_t* ys, std::size_t najvise) {
+  return krajKomande_ ? 0 : ProcitajCijeleParove(p_, e_, xs, ys, najvise);
 }
 
 // A sign, digits, a point and digits, at least one digit: the first 19 significant

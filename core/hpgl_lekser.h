@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/hpgl_parovi.h"
 #include "core/hpgl_priprema.h"
 #include "core/napredak.h"
 #include "core/ulazni_fajl.h"
@@ -23,15 +24,6 @@ using TMnemonik = int;
 inline constexpr TMnemonik BrojMnemonika = 26 * 26;
 inline constexpr TMnemonik NemaKomande = -1;
 constexpr TMnemonik Mnemonik(const char (&slova)[3]) { return (slova[0] - 'A') * 26 + (slova[1] - 'A'); }
-
-// Bytes a whole pair may take from its first separator to the byte after its y.
-inline constexpr std::ptrdiff_t DuzinaCijelogPara = 48;
-
-// The whole pair from q on: up to eight separators (commas or blanks), x of at most nine
-// digits with an optional "-", separators, y likewise and no "." after it. The position
-// after y, or nullptr when the bytes are anything else. DuzinaCijelogPara bytes from q
-// on must be readable.
-const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y);
 
 // Outside HP-GL, between a PCL reset and the escape that enters HP-GL/2, bytes are the
 // printer's text and data: they are passed over until HP-GL comes back.
@@ -54,13 +46,14 @@ class TLekserHpgl {
   TParametar Parametar(long double& vrijednost);
   // The next parameters while they are plain pairs of whole numbers of at most nine
   // digits each, as nearly every coordinate pair is: up to `najvise` pairs taken at once
-  // from the block into parovi as x, y, x, y, ...; how many. What stops them is left
-  // for Parametar to read.
-  std::size_t CijeliParovi(std::int32_t* parovi, std::size_t najvise);
+  // from the block into xs and ys; how many. What stops them is left for Parametar to
+  // read.
+  std::size_t CijeliParovi(std::int32_t* xs, std::int32_t* ys, std::size_t najvise);
   // The run of whole pairs that a helper has already read from here on, if any; its
   // numbers stay valid until PreskociNiz.
   const TNizParova* NizOvdje();
-  const std::int32_t* Brojevi(const TNizParova& niz) const { return blok_->brojevi.data() + 2 * niz.prvi; }
+  const std::int32_t* X(const TNizParova& niz) const { return blok_->x.get() + niz.prvi; }
+  const std::int32_t* Y(const TNizParova& niz) const { return blok_->y.get() + niz.prvi; }
   // Moves past the run.
   void PreskociNiz(const TNizParova& niz);
   // Passes over what is left of the current command: numbers, quoted strings, stray

@@ -51,12 +51,12 @@ void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, 
   DodajTjeme(b);
 }
 
-void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* parovi, std::size_t broj,
-                             bool relativno) {
+void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* xs, const std::int32_t* ys,
+                             std::size_t broj, bool relativno) {
   std::size_t i = 0;
   const auto Sljedeca = [&] {
-    std::int64_t nx = parovi[2 * i];
-    std::int64_t ny = parovi[2 * i + 1];
+    std::int64_t nx = xs[i];
+    std::int64_t ny = ys[i];
     if (relativno) {
       nx += x;
       ny += y;
@@ -72,7 +72,7 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_
   }
   if (i == broj || pun_) return;
   // While the line has room, the moves go into it a batch at a time, with the page's
-  // extent taken over the batch.
+  // extent taken over the batch; absolute points go in straight from where they lie.
   constexpr std::size_t Serija = 512;
   std::int32_t bx[Serija];
   std::int32_t by[Serija];
@@ -80,32 +80,31 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_
   while (i < broj && tekuca_->BrojTjemena < MaksTjemena) {
     const std::size_t k =
         std::min({broj - i, Serija, static_cast<std::size_t>(MaksTjemena - tekuca_->BrojTjemena)});
-    const std::int32_t* par = parovi + 2 * i;
+    const std::int32_t* px = xs + i;
+    const std::int32_t* py = ys + i;
     if (relativno) {
       for (std::size_t j = 0; j < k; ++j) {
-        x += par[2 * j];
-        y += par[2 * j + 1];
+        x += px[j];
+        y += py[j];
         bx[j] = SuziNa32(x);
         by[j] = SuziNa32(y);
       }
+      px = bx;
+      py = by;
     } else {
-      for (std::size_t j = 0; j < k; ++j) {
-        bx[j] = par[2 * j];
-        by[j] = par[2 * j + 1];
-      }
-      x = bx[k - 1];
-      y = by[k - 1];
+      x = px[k - 1];
+      y = py[k - 1];
     }
     std::int32_t minX = strana.minX, minY = strana.minY, maxX = strana.maxX, maxY = strana.maxY;
     for (std::size_t j = 0; j < k; ++j) {
-      minX = std::min(minX, bx[j]);
-      minY = std::min(minY, by[j]);
-      maxX = std::max(maxX, bx[j]);
-      maxY = std::max(maxY, by[j]);
+      minX = std::min(minX, px[j]);
+      minY = std::min(minY, py[j]);
+      maxX = std::max(maxX, px[j]);
+      maxY = std::max(maxY, py[j]);
     }
     strana = TStrana{strana.prvaLinija, minX, minY, maxX, maxY};
-    s_.DodajTjemena(bx, by, static_cast<int>(k));
-    kraj_ = {bx[k - 1], by[k - 1]};
+    s_.DodajTjemena(px, py, static_cast<int>(k));
+    kraj_ = {px[k - 1], py[k - 1]};
     i += k;
   }
   for (; i < broj; ++i) {

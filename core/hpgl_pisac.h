@@ -22,9 +22,10 @@ class TPisacLinija {
   void Povuci(TTacka od, TTacka doTacke);
   // The same in whole plotter units, as most plots give them.
   void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);
-  // Pen-down moves from (x, y) through `broj` pairs x, y, x, y, ..., each relative to
+  // Pen-down moves from (x, y) through the `broj` points xs[i], ys[i], each relative to
   // the one before when `relativno`; (x, y) ends at the last.
-  void PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* parovi, std::size_t broj, bool relativno);
+  void PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* xs, const std::int32_t* ys, std::size_t broj,
+                 bool relativno);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
   // The pen goes up: a line back at its start, or one that is full, is finished, so

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/hpgl_lekser.h"
+#include "core/hpgl_parovi.h"
 
 namespace {
 
@@ -14,6 +14,9 @@ constexpr std::size_t Prije = 2;  // the mnemonic right before a run
 // Shorter runs are left to the lexer: taking them over costs more than it saves.
 constexpr std::size_t NajkraciNiz = 16;
 constexpr int MjestaPoPomocnoj = 2;
+// The shortest pair takes three bytes ("1,2" before "-3,4"): room for every pair that
+// can begin in a block and the bytes read after it.
+constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + Poslije) / 3 + 1;
 
 bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -22,29 +25,20 @@ bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); 
 void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::size_t prije,
                  std::size_t poslije) {
   blok.nizovi.clear();
-  blok.brojevi.clear();
+  blok.brojParova = 0;
   const char* const pocetak = bajtovi + prije;
-  const char* const granica = pocetak + duzina + poslije - DuzinaCijelogPara;
-  const char* q = pocetak;
-  for (; q < pocetak + duzina; ++q) {
+  const char* const kraj = pocetak + duzina + poslije;
+  for (const char* q = pocetak; q < pocetak + duzina; ++q) {
     if (q - bajtovi < 2 || !JeSlovo(q[-1]) || !JeSlovo(q[-2])) continue;
-    const std::size_t prvi = blok.brojevi.size() / 2;
-    const char* kraj = q;
-    std::int64_t x;
-    std::int64_t y;
-    for (const char* sljedeci; kraj <= granica && (sljedeci = ProcitajCijeliPar(kraj, x, y)) != nullptr;
-         kraj = sljedeci) {
-      blok.brojevi.push_back(static_cast<std::int32_t>(x));
-      blok.brojevi.push_back(static_cast<std::int32_t>(y));
-    }
-    const std::size_t brojParova = blok.brojevi.size() / 2 - prvi;
-    if (brojParova < NajkraciNiz) {
-      blok.brojevi.resize(2 * prvi);
-      continue;
-    }
-    const auto od = static_cast<std::uint64_t>(q - pocetak);
-    blok.nizovi.push_back({blok.od + od, blok.od + static_cast<std::uint64_t>(kraj - pocetak), prvi, brojParova});
-    q = kraj - 1;
+    const std::size_t prvi = blok.brojParova;
+    const char* krajNiza = q;
+    const std::size_t brojParova =
+        ProcitajCijeleParove(krajNiza, kraj, blok.x.get() + prvi, blok.y.get() + prvi, NajviseParova - prvi);
+    if (brojParova < NajkraciNiz) continue;
+    blok.nizovi.push_back({blok.od + static_cast<std::uint64_t>(q - pocetak),
+                           blok.od + static_cast<std::uint64_t>(krajNiza - pocetak), prvi, brojParova});
+    blok.brojParova += brojParova;
+    q = krajNiza - 1;
   }
 }
 
@@ -54,7 +48,9 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
       mjesta_(static_cast<std::size_t>(MjestaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
   for (auto& mjesto : mjesta_) {
     mjesto.bajtovi.resize(Prije + TBlokHpgl::Velicina + Poslije);
-    mjesto.brojevi.reserve(TBlokHpgl::Velicina / 2);
+    // Left unset: only the pages the runs fill are ever touched.
+    mjesto.x.reset(new std::int32_t[NajviseParova]);
+    mjesto.y.reset(new std::int32_t[NajviseParova]);
   }
   try {
     for (int nit = 0; nit < std::max(brojPomocnih, 1); ++nit) pomocne_.emplace_back([this] { Pomozi(); });

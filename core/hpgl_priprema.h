@@ -18,7 +18,7 @@
 struct TNizParova {
   std::uint64_t od;
   std::uint64_t doBajta;
-  std::size_t prvi;  // index of its first x in TBlokHpgl::brojevi
+  std::size_t prvi;  // index of its first pair in TBlokHpgl::x and y
   std::size_t brojParova;
 };
 
@@ -29,14 +29,17 @@ struct TBlokHpgl {
   std::size_t duzina = 0;
   std::vector<char> bajtovi;  // two bytes before the block, the block, and room after it
   std::vector<TNizParova> nizovi;
-  std::vector<std::int32_t> brojevi;  // x, y, x, y, ...
+  // The runs' pairs, brojParova of them, with room for as many as the bytes can hold.
+  std::unique_ptr<std::int32_t[]> x;
+  std::unique_ptr<std::int32_t[]> y;
+  std::size_t brojParova = 0;
   std::exception_ptr greska;
   std::int64_t broj = -1;  // which block the slot holds; -1 while it is filled
   const char* Pocetak() const { return bajtovi.data() + 2; }
 };
 
 // The search for runs in the bytes [od, od + duzina) of a buffer that holds `prije`
-// bytes before them and `poslije` after; nizovi and brojevi of `blok` are filled.
+// bytes before them and `poslije` after; nizovi and the pairs of `blok` are filled.
 void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::size_t prije,
                  std::size_t poslije);
 

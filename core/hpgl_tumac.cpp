@@ -264,18 +264,19 @@ bool NacrtajCijeleParove(TPloter& p) {
   if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return false;
   // Pairs the lexer reads here go to the line a batch at a time, as a helper's runs do.
   constexpr std::size_t Serija = 256;
-  std::int32_t parovi[2 * Serija];
+  std::int32_t xs[Serija];
+  std::int32_t ys[Serija];
   bool nacrtano = false;
   for (;;) {
     if (const TNizParova* niz = p.lekser.NizOvdje()) {
-      p.pisac.PovuciNiz(px, py, p.lekser.Brojevi(*niz), niz->brojParova, !p.apsolutno);
+      p.pisac.PovuciNiz(px, py, p.lekser.X(*niz), p.lekser.Y(*niz), niz->brojParova, !p.apsolutno);
       p.lekser.PreskociNiz(*niz);
       nacrtano = true;
       continue;
     }
-    const std::size_t broj = p.lekser.CijeliParovi(parovi, Serija);
+    const std::size_t broj = p.lekser.CijeliParovi(xs, ys, Serija);
     if (broj == 0) break;
-    p.pisac.PovuciNiz(px, py, parovi, broj, !p.apsolutno);
+    p.pisac.PovuciNiz(px, py, xs, ys, broj, !p.apsolutno);
     nacrtano = true;
   }
   if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};

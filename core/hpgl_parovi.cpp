@@ -1,0 +1,168 @@
+#include "core/hpgl_parovi.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "core/cifre.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+bool JeRazdvajac(char c) { return c == ',' || c == ' '; }
+
+bool JeCifra(char c) { return c >= '0' && c <= '9'; }
+
+constexpr int NajviseRazdvajaca = 8;
+
+// An optional "-" and one to nine digits from q on, not followed by another digit. The
+// first eight digit places are taken at once as one word (the caller keeps the bytes
+// after q readable).
+bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
+  const bool negativan = *q == '-';
+  if (negativan) ++q;
+  std::uint64_t n = 0;
+  const int brojCifara = ProcitajOsamCifara(q, n);
+  if (brojCifara == 0) return false;
+  q += brojCifara;
+  if (brojCifara == 8 && JeCifra(*q)) {
+    if (JeCifra(q[1])) return false;
+    n = n * 10 + static_cast<std::uint64_t>(*q - '0');
+    ++q;
+  }
+  const auto broj = static_cast<std::int64_t>(n);
+  v = negativan ? -broj : broj;
+  return true;
+}
+
+#if defined(__SSE2__)
+
+// 64 bytes looked at at once, one bit a byte: where the digits, the separators and the
+// minus signs stand. The numbers of a run are then found from these words alone, none of
+// them waiting for the value of the number before it.
+constexpr int Prozor = 64;
+// Bytes after the window that the last number's value reads.
+constexpr int PoslijeProzora = 8;
+
+std::uint64_t Maska(__m128i jednaki) { return static_cast<std::uint16_t>(_mm_movemask_epi8(jednaki)); }
+
+struct TProzor {
+  std::uint64_t cifre = 0;
+  std::uint64_t razdvajaci = 0;
+  std::uint64_t minusi = 0;
+};
+
+TProzor Pogledaj(const char* p) {
+  const __m128i nula = _mm_set1_epi8('0');
+  const __m128i devet = _mm_set1_epi8(9);
+  TProzor w;
+  for (int i = 0; i < Prozor / 16; ++i) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const __m128i d = _mm_sub_epi8(b, nula);
+    const int pomak = 16 * i;
+    // A digit is a byte whose distance from '0', unsigned, is at most 9.
+    w.cifre |= Maska(_mm_cmpeq_epi8(_mm_min_epu8(d, devet), d)) << pomak;
+    w.razdvajaci |= Maska(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(',')), _mm_cmpeq_epi8(b, _mm_set1_epi8(' '))))
+                    << pomak;
+    w.minusi |= Maska(_mm_cmpeq_epi8(b, _mm_set1_epi8('-'))) << pomak;
+  }
+  return w;
+}
+
+// The value of the number from p + od to p + kraj: an optional "-" and one to eight
+// digits, whose count is known, so that only their value is left to work out.
+std::int32_t Vrijednost(const char* p, const TProzor& w, unsigned od, unsigned kraj) {
+  const bool negativan = ((w.minusi >> od) & 1) != 0;
+  const unsigned cifre = od + (negativan ? 1 : 0);
+  std::uint64_t rijec;
+  std::memcpy(&rijec, p + cifre, sizeof rijec);
+  const auto v = static_cast<std::int32_t>(SpojiCifre(rijec - 0x3030303030303030, static_cast<int>(kraj - cifre)));
+  return negativan ? -v : v;
+}
+
+// The pairs of the window from p, where a pair begins (at its separator or its x), up to
+// `najvise` and while a pair begins at most `najdalje` bytes in: those in the stretch
+// where numbers of one to eight digits, each with an optional "-" in front, stand one
+// separator apart. `o` ends after the last pair; what stops the stretch is left to
+// ProcitajCijeliPar.
+std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
+                           std::size_t najvise) {
+  const TProzor w = Pogledaj(p);
+  const std::uint64_t broj = w.cifre | w.minusi;
+  // Nine digits in a row, looked for at every byte.
+  std::uint64_t devetCifara = w.cifre & (w.cifre >> 1);
+  devetCifara &= devetCifara >> 2;
+  devetCifara &= devetCifara >> 4;
+  devetCifara &= w.cifre >> 8;
+  const std::uint64_t drugo = ~(broj | w.razdvajaci) | (w.razdvajaci & (w.razdvajaci << 1)) |
+                              (w.minusi & ~(w.razdvajaci << 1 | 1)) | (w.minusi & ~(w.cifre >> 1)) | devetCifara;
+  // Below the first byte that breaks the stretch every number is whole and well formed.
+  const auto prekid = static_cast<unsigned>(std::countr_zero(drugo));
+  const std::uint64_t doPrekida = prekid == Prozor ? ~std::uint64_t{0} : (std::uint64_t{1} << prekid) - 1;
+  std::uint64_t pocetci = broj & ~(broj << 1) & doPrekida;
+  // A number ends at the byte after its last digit; that byte may be the one that breaks
+  // the stretch (";" after the last y), as long as it is no ".".
+  std::uint64_t krajevi = ~w.cifre & (w.cifre << 1) & (doPrekida << 1 | 1);
+  if (prekid < Prozor && p[prekid] == '.') krajevi &= ~(std::uint64_t{1} << prekid);
+  o = 0;
+  std::size_t parova = 0;
+  // While two ends are left: an x and its y.
+  for (; parova < najvise && o <= najdalje && (krajevi & (krajevi - 1)) != 0; ++parova) {
+    const auto odX = static_cast<unsigned>(std::countr_zero(pocetci));
+    pocetci &= pocetci - 1;
+    const auto krajX = static_cast<unsigned>(std::countr_zero(krajevi));
+    krajevi &= krajevi - 1;
+    const auto odY = static_cast<unsigned>(std::countr_zero(pocetci));
+    pocetci &= pocetci - 1;
+    o = static_cast<unsigned>(std::countr_zero(krajevi));
+    krajevi &= krajevi - 1;
+    xs[parova] = Vrijednost(p, w, odX, krajX);
+    ys[parova] = Vrijednost(p, w, odY, o);
+  }
+  return parova;
+}
+
+#endif
+
+}  // namespace
+
+const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y) {
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return nullptr;
+  for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
+  if (!ProcitajKratkiCijeli(q, y) || *q == '.') return nullptr;
+  return q;
+}
+
+std::size_t ProcitajCijeleParove(const char*& q, const char* kraj, std::int32_t* xs, std::int32_t* ys,
+                                 std::size_t najvise) {
+  std::size_t n = 0;
+  const char* p = q;
+  while (n < najvise) {
+#if defined(__SSE2__)
+    if (kraj - p >= Prozor + PoslijeProzora) {
+      unsigned o = 0;
+      const auto najdalje = static_cast<unsigned>(std::min<std::ptrdiff_t>(kraj - p - DuzinaCijelogPara, Prozor));
+      const std::size_t k = ParoviUProzoru(p, najdalje, o, xs + n, ys + n, najvise - n);
+      n += k;
+      p += o;
+      if (k > 0) continue;  // the next window from here
+    }
+#endif
+    // What the window could not take: one pair the long way, or the end of the run.
+    if (n == najvise || kraj - p < DuzinaCijelogPara) break;
+    std::int64_t x;
+    std::int64_t y;
+    const char* sljedeci = ProcitajCijeliPar(p, x, y);
+    if (sljedeci == nullptr) break;
+    xs[n] = static_cast<std::int32_t>(x);  // nine digits at most
+    ys[n] = static_cast<std::int32_t>(y);
+    ++n;
+    p = sljedeci;
+  }
+  q = p;
+  return n;
+}
