@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/citac.h"
+#include "core/duzina.h"
 #include "core/mjerenje.h"
 #include "bench/najveci_crtez.h"
 
@@ -46,6 +47,26 @@ void BM_Mjerenje(benchmark::State& stanje) {
   OznaciProtok(stanje, false);
 }
 
+// The lengths alone, on one thread: the share of the measuring that the square roots
+// and the per-segment rounding of the sum take.
+void BM_Duzine(benchmark::State& stanje) {
+  TSkladiste s;
+  TTihePoruke poruke;
+  ProcitajPltFajl(s, poruke, NajveciFajl().ime);
+  const auto vektori = static_cast<TVektori>(stanje.range(0));
+  if (vektori == TVektori::Avx2 && NajsiriVektori() != TVektori::Avx2) {
+    stanje.SkipWithError("no AVX2 on this processor");
+    return;
+  }
+  MjeriPremaCitanju(stanje, [&] {
+    for (int i = 1; i <= s.BrojLinija; ++i) {
+      const TLinija& l = s.Linija(i);
+      benchmark::DoNotOptimize(SaberiDuzinu(l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena, vektori));
+    }
+  });
+  OznaciProtok(stanje, false);
+}
+
 // What the user waits for after choosing the file.
 void BM_CijeloUcitavanje(benchmark::State& stanje) {
   const auto& fajl = NajveciFajl();
@@ -61,6 +82,13 @@ void BM_CijeloUcitavanje(benchmark::State& stanje) {
 BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Duzine)
+    ->Name("mjerenje_duzina/1000x4096")
+    ->ArgName("avx2")
+    ->Arg(static_cast<int>(TVektori::Sse2))
+    ->Arg(static_cast<int>(TVektori::Avx2))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_CijeloUcitavanje)->Name("citanje+mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "core/duzina.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,8 +39,11 @@ constexpr double Neodluceno = std::numeric_limits<double>::quiet_NaN();
 
 long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 double KoraciDuzi(double dx, double dy, double skala);
-double ZaokruziBlok(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
-int DodajNaMrezi(TZbirReal48& zbir, const std::int32_t* x, const std::int32_t* y, int m);
+double ZaokruziBlokSse2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
+double ZaokruziBlokAvx2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
+using TZaokruziBlok = double (*)(const std::int32_t*, const std::int32_t*, int, double, double*);
+int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* x, const std::int32_t* y,
+                 int m);
 
 // Length of one segment the long way: the squares and their sum are exact for every
 // edge shorter than 2^31 units; one rounding in the square root.
@@ -61,57 +62,72 @@ double KoraciDuzi(double dx, double dy, double skala) {
   return std::fabs(q - r) < GranicaSredine ? r : Neodluceno;
 }
 
-// KoraciDuzi of the segments from vertex i to i + 1, i < m, into koraci[i], two at a
-// time; returns their sum, exact while it stays below 2^53.
-double ZaokruziBlok(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci) {
-  const __m128d s = _mm_set1_pd(skala);
-  const __m128d zaokruzivac = _mm_set1_pd(Zaokruzivac);
-  const __m128d granica = _mm_set1_pd(GranicaSredine);
-  const __m128d neodluceno = _mm_set1_pd(Neodluceno);
-  const __m128d bezPredznaka = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
-  auto ucitaj = [](const std::int32_t* p) {
-    return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-  };
-  __m128d zbir = _mm_setzero_pd();
-  int i = 0;
-  for (; i + 2 <= m; i += 2) {
-    const __m128d dx = _mm_sub_pd(ucitaj(x + i + 1), ucitaj(x + i));
-    const __m128d dy = _mm_sub_pd(ucitaj(y + i + 1), ucitaj(y + i));
-    const __m128d q = _mm_mul_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy))), s);
-    const __m128d r = _mm_sub_pd(_mm_add_pd(q, zaokruzivac), zaokruzivac);
-    const __m128d odluceno = _mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(q, r), bezPredznaka), granica);
-    const __m128d k = _mm_or_pd(_mm_and_pd(odluceno, r), _mm_andnot_pd(odluceno, neodluceno));
-    _mm_storeu_pd(koraci + i, k);
-    zbir = _mm_add_pd(zbir, k);
-  }
-  double ukupno = _mm_cvtsd_f64(zbir) + _mm_cvtsd_f64(_mm_unpackhi_pd(zbir, zbir));
-  for (; i < m; ++i) {
+// KoraciDuzi of the segments from vertex i to i + 1, i < m, into koraci[i]; returns
+// their sum, exact while it stays below 2^53, so that the order of the additions does
+// not matter and both loops run as vectors of any width.
+[[gnu::always_inline]] inline double ZaokruziBlokTijelo(const std::int32_t* x, const std::int32_t* y, int m,
+                                                       double skala, double* koraci) {
+  for (int i = 0; i < m; ++i)
     koraci[i] = KoraciDuzi(static_cast<double>(x[i + 1]) - x[i], static_cast<double>(y[i + 1]) - y[i], skala);
-    ukupno += koraci[i];
-  }
-  return ukupno;
+  std::fill(koraci + m, koraci + DuziBloka, 0.0);
+  double zbir[4] = {};
+  for (int i = 0; i < DuziBloka; i += 4)
+    for (int l = 0; l < 4; ++l) zbir[l] += koraci[i + l];
+  return (zbir[0] + zbir[1]) + (zbir[2] + zbir[3]);
 }
 
-// Adds as many of the next m segments as the sum takes on the grid of its binade, all m
-// at once when it can; returns how many.
-int DodajNaMrezi(TZbirReal48& zbir, const std::int32_t* x, const std::int32_t* y, int m) {
+double ZaokruziBlokSse2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci) {
+  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
+}
+
+[[gnu::target("avx2")]] double ZaokruziBlokAvx2(const std::int32_t* x, const std::int32_t* y, int m,
+                                                double skala, double* koraci) {
+  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
+}
+
+// Adds the segments 0..broj-1, a block at a time, on the grid of the sum's binade until
+// one the grid cannot take; returns how many it added. The sum and its room are
+// counted in steps, whole numbers in double, so that the loop waits for no
+// extended-format operation.
+int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* x, const std::int32_t* y,
+                 int broj) {
+  const double skala = 1.0 / zbir.KorakMreze();
+  double prostor = zbir.KoracaDoVrha();
+  double dodano = 0.0;
   double koraci[DuziBloka];
-  if (zbir.DodajKorake(ZaokruziBlok(x, y, m, 1.0 / zbir.KorakMreze(), koraci))) return m;
-  int i = 0;
-  while (i < m && zbir.DodajKorake(koraci[i])) ++i;
-  return i;
+  int j = 0;
+  while (j < broj) {
+    const int m = std::min(DuziBloka, broj - j);
+    const double blok = zaokruzi(x + j, y + j, m, skala, koraci);
+    if (!(blok < prostor)) {  // NaN or too many: term by term up to the one it cannot take
+      for (int i = 0; i < m && koraci[i] < prostor; ++i, ++j) {
+        prostor -= koraci[i];
+        dodano += koraci[i];
+      }
+      break;
+    }
+    prostor -= blok;
+    dodano += blok;
+    j += m;
+  }
+  zbir.DodajKorake(dodano);
+  return j;
 }
 
 }  // namespace
 
-long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
+TVektori NajsiriVektori() {
+  static const TVektori vektori = __builtin_cpu_supports("avx2") ? TVektori::Avx2 : TVektori::Sse2;
+  return vektori;
+}
+
+long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
+  const TZaokruziBlok zaokruzi = vektori == TVektori::Avx2 ? ZaokruziBlokAvx2 : ZaokruziBlokSse2;
   TZbirReal48 zbir;
   int j = 0;  // segments 0..j-1 are in the sum; segment j joins vertices j and j + 1
   while (j < n - 1) {
-    const int m = std::min(DuziBloka, n - 1 - j);
-    const int uzeto = zbir.KorakMreze() > 0 ? DodajNaMrezi(zbir, x + j, y + j, m) : 0;
-    j += uzeto;
-    if (uzeto < m) {  // the first, a new binade's, an undecided one: the long way
+    if (zbir.KorakMreze() > 0) j += DodajNaMrezi(zbir, zaokruzi, x + j, y + j, n - 1 - j);
+    if (j < n - 1) {  // the first, a new binade's, an undecided one: the long way
       zbir.Dodaj(DuzinaDuzi(x[j], y[j], x[j + 1], y[j + 1]));
       ++j;
     }

@@ -50,19 +50,15 @@ class TZbirReal48 {
   long double Vrijednost() const { return zbir_; }
 
   // The spacing of the 40-bit grid of the sum's binade, or 0 while the sum has none
-  // (it is 0): a caller that rounds terms to this grid itself adds them by DodajKorake.
+  // (it is 0). A caller that rounds terms to this grid itself, as Dodaj would round
+  // them, adds them as a count of steps while the sum stays in its binade:
   double KorakMreze() const { return 2 * b_.polaKoraka; }
 
-  // Adds `koraci` steps of KorakMreze(), an integer that is the sum of terms each
-  // rounded as Dodaj would round it in this binade, and returns true; when the sum
-  // would leave its binade (or `koraci` is NaN) it adds nothing and returns false.
-  bool DodajKorake(double koraci) {
-    // Exact: an integer below 2^40 times a power of two, then a sum on the grid.
-    const long double novi = zbir_ + static_cast<long double>(koraci * (2 * b_.polaKoraka));
-    if (!(novi < b_.gornja)) return false;
-    zbir_ = novi;
-    return true;
-  }
+  // The steps that still fit below the binade's top, an integer of at most 2^39: exact.
+  double KoracaDoVrha() const { return static_cast<double>((b_.gornja - zbir_) / KorakMreze()); }
+
+  // Adds `koraci` steps, a whole number below KoracaDoVrha(): exact.
+  void DodajKorake(double koraci) { zbir_ += static_cast<long double>(koraci * KorakMreze()); }
 
  private:
   // The binade donja <= sum < gornja of a positive sum, half the spacing of its 40-bit

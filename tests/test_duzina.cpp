@@ -31,13 +31,21 @@ long double DuzinaPoClanu(const TTjemena& t) {
   return zbir;
 }
 
-long double Saberi(const TTjemena& t) {
+// The baseline's vectors, and AVX2's where the processor has them.
+std::vector<TVektori> SviVektori() {
+  if (NajsiriVektori() == TVektori::Avx2) return {TVektori::Sse2, TVektori::Avx2};
+  return {TVektori::Sse2};
+}
+
+std::string ImeVektora(TVektori v) { return v == TVektori::Avx2 ? "AVX2" : "SSE2"; }
+
+long double Saberi(const TTjemena& t, TVektori vektori) {
   std::vector<std::int32_t> x, y;
   for (const auto& [tx, ty] : t) {
     x.push_back(tx);
     y.push_back(ty);
   }
-  return SaberiDuzinu(x.data(), y.data(), static_cast<int>(t.size()));
+  return SaberiDuzinu(x.data(), y.data(), static_cast<int>(t.size()), vektori);
 }
 
 // Segments to and fro along the x axis from (0, 0), `koliko` of them `duzina` long.
@@ -109,14 +117,25 @@ TTjemena BinadeUBloku() {
   return t;
 }
 
+TTjemena NaVrhBinade() {
+  // Sums of exactly 2, 4, 8 and 16 in the middle of a block: the next terms belong to
+  // the grid of the new binade, half as fine.
+  TTjemena t{{0, 0}, {1, 0}, {2, 0}, {4, 0}, {8, 0}, {16, 0}};
+  Nastavi(t, {{1, 1}, {2, -1}, {-1, 1}}, 60);
+  return t;
+}
+
 class DuzinaLinije : public testing::TestWithParam<TSlucaj> {};
 
 TEST_P(DuzinaLinije, JednakaPravilu) {
   const TTjemena& t = GetParam().tjemena;
   const long double ocekivano = DuzinaPoClanu(t);
-  const long double brzo = Saberi(t);
-  EXPECT_EQ(SpremiReal48(brzo), SpremiReal48(ocekivano));
-  EXPECT_EQ(brzo, ocekivano);
+  for (const TVektori v : SviVektori()) {
+    SCOPED_TRACE(ImeVektora(v));
+    const long double brzo = Saberi(t, v);
+    EXPECT_EQ(SpremiReal48(brzo), SpremiReal48(ocekivano));
+    EXPECT_EQ(brzo, ocekivano);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TSlucaj{"uz_sredinu_2na19", UzSredinu(19)},
                     TSlucaj{"krajnje_koordinate", KrajnjeKoordinate()},
                     TSlucaj{"binade_u_bloku", BinadeUBloku()},
+                    TSlucaj{"na_vrh_binade", NaVrhBinade()},
                     TSlucaj{"jedinicne_duzi", TamoAmo(1, 4095)},
                     TSlucaj{"najduze_duzi", TamoAmo(Najveca, 4095)}),
     ImeReda());
@@ -185,7 +205,7 @@ TEST(DuzinaSlucajnihLinija, JednakaPravilu) {
     }
     SCOPED_TRACE("line " + std::to_string(linija) + ", " + std::to_string(t.size()) + " vertices");
     ASSERT_EQ(zbir, DuzinaPoClanu(t));
-    ASSERT_EQ(Saberi(t), zbir);
+    for (const TVektori v : SviVektori()) ASSERT_EQ(Saberi(t, v), zbir) << ImeVektora(v);
   }
 }
 
