@@ -47,7 +47,7 @@ void TTekstFajl::CitajDio(std::uint64_t od, std::uint64_t do_) {
   sljedeciPomak_ = od >= 2 ? od - 2 : 0;
   granicaDijela_ = do_;
   pozicija_ = granica_ = blok_.get();
-  ctrlZ_ = fizickiKraj_ = cekaLF_ = false;
+  ctrlZ_ = fizickiKraj_ = cekaLF_ = izaDijela_ = false;
   if (od == 0) return;
   // The text up to the first line end is the tail of a line of the part before, as is
   // a line that begins at od - 1.
@@ -80,6 +80,13 @@ std::string_view TTekstFajl::ProcitajRed() {
     pozicija_ = cr;
     if (cr != granica_) {
       ZavrsiRed(cr);
+      break;
+    }
+    // A line that runs on past the part's end is the part's last (or the tail of the
+    // line before it): its rest is only skipped, so it is not read. Without this a
+    // file with no line ends would be read to its end for every part.
+    if (duzina == MaksDuzinaReda && pomakBloka_ + static_cast<std::uint64_t>(granica_ - blok_.get()) >= granicaDijela_) {
+      izaDijela_ = true;
       break;
     }
   }

@@ -45,12 +45,13 @@ class TTekstFajl {
   // True at the physical end of the file, when the next character is Ctrl-Z, or when
   // the next line begins beyond the part.
   bool Kraj() {
+    if (izaDijela_) return true;
     if (pozicija_ == granica_ && KrajIzaBloka()) return true;
     return static_cast<std::uint64_t>(pozicija_ - blok_.get()) >= krajDijelaUBloku_;
   }
 
   // After Kraj: the text of the file ends here, not only the part.
-  bool KrajTeksta() const { return pozicija_ == granica_; }
+  bool KrajTeksta() const { return !izaDijela_ && pozicija_ == granica_; }
 
  private:
   // A line that crosses into the next block or is longer than 255 characters.
@@ -79,5 +80,6 @@ class TTekstFajl {
   bool fizickiKraj_ = false;
   bool cekaLF_ = false;             // the line read last ended with the block's last CR;
                                     // then pozicija_ == granica_
+  bool izaDijela_ = false;          // the line read last runs on past the part's end
   char red_[MaksDuzinaReda + ZalihaIzaReda]{};
 };
