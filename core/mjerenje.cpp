@@ -1,5 +1,7 @@
 #include "core/mjerenje.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -51,6 +53,8 @@ void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      std::int64_t h);
 int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak);
+std::int32_t UnutarRaspona32(std::int64_t v);
+int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo);
 void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
                     std::int32_t x2, std::int32_t y2, TTetiva* tetive);
 void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
@@ -143,6 +147,32 @@ int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak) {
   return c;
 }
 
+// A bound of a gap between two heights as the 32-bit coordinates meet it: beside a
+// sentinel, the end of their range. The gap holds the previous vertex, so it holds a
+// coordinate and the bound moves only across values no coordinate takes.
+std::int32_t UnutarRaspona32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// The first vertex from j on whose y lies outside od..doUkljucivo, or n: eight at a
+// time, as an outline runs long stretches between two heights.
+int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo) {
+  const __m128i dolje = _mm_set1_epi32(od);
+  const __m128i gore = _mm_set1_epi32(doUkljucivo);
+  auto izvan = [&](int i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+    const __m128i van = _mm_or_si128(_mm_cmplt_epi32(v, dolje), _mm_cmpgt_epi32(v, gore));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(van)));
+  };
+  for (; j + 8 <= n; j += 8) {
+    const unsigned maska = izvan(j) | (izvan(j + 4) << 4);
+    if (maska != 0) return j + std::countr_zero(maska);
+  }
+  while (j < n && y[j] >= od && y[j] <= doUkljucivo) ++j;
+  return j;
+}
+
 // Applies the edge to the heights with index od..doIskljucivo-1 (0-based), which are the
 // heights it spans: an end on the height counts as itself, both ends of a horizontal
 // edge on it count, any other height is crossed in between.
@@ -171,21 +201,24 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
                      TTetiva* tetive) {
   int ispod = BrojIspod(visine, y[0], 0);
   bool naVisini = visine.h[ispod + 1] == y[0];
-  // The previous vertex lies strictly between these two heights (an empty gap when it
-  // lies on one): an edge ending in the gap spans no height, the common case.
-  std::int64_t dolje = visine.h[ispod];
-  std::int64_t gore = naVisini ? dolje : visine.h[ispod + 1];
-  for (int j = 1; j < n; ++j) {
-    if (y[j] > dolje && y[j] < gore) continue;
+  // The previous vertex lies strictly between two heights, in the gap of coordinates
+  // od..doUkljucivo (an empty gap when it lies on one): an edge ending in the gap spans
+  // no height, the common case.
+  std::int32_t od = 0, doUkljucivo = 0;
+  auto postaviProcjep = [&] {
+    od = naVisini ? 1 : UnutarRaspona32(visine.h[ispod] + 1);
+    doUkljucivo = naVisini ? 0 : UnutarRaspona32(visine.h[ispod + 1] - 1);
+  };
+  postaviProcjep();
+  for (int j = 1; (j = PrviIzvan(y, j, n, od, doUkljucivo)) < n; ++j) {
     const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
     const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
-    const int od = std::min(ispod, ispodSljedeceg);
-    const int doIskljucivo = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
-    PresijeciIvicu(visine, od, doIskljucivo, x[j - 1], y[j - 1], x[j], y[j], tetive);
+    const int odVisine = std::min(ispod, ispodSljedeceg);
+    const int doVisine = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+    PresijeciIvicu(visine, odVisine, doVisine, x[j - 1], y[j - 1], x[j], y[j], tetive);
     ispod = ispodSljedeceg;
     naVisini = sljedeceNaVisini;
-    dolje = visine.h[ispod];
-    gore = naVisini ? dolje : visine.h[ispod + 1];
+    postaviProcjep();
   }
 }
 
