@@ -46,7 +46,11 @@ struct TVisine {
 };
 
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n);
+bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                       std::int32_t y2);
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli,
+                     std::int64_t& blok);
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir);
 TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n);
 std::int64_t Visina(int k, const TOkvir& okvir);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
@@ -75,23 +79,86 @@ std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
   return v < 0 ? -static_cast<std::int64_t>(zaokruzeno) : static_cast<std::int64_t>(zaokruzeno);
 }
 
+// One term of the shoelace sum, (cijeli + X[j-1]*Y[j]) - X[j]*Y[j-1] rounded to 40 bits,
+// in integers; false, with cijeli as it was, once the sum reaches 2^62 and must go on
+// in the extended format.
+bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                       std::int32_t y2) {
+  constexpr std::int64_t Granica = std::int64_t{1} << 62;  // rounded up, still in 63 bits
+  std::int64_t zbir;
+  if (__builtin_add_overflow(cijeli, std::int64_t{x1} * y2, &zbir) ||
+      __builtin_sub_overflow(zbir, std::int64_t{x2} * y1, &zbir) || zbir >= Granica || zbir <= -Granica)
+    return false;
+  cijeli = ZaokruziCijeliNaReal48(zbir);
+  return true;
+}
+
+// The terms of the vertices 1..m (each with the one before it) added at once, four at a
+// time in double, when the magnitudes of cijeli and of every term together stay below
+// 2^40: then no partial sum reaches the bits that rounding to 40 would change, and the
+// block's sum is the sum term by term. Every coordinate lies within 2^26, so that
+// each product is exact in double, each term too, and every sum below 2^53.
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli,
+                     std::int64_t& blok) {
+  constexpr double Granica = 0x1p40;
+  auto ucitaj = [](const std::int32_t* p) {
+    return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+  };
+  auto clanovi = [&](int i) {  // the terms of vertices i and i + 1
+    return _mm_sub_pd(_mm_mul_pd(ucitaj(x + i - 1), ucitaj(y + i)), _mm_mul_pd(ucitaj(x + i), ucitaj(y + i - 1)));
+  };
+  const __m128d bezPredznaka = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
+  // Two sums of each kind, so that no addition waits for the one before it.
+  __m128d zbir[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
+  __m128d velicine[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
+  int i = 1;
+  for (; i + 3 <= m; i += 4) {
+    for (int k = 0; k < 2; ++k) {
+      const __m128d c = clanovi(i + 2 * k);
+      zbir[k] = _mm_add_pd(zbir[k], c);
+      velicine[k] = _mm_add_pd(velicine[k], _mm_and_pd(c, bezPredznaka));
+    }
+  }
+  const __m128d z = _mm_add_pd(zbir[0], zbir[1]);
+  const __m128d v = _mm_add_pd(velicine[0], velicine[1]);
+  double ukupno = _mm_cvtsd_f64(z) + _mm_cvtsd_f64(_mm_unpackhi_pd(z, z));
+  double ukupnoVelicina = _mm_cvtsd_f64(v) + _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+  for (; i <= m; ++i) {
+    const double c = static_cast<double>(x[i - 1]) * y[i] - static_cast<double>(x[i]) * y[i - 1];
+    ukupno += c;
+    ukupnoVelicina += std::fabs(c);
+  }
+  // The magnitudes are not negative: their sum, rounded or not, reaches the limit
+  // whenever the exact one does.
+  if (!(ukupnoVelicina + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;
+  blok = static_cast<std::int64_t>(ukupno);
+  return true;
+}
+
 // The shoelace sum of a closed line (twice its signed area) as its field keeps it:
 // (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
 // on the way is an integer, which the extended format holds exactly below 2^64, so
 // integer arithmetic gives the same sums while they stay below 2^62; only
 // coordinates in the tens of millions go past that, and the rest of their sum is
-// formed in the extended format.
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n) {
-  constexpr std::int64_t Granica = std::int64_t{1} << 62;  // rounded up, still in 63 bits
+// formed in the extended format. While the sum stays far below 2^40 and the
+// coordinates within 2^26, it is taken a block at a time.
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir) {
+  constexpr int ClanovaBloka = 32;
+  constexpr std::int32_t Mala = 1 << 26;
+  const bool maleKoordinate = okvir.xmin > -Mala && okvir.xmax < Mala && okvir.ymin > -Mala && okvir.ymax < Mala;
   std::int64_t cijeli = 0;
   int j = 1;
-  for (; j < n; ++j) {
-    std::int64_t zbir;
-    if (__builtin_add_overflow(cijeli, std::int64_t{x[j - 1]} * y[j], &zbir) ||
-        __builtin_sub_overflow(zbir, std::int64_t{x[j]} * y[j - 1], &zbir) || zbir >= Granica ||
-        zbir <= -Granica)
-      break;
-    cijeli = ZaokruziCijeliNaReal48(zbir);
+  while (j < n) {
+    const int m = std::min(ClanovaBloka, n - j);
+    std::int64_t blok;
+    if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, blok)) {
+      cijeli += blok;
+      j += m;
+      continue;
+    }
+    const int kraj = j + m;
+    while (j < kraj && DodajClanPovrsine(cijeli, x[j - 1], y[j - 1], x[j], y[j])) ++j;
+    if (j < kraj) break;  // on in the extended format
   }
   long double povrsina = static_cast<long double>(cijeli);
   for (; j < n; ++j) {
@@ -296,10 +363,11 @@ void IzmjeriLiniju(TLinija& linija) {
   linija.DuzinaSrednje = Real48{};
   if (!zatvorena) return;  // no area, no mean line
 
-  const long double povrsina = SaberiPovrsinu(x, y, n);
+  const TOkvir okvir = NadjiOkvir(x, y, n);
+  const long double povrsina = SaberiPovrsinu(x, y, n, okvir);
   // Unhalved until the mean line is done: a failing height leaves it so.
   linija.Povrsina = SpremiReal48(povrsina);
-  IzracunajSrednjuLiniju(linija, NadjiOkvir(x, y, n));
+  IzracunajSrednjuLiniju(linija, okvir);
   linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija));
   linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
 }

@@ -434,6 +434,38 @@ TEST(MjerenjePoPravilima, VelikeKoordinateDajuIsteBajtove) {
   EXPECT_EQ(SrY(*brza), SrY(*spora));
 }
 
+// Closed lines whose coordinates reach a random power of two up to 2^27, either sign,
+// some of them to the very edge of it, some small outlines in a far corner of it: their
+// shoelace sums pass 2^40 early, late or never, and where a coordinate reaches 2^26 a
+// product no longer fits a double while the terms may still be small.
+TEST(MjerenjePoPravilima, PovrsineVelikihKoordinataDajuIsteBajtove) {
+  std::mt19937 gen(26);
+  auto u = [&](std::int32_t od, std::int32_t doUkljucivo) {
+    return std::uniform_int_distribution<std::int32_t>(od, doUkljucivo)(gen);
+  };
+  for (int i = 0; i < 600; ++i) {
+    const std::int32_t doseg = (std::int32_t{1} << u(8, 27)) - u(0, 1);
+    TTjemena tjemena;
+    const int n = u(2, 120);
+    const bool uKutu = i % 2 == 1;
+    for (int j = 0; j < n; ++j) {
+      auto koordinata = [&] {
+        if (uKutu) return doseg - u(0, 100);
+        return u(0, 5) == 0 ? (u(0, 1) ? doseg : -doseg) : u(-doseg, doseg);
+      };
+      tjemena.emplace_back(koordinata(), koordinata());
+    }
+    tjemena.emplace_back(tjemena.front());
+    auto brza = NapraviLiniju(tjemena);
+    auto spora = NapraviLiniju(tjemena);
+    IzmjeriLiniju(*brza);
+    IzmjeriPoPravilu(*spora);
+    SCOPED_TRACE("line " + std::to_string(i) + ", reach " + std::to_string(doseg));
+    ASSERT_EQ(brza->Povrsina, spora->Povrsina);
+    ASSERT_EQ(brza->Duzina, spora->Duzina);
+  }
+}
+
 // Contours of every kind, now and then an open line.
 std::vector<TTjemena> RazneKonture() {
   std::mt19937 gen(12);
