@@ -367,18 +367,23 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   const auto brojDijelova = static_cast<int>(std::clamp<std::uint64_t>(
       (velicina + VelicinaDijela - 1) / VelicinaDijela, 1, std::numeric_limits<int>::max()));
   const int brojNiti = std::min(BrojNitiZa(brojDijelova, 1), MaksNitiCitanja);
-  // Two filled parts per helper keep it busy while the rules catch up.
-  const int brojMjesta = brojNiti > 1 ? 2 * brojNiti : 1;
-  std::vector<std::unique_ptr<TTekstFajl>> citaci;
-  for (int nit = 0; nit < brojNiti; ++nit) citaci.push_back(std::make_unique<TTekstFajl>(fajl));
+  // Four filled parts per helper keep it busy while the rules catch up, and let the
+  // others go on while one of them is held up: on a busy machine a helper can lose its
+  // processor in the middle of a part.
+  const int brojMjesta = brojNiti > 1 ? 4 * brojNiti : 1;
+  // Each helper makes its own reader (and its block's memory) on its first part, so
+  // that they are made side by side.
+  std::vector<std::unique_ptr<TTekstFajl>> citaci(static_cast<std::size_t>(brojNiti));
   std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
   TOkvirKopija okvir;
   auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };
   IzvrsiRedom(
       brojNiti, brojDijelova, brojMjesta,
       [&](int dio, int mjesto, int nit) {
+        auto& vlastiti = citaci[static_cast<std::size_t>(nit)];
+        if (!vlastiti) vlastiti = std::make_unique<TTekstFajl>(fajl);
+        TTekstFajl& citac = *vlastiti;
         // The last part takes whatever follows, should the file have grown.
-        TTekstFajl& citac = *citaci[static_cast<std::size_t>(nit)];
         citac.CitajDio(pocetak(dio), dio + 1 == brojDijelova ? UINT64_MAX : pocetak(dio + 1));
         SkenirajDio(citac, dijelovi[static_cast<std::size_t>(mjesto)]);
       },
