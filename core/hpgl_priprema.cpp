@@ -47,8 +47,9 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
       brojBlokova_(static_cast<std::int64_t>((fajl.Velicina() + TBlokHpgl::Velicina - 1) / TBlokHpgl::Velicina)),
       mjesta_(static_cast<std::size_t>(MjestaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
   for (auto& mjesto : mjesta_) {
-    mjesto.bajtovi.resize(Prije + TBlokHpgl::Velicina + Poslije);
-    // Left unset: only the pages the runs fill are ever touched.
+    // Left unset: the helpers touch the memory they fill, each on its own processor, and
+    // only the pages the runs fill are ever touched.
+    mjesto.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + Poslije]);
     mjesto.x.reset(new std::int32_t[NajviseParova]);
     mjesto.y.reset(new std::int32_t[NajviseParova]);
   }
@@ -89,12 +90,12 @@ void TPripremaHpgl::Pomozi() {
     try {
       blok->od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
       const std::size_t prije = k == 0 ? 0 : Prije;
-      char* cilj = blok->bajtovi.data() + Prije - prije;
+      char* cilj = blok->bajtovi.get() + Prije - prije;
       const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok->od - prije);
       const std::size_t ukupno = std::max(procitano, prije) - prije;
       blok->duzina = std::min(ukupno, TBlokHpgl::Velicina);
       // Zeros after the file's end stop every run there.
-      std::fill(blok->bajtovi.begin() + static_cast<std::ptrdiff_t>(Prije + ukupno), blok->bajtovi.end(), '\0');
+      std::fill(blok->bajtovi.get() + Prije + ukupno, blok->bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
       NadjiNizove(*blok, cilj, blok->duzina, prije, Poslije);
       blok->greska = nullptr;
     } catch (...) {

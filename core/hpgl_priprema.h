@@ -27,7 +27,7 @@ struct TBlokHpgl {
   static constexpr std::size_t Velicina = 256 * 1024;
   std::uint64_t od = 0;
   std::size_t duzina = 0;
-  std::vector<char> bajtovi;  // two bytes before the block, the block, and room after it
+  std::unique_ptr<char[]> bajtovi;  // two bytes before the block, the block, and room after it
   std::vector<TNizParova> nizovi;
   // The runs' pairs, brojParova of them, with room for as many as the bytes can hold.
   std::unique_ptr<std::int32_t[]> x;
@@ -35,7 +35,7 @@ struct TBlokHpgl {
   std::size_t brojParova = 0;
   std::exception_ptr greska;
   std::int64_t broj = -1;  // which block the slot holds; -1 while it is filled
-  const char* Pocetak() const { return bajtovi.data() + 2; }
+  const char* Pocetak() const { return bajtovi.get() + 2; }
 };
 
 // The search for runs in the bytes [od, od + duzina) of a buffer that holds `prije`
