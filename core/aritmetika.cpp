@@ -4,7 +4,12 @@
 
 std::int32_t Zaokruzi(long double v) {
   if (std::isnan(v)) BaciGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija);
-  const long double r = std::nearbyint(v);
+  if (!(std::fabs(v) < 0x1p62L)) BaciGreskuOpsega();  // far outside, infinities too
+  // Below 2^62 adding 1.5 * 2^63 leaves a spacing of 1, so the addition rounds to the
+  // integer the rounding mode gives; std::nearbyint would give the same, but saves and
+  // restores the floating-point environment around it each time.
+  constexpr long double Zaokruzivac = 0x1.8p63L;
+  const long double r = (v + Zaokruzivac) - Zaokruzivac;
   if (r < -2147483648.0L || r > 2147483647.0L) BaciGreskuOpsega();
   return static_cast<std::int32_t>(r);
 }

@@ -1,6 +1,8 @@
 // The line store: its operations, its limits and its checked indices.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/greske.h"
@@ -177,6 +179,18 @@ TEST(Zaokruzivanje, PolovinaIdeParnom) {
   EXPECT_EQ(Zaokruzi(-0.75L), -1);
   EXPECT_EQ(Zaokruzi(10.5L), 10);
   OcekujGreskuOpsega([] { Zaokruzi(3e9L); });
+}
+
+// The ends of the 32-bit range, the value just below a half, and values far outside.
+TEST(Zaokruzivanje, RubnaMjesta) {
+  EXPECT_EQ(Zaokruzi(std::nextafter(0.5L, 0.0L)), 0);
+  EXPECT_EQ(Zaokruzi(-std::nextafter(0.5L, 0.0L)), 0);
+  EXPECT_EQ(Zaokruzi(std::nextafter(1.5L, 0.0L)), 1);
+  EXPECT_EQ(Zaokruzi(2147483647.4L), 2147483647);
+  EXPECT_EQ(Zaokruzi(-2147483648.5L), -2147483647 - 1);
+  for (const long double v : {2147483647.5L, -2147483648.6L, 0x1p62L, -0x1p62L, 1e300L,
+                              std::numeric_limits<long double>::infinity()})
+    OcekujGreskuOpsega([v] { Zaokruzi(v); });
 }
 
 }  // namespace
