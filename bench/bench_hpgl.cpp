@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/najveci_crtez.h"
@@ -51,7 +52,21 @@ void BM_CitanjeHpgl(benchmark::State& stanje) {
   OznaciProtok(stanje, fajl.velicina);
 }
 
+// The same with every read taking fresh memory from the system, as the one read of a
+// `plavora-mjere` process does: the store's and the read's buffers are faulted in anew
+// each time. The allocator keeps from now on no freed large block for the next read.
+void BM_SvjezaMemorija(benchmark::State& stanje, void (*citanje)(benchmark::State&)) {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  citanje(stanje);
+}
+
 BENCHMARK(BM_CitanjeZapisa)->Name("citanje_zapisa/1000x4096")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CitanjeHpgl)->Name("citanje_hpgl/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvjezaMemorija, zapis, BM_CitanjeZapisa)
+    ->Name("citanje_zapisa_svjeza_memorija/1000x4096")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvjezaMemorija, hpgl, BM_CitanjeHpgl)
+    ->Name("citanje_hpgl_svjeza_memorija/1000x4096")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
