@@ -88,6 +88,7 @@ void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
     if (priprema) {
       TLekserHpgl lekser(*priprema, fajl.Velicina(), napredak);
       greska = ProtumaciHpgl(lekser, pisac);
+      priprema->Dovrsi();
     } else {
       TLekserHpgl lekser(fajl);
       greska = ProtumaciHpgl(lekser, pisac);

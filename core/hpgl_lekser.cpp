@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::size_t VelicinaBloka = 256 * 1024;
+// The helpers copy runs into their lines once there are this many of them.
+constexpr int NajmanjePomocnihZaPrepise = 3;
 constexpr int ESC = 27;
 
 // What a byte can begin, looked up once per byte.
@@ -64,7 +66,10 @@ TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
 }
 
 TLekserHpgl::TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak)
-    : priprema_(&priprema), ukupno_(ukupno), napredak_(napredak) {}
+    : priprema_(&priprema),
+      odlazu_(priprema.BrojPomocnih() >= NajmanjePomocnihZaPrepise),
+      ukupno_(ukupno),
+      napredak_(napredak) {}
 
 TLekserHpgl::TLekserHpgl(std::string_view tekst) : p_(tekst.data()), e_(tekst.data() + tekst.size()) {}
 

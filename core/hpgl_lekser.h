@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/hpgl_parovi.h"
 #include "core/hpgl_priprema.h"
@@ -54,6 +55,10 @@ class TLekserHpgl {
   const TNizParova* NizOvdje();
   const std::int32_t* X(const TNizParova& niz) const { return blok_->x.get() + niz.prvi; }
   const std::int32_t* Y(const TNizParova& niz) const { return blok_->y.get() + niz.prvi; }
+  // Where the vertices of a run from NizOvdje may be left for a helper to copy into their
+  // line, or nullptr when they are to be copied at once: with fewer helpers than that,
+  // the helpers have enough to do and this thread copies.
+  std::vector<TPrepis>* OdlozeniPrepisi() { return odlazu_ ? &blok_->prepisi : nullptr; }
   // Moves past the run.
   void PreskociNiz(const TNizParova& niz);
   // Passes over what is left of the current command: numbers, quoted strings, stray
@@ -81,7 +86,8 @@ class TLekserHpgl {
   std::unique_ptr<char[]> bajtovi_;
   TUlazniFajl* fajl_ = nullptr;
   TPripremaHpgl* priprema_ = nullptr;
-  const TBlokHpgl* blok_ = nullptr;  // the block at hand, when a helper read it
+  TBlokHpgl* blok_ = nullptr;  // the block at hand, when a helper read it
+  bool odlazu_ = false;        // runs' vertices are left to the helpers
   std::size_t sljedeciNiz_ = 0;      // the first of its runs not yet behind p_
   std::uint64_t ukupno_ = 0;
   TNapredak* napredak_ = nullptr;

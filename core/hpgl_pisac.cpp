@@ -51,8 +51,10 @@ void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, 
   DodajTjeme(b);
 }
 
-void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* xs, const std::int32_t* ys,
-                             std::size_t broj, bool relativno) {
+void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno) {
+  const std::int32_t* const xs = tacke.xs;
+  const std::int32_t* const ys = tacke.ys;
+  const std::size_t broj = tacke.broj;
   std::size_t i = 0;
   const auto Sljedeca = [&] {
     std::int64_t nx = xs[i];
@@ -72,14 +74,16 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_
   }
   if (i == broj || pun_) return;
   // While the line has room, the moves go into it a batch at a time, with the page's
-  // extent taken over the batch; absolute points go in straight from where they lie.
+  // extent taken over the batch; absolute points go in straight from where they lie,
+  // or are left to a helper.
   constexpr std::size_t Serija = 512;
   std::int32_t bx[Serija];
   std::int32_t by[Serija];
   TStrana& strana = strane_.back();
   while (i < broj && tekuca_->BrojTjemena < MaksTjemena) {
-    const std::size_t k =
-        std::min({broj - i, Serija, static_cast<std::size_t>(MaksTjemena - tekuca_->BrojTjemena)});
+    const auto mjesta = static_cast<std::size_t>(MaksTjemena - tekuca_->BrojTjemena);
+    const bool odlozeno = !relativno && tacke.odlozeni != nullptr;
+    const std::size_t k = std::min({broj - i, odlozeno ? mjesta : Serija, mjesta});
     const std::int32_t* px = xs + i;
     const std::int32_t* py = ys + i;
     if (relativno) {
@@ -96,14 +100,30 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_
       y = py[k - 1];
     }
     std::int32_t minX = strana.minX, minY = strana.minY, maxX = strana.maxX, maxY = strana.maxY;
-    for (std::size_t j = 0; j < k; ++j) {
-      minX = std::min(minX, px[j]);
-      minY = std::min(minY, py[j]);
-      maxX = std::max(maxX, px[j]);
-      maxY = std::max(maxY, py[j]);
+    if (tacke.niz != nullptr && !relativno && i + k == broj) {
+      // The rest of the run: its extent covers it, and the moves before it are in the
+      // page's extent already.
+      minX = std::min(minX, tacke.niz->minX);
+      minY = std::min(minY, tacke.niz->minY);
+      maxX = std::max(maxX, tacke.niz->maxX);
+      maxY = std::max(maxY, tacke.niz->maxY);
+    } else {
+      for (std::size_t j = 0; j < k; ++j) {
+        minX = std::min(minX, px[j]);
+        minY = std::min(minY, py[j]);
+        maxX = std::max(maxX, px[j]);
+        maxY = std::max(maxY, py[j]);
+      }
     }
     strana = TStrana{strana.prvaLinija, minX, minY, maxX, maxY};
-    s_.DodajTjemena(px, py, static_cast<int>(k));
+    if (odlozeno) {
+      TLinija& linija = *tekuca_;
+      const int n = linija.BrojTjemena;
+      tacke.odlozeni->push_back({linija.X.Podaci() + n, linija.Y.Podaci() + n, px, py, k});
+      linija.BrojTjemena = static_cast<std::int16_t>(n + static_cast<int>(k));
+    } else {
+      s_.DodajTjemena(px, py, static_cast<int>(k));
+    }
     kraj_ = {px[k - 1], py[k - 1]};
     i += k;
   }

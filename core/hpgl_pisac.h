@@ -7,12 +7,25 @@
 #include <vector>
 
 #include "core/hpgl_geometrija.h"
+#include "core/hpgl_priprema.h"
 #include "core/linije.h"
 #include "core/poruke.h"
 
+// The points of a run of pen-down moves: broj of them in xs, ys. A run a helper read
+// ahead comes with its extent, and absolute points may be left in `odlozeni` for a helper
+// to copy into the line, which then only takes their room at once.
+struct TTackeNiza {
+  const std::int32_t* xs;
+  const std::int32_t* ys;
+  std::size_t broj;
+  const TNizParova* niz = nullptr;
+  std::vector<TPrepis>* odlozeni = nullptr;
+};
+
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
 // point outside 32 bits is "Range check error". The store is reached only through
-// DodajLiniju, DodajTjeme and DodajTjemena.
+// DodajLiniju, DodajTjeme and DodajTjemena, and for the vertices left to a helper through
+// the line's count and arrays.
 class TPisacLinija {
  public:
   TPisacLinija(TSkladiste& s, TPoruke& poruke) : s_(s), poruke_(poruke) {}
@@ -22,10 +35,9 @@ class TPisacLinija {
   void Povuci(TTacka od, TTacka doTacke);
   // The same in whole plotter units, as most plots give them.
   void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);
-  // Pen-down moves from (x, y) through the `broj` points xs[i], ys[i], each relative to
-  // the one before when `relativno`; (x, y) ends at the last.
-  void PovuciNiz(std::int64_t& x, std::int64_t& y, const std::int32_t* xs, const std::int32_t* ys, std::size_t broj,
-                 bool relativno);
+  // Pen-down moves from (x, y) through the points of `tacke`, each relative to the one
+  // before when `relativno`; (x, y) ends at the last.
+  void PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
   // The pen goes up: a line back at its start, or one that is full, is finished, so

@@ -20,6 +20,14 @@ constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + Poslije) / 3 + 1;
 
 bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+void Prepisi(std::vector<TPrepis>& prepisi) {
+  for (const TPrepis& p : prepisi) {
+    std::copy_n(p.odX, p.broj, p.x);
+    std::copy_n(p.odY, p.broj, p.y);
+  }
+  prepisi.clear();
+}
+
 }  // namespace
 
 void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::size_t prije,
@@ -32,11 +40,22 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
     if (q - bajtovi < 2 || !JeSlovo(q[-1]) || !JeSlovo(q[-2])) continue;
     const std::size_t prvi = blok.brojParova;
     const char* krajNiza = q;
-    const std::size_t brojParova =
-        ProcitajCijeleParove(krajNiza, kraj, blok.x.get() + prvi, blok.y.get() + prvi, NajviseParova - prvi);
+    std::int32_t* const xs = blok.x.get() + prvi;
+    std::int32_t* const ys = blok.y.get() + prvi;
+    const std::size_t brojParova = ProcitajCijeleParove(krajNiza, kraj, xs, ys, NajviseParova - prvi);
     if (brojParova < NajkraciNiz) continue;
+    // The extent here, while the pairs are at hand, so that the reading thread need not
+    // go over them again.
+    std::int32_t minX = xs[0], minY = ys[0], maxX = xs[0], maxY = ys[0];
+    for (std::size_t i = 1; i < brojParova; ++i) {
+      minX = std::min(minX, xs[i]);
+      minY = std::min(minY, ys[i]);
+      maxX = std::max(maxX, xs[i]);
+      maxY = std::max(maxY, ys[i]);
+    }
     blok.nizovi.push_back({blok.od + static_cast<std::uint64_t>(q - pocetak),
-                           blok.od + static_cast<std::uint64_t>(krajNiza - pocetak), prvi, brojParova});
+                           blok.od + static_cast<std::uint64_t>(krajNiza - pocetak), prvi, brojParova, minX, minY,
+                           maxX, maxY});
     blok.brojParova += brojParova;
     q = krajNiza - 1;
   }
@@ -52,6 +71,7 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
     mjesto.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + Poslije]);
     mjesto.x.reset(new std::int32_t[NajviseParova]);
     mjesto.y.reset(new std::int32_t[NajviseParova]);
+    mjesto.prepisi.reserve(64);
   }
   try {
     for (int nit = 0; nit < std::max(brojPomocnih, 1); ++nit) pomocne_.emplace_back([this] { Pomozi(); });
@@ -60,13 +80,20 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
   }
 }
 
-TPripremaHpgl::~TPripremaHpgl() {
+TPripremaHpgl::~TPripremaHpgl() { Zaustavi(); }
+
+void TPripremaHpgl::Zaustavi() {
   {
     const std::lock_guard zakljucano(zastita_);
     stani_ = true;
   }
   promjena_.notify_all();
   pomocne_.clear();  // joins
+}
+
+void TPripremaHpgl::Dovrsi() {
+  Zaustavi();
+  for (auto& mjesto : mjesta_) Prepisi(mjesto.prepisi);  // what the helpers left
 }
 
 // A helper fills the next block not yet taken by another, in its slot, once the block
@@ -87,6 +114,8 @@ void TPripremaHpgl::Pomozi() {
       blok = &mjesta_[static_cast<std::size_t>(k % brojMjesta)];
       blok->broj = -1;
     }
+    // The block given back from this slot first puts its runs into their lines.
+    Prepisi(blok->prepisi);
     try {
       blok->od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
       const std::size_t prije = k == 0 ? 0 : Prije;
@@ -109,7 +138,7 @@ void TPripremaHpgl::Pomozi() {
   }
 }
 
-const TBlokHpgl* TPripremaHpgl::Sljedeci() {
+TBlokHpgl* TPripremaHpgl::Sljedeci() {
   std::unique_lock zakljucano(zastita_);
   const std::int64_t k = uzeto_;
   ++uzeto_;

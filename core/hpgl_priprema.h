@@ -20,6 +20,17 @@ struct TNizParova {
   std::uint64_t doBajta;
   std::size_t prvi;  // index of its first pair in TBlokHpgl::x and y
   std::size_t brojParova;
+  std::int32_t minX, minY, maxX, maxY;  // over all its pairs
+};
+
+// Vertices a helper copies from a block's pairs into a line, later, before the block's
+// slot is filled again: the line's room for them is taken at once.
+struct TPrepis {
+  std::int32_t* x;
+  std::int32_t* y;
+  const std::int32_t* odX;
+  const std::int32_t* odY;
+  std::size_t broj;
 };
 
 // One block of the file: bytes od .. od + duzina - 1, and the runs that begin in it.
@@ -33,6 +44,8 @@ struct TBlokHpgl {
   std::unique_ptr<std::int32_t[]> x;
   std::unique_ptr<std::int32_t[]> y;
   std::size_t brojParova = 0;
+  // Filled by the reading thread while it holds the block, emptied by whoever copies them.
+  std::vector<TPrepis> prepisi;
   std::exception_ptr greska;
   std::int64_t broj = -1;  // which block the slot holds; -1 while it is filled
   const char* Pocetak() const { return bajtovi.get() + 2; }
@@ -54,12 +67,16 @@ class TPripremaHpgl {
   TPripremaHpgl& operator=(const TPripremaHpgl&) = delete;
 
   // The next block in file order, once it is ready; the block taken before is given back
-  // for reuse. nullptr after the last. A failure of the helper that read it (an input
-  // error, no memory) is raised here.
-  const TBlokHpgl* Sljedeci();
+  // for reuse, its copies left to the helper that fills its slot again. nullptr after the
+  // last. A failure of the helper that read it (an input error, no memory) is raised here.
+  TBlokHpgl* Sljedeci();
+  int BrojPomocnih() const { return static_cast<int>(pomocne_.size()); }
+  // Stops the helpers and makes the copies still left: every line then holds its vertices.
+  void Dovrsi();
 
  private:
   void Pomozi();
+  void Zaustavi();
 
   const TUlazniFajl& fajl_;
   std::int64_t brojBlokova_;

@@ -269,14 +269,15 @@ bool NacrtajCijeleParove(TPloter& p) {
   bool nacrtano = false;
   for (;;) {
     if (const TNizParova* niz = p.lekser.NizOvdje()) {
-      p.pisac.PovuciNiz(px, py, p.lekser.X(*niz), p.lekser.Y(*niz), niz->brojParova, !p.apsolutno);
+      p.pisac.PovuciNiz(px, py, {p.lekser.X(*niz), p.lekser.Y(*niz), niz->brojParova, niz, p.lekser.OdlozeniPrepisi()},
+                        !p.apsolutno);
       p.lekser.PreskociNiz(*niz);
       nacrtano = true;
       continue;
     }
     const std::size_t broj = p.lekser.CijeliParovi(xs, ys, Serija);
     if (broj == 0) break;
-    p.pisac.PovuciNiz(px, py, xs, ys, broj, !p.apsolutno);
+    p.pisac.PovuciNiz(px, py, {xs, ys, broj}, !p.apsolutno);
     nacrtano = true;
   }
   if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};

@@ -315,11 +315,14 @@ TEST_F(Hpgl, BrojPrekoGraniceBlokaCitaSeCijeo) {
 
 // A file large enough to be read ahead on helper threads reads exactly as on one
 // thread: runs of pairs in labels, in the printer's text, with a decimal point in
-// them, relative and across the blocks' edges are the lexer's to judge.
+// them, relative and across the blocks' edges are the lexer's to judge; a run that
+// goes on with the line before it fills the line halfway and the rest is left out, also
+// from the page's extent.
 TEST_F(Hpgl, VelikiFajlKaoNaJednojNiti) {
   std::string sadrzaj = "IN;";
   for (int i = 0; sadrzaj.size() < 6 * 1024 * 1024; ++i) {
-    sadrzaj += (i % 3 == 0 ? "PR;PU" : "PA;PU") + std::to_string(i % 7) + "," + std::to_string(i % 5) + ";PD";
+    sadrzaj += (i % 7 == 4 ? "PA;PD" : i % 3 == 0 ? "PR;PU" : "PA;PU") + std::to_string(i % 7) + "," +
+               std::to_string(i % 5) + ";PD";
     for (int j = 0; j < 3000; ++j) {
       sadrzaj += std::to_string((i * 7919 + j * 104729) % 2000 - 1000) + (j % 97 == 5 ? ", " : ",") +
                  std::to_string((j * 31) % 1500 - 700) + (j + 1 < 3000 ? "," : ";");
@@ -327,6 +330,14 @@ TEST_F(Hpgl, VelikiFajlKaoNaJednojNiti) {
     }
     if (i % 5 == 2) sadrzaj += "LBPD1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34\x03";
     if (i % 5 == 3) sadrzaj += "\x1b%0A PD1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32 \x1b%0B";
+    if (i == 20) {
+      // A line six vertices short of full, then a run whose last 14 pairs lie far off.
+      sadrzaj += "PA;PU0,0;PD";
+      for (int j = 1; j < MaksTjemena - 6; ++j) sadrzaj += std::to_string(j % 300) + "," + std::to_string(j % 200) + ",";
+      sadrzaj += "1,1;PD";
+      for (int j = 0; j < 20; ++j) sadrzaj += j < 6 ? "2,2," : "-99999,-99999,";
+      sadrzaj += "3,3;";
+    }
   }
   Procitaj(sadrzaj);
   const TLinije uzPomocne = Linije();
