@@ -4,11 +4,11 @@
 #include <atomic>
 #include <limits>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <sched.h>
+
+#include "core/bazen_niti.h"
 
 int BrojProcesora() {
   cpu_set_t skup;
@@ -43,17 +43,19 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
       }
     }
   };
-  {
-    std::vector<std::jthread> pomocne;
-    const int dodatnih = std::clamp(brojNiti, 1, std::max(broj, 1)) - 1;
-    pomocne.reserve(static_cast<std::size_t>(dodatnih));
-    try {
-      for (int n = 0; n < dodatnih; ++n) pomocne.emplace_back(radi);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the ones started and this one do the work.
-    }
+  const int dodatnih = std::clamp(brojNiti, 1, std::max(broj, 1)) - 1;
+  if (dodatnih == 0) {
     radi();
-  }  // joins the helpers
+    return neuspjeh;
+  }
+  // Helpers that come late find the jobs taken; those that have not come by the end
+  // are not waited for. Without any, this thread does all the jobs.
+  const std::function<void(int)> pomozi = [&](int) { radi(); };
+  TGrupaPomocnih grupa(pomozi);
+  TBazenNiti& bazen = TBazenNiti::Zajednicki();
+  bazen.Ponudi(grupa, dodatnih);
+  radi();
+  bazen.Povuci(grupa);
   return neuspjeh;
 }
 
@@ -149,17 +151,20 @@ void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
         if (red.zaDovrsiti[mjesto]) dovrsi(static_cast<int>(mjesto));
     }
   } const dovrsiOstale{red, dovrsi};
-  std::vector<std::jthread> pomocne;
-  const TRedDijelova::TZaustavi zaustavi{red};  // before the helpers are joined
-  try {
-    // As many helpers as threads: the calling thread only takes the parts and waits
-    // between them, so it leaves its processor to a helper.
-    for (int nit = 0; nit < brojNiti; ++nit)
-      pomocne.emplace_back([&, nit] { PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi); });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones started do the work, or this one alone.
-    if (pomocne.empty()) return IzvrsiRedom(1, broj, brojMjesta, pripremi, preuzmi, dovrsi);
-  }
+  const std::function<void(int)> pripremaj = [&](int nit) {
+    PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi);
+  };
+  TGrupaPomocnih grupa(pripremaj);
+  // Waits for the helpers that took a place, once they are stopped.
+  struct TPovuci {
+    TGrupaPomocnih& grupa;
+    ~TPovuci() { TBazenNiti::Zajednicki().Povuci(grupa); }
+  } const povuci{grupa};
+  const TRedDijelova::TZaustavi zaustavi{red};  // before the helpers are waited for
+  // As many helpers as threads: the calling thread only takes the parts and waits
+  // between them, so it leaves its processor to a helper. Without one it works alone.
+  if (TBazenNiti::Zajednicki().Ponudi(grupa, brojNiti) == 0)
+    return IzvrsiRedom(1, broj, brojMjesta, pripremi, preuzmi, dovrsi);
   for (int dio = 0; dio < broj; ++dio) {
     const auto mjesto = static_cast<std::size_t>(dio % brojMjesta);
     for (int spreman = red.spremanDio[mjesto].load(); spreman != dio; spreman = red.spremanDio[mjesto].load())
