@@ -142,15 +142,18 @@ void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
     return;
   }
   TRedDijelova red(brojMjesta);
-  // Last of all, with the helpers joined: the slots taken but not finished.
+  // Last of all, with the helpers done: the slots taken but not finished, side by side,
+  // as the helpers would have finished them.
   struct TDovrsiOstale {
     TRedDijelova& red;
+    int brojNiti;
     const std::function<void(int)>& dovrsi;
     ~TDovrsiOstale() {
-      for (std::size_t mjesto = 0; mjesto < red.zaDovrsiti.size(); ++mjesto)
-        if (red.zaDovrsiti[mjesto]) dovrsi(static_cast<int>(mjesto));
+      IzvrsiPoslove(brojNiti, static_cast<int>(red.zaDovrsiti.size()), [this](int mjesto) {
+        if (red.zaDovrsiti[static_cast<std::size_t>(mjesto)]) dovrsi(mjesto);
+      });
     }
-  } const dovrsiOstale{red, dovrsi};
+  } const dovrsiOstale{red, brojNiti, dovrsi};
   const std::function<void(int)> pripremaj = [&](int nit) {
     PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi);
   };
