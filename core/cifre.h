@@ -5,19 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-// The value of the first `brojCifara` (1 to 8) bytes of `cifre`, each a digit's value
-// (the character minus '0'), the first in the lowest byte; the bytes after them are not
-// looked at.
-inline std::uint64_t SpojiCifre(std::uint64_t cifre, int brojCifara) {
-  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
-  // eights of digits are joined by multiplication.
-  std::uint64_t v = cifre << (8 * (8 - brojCifara));
-  v = ((v & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
-  v = ((v & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
-  v = ((v & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
-  return v;
-}
-
 // The decimal digits that open the eight bytes at p (all eight are loaded, whatever
 // stands after the text, so the caller must keep them readable): how many there are,
 // 0 to 8, and their value in `vrijednost` (left as it was when there are none).
@@ -33,6 +20,12 @@ inline int ProcitajOsamCifara(const char* p, std::uint64_t& vrijednost) {
   const std::uint64_t necifre = (cifre | (cifre + DoDevet)) & NajvisiBitovi;
   const int brojCifara = necifre == 0 ? 8 : std::countr_zero(necifre) / 8;
   if (brojCifara == 0) return 0;
-  vrijednost = SpojiCifre(cifre, brojCifara);
+  // The digits moved to the top bytes, leading zeros below; then pairs, quads and
+  // eights of digits are joined by multiplication.
+  std::uint64_t v = cifre << (8 * (8 - brojCifara));
+  v = ((v & 0x0F0F0F0F0F0F0F0F) * (10 * 256 + 1)) >> 8;
+  v = ((v & 0x00FF00FF00FF00FF) * (100 * 65536 + 1)) >> 16;
+  v = ((v & 0x0000FFFF0000FFFF) * (10000 * 4294967296 + 1)) >> 32;
+  vrijednost = v;
   return brojCifara;
 }

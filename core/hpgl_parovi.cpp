@@ -72,15 +72,30 @@ TProzor Pogledaj(const char* p) {
   return w;
 }
 
-// The value of the number from p + od to p + kraj: an optional "-" and one to eight
-// digits, whose count is known, so that only their value is left to work out.
-std::int32_t Vrijednost(const char* p, const TProzor& w, unsigned od, unsigned kraj) {
-  const bool negativan = ((w.minusi >> od) & 1) != 0;
+// The digits of the number from p + od to p + kraj, an optional "-" and one to eight
+// digits: each byte the digit's value, moved to the word's top bytes, zeros below them.
+std::uint64_t CifreBroja(const char* p, const TProzor& w, unsigned od, unsigned kraj, bool& negativan) {
+  negativan = ((w.minusi >> od) & 1) != 0;
   const unsigned cifre = od + (negativan ? 1 : 0);
   std::uint64_t rijec;
   std::memcpy(&rijec, p + cifre, sizeof rijec);
-  const auto v = static_cast<std::int32_t>(SpojiCifre(rijec - 0x3030303030303030, static_cast<int>(kraj - cifre)));
-  return negativan ? -v : v;
+  return (rijec - 0x3030303030303030) << (8 * (8 - (kraj - cifre)));
+}
+
+// x and y worked out side by side in one register: neighbouring digits joined into
+// numbers of two, those into four and those into eight, each step one multiplication
+// for both.
+void VrijednostiPara(std::uint64_t cifreX, bool negativanX, std::uint64_t cifreY, bool negativanY, std::int32_t& x,
+                     std::int32_t& y) {
+  __m128i v = _mm_set_epi64x(static_cast<long long>(cifreY), static_cast<long long>(cifreX));
+  v = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi16(0x00FF)), _mm_set1_epi16(10)),
+                    _mm_srli_epi16(v, 8));
+  v = _mm_madd_epi16(v, _mm_set1_epi32(0x00010064));  // 100 x the first four + the second
+  v = _mm_add_epi64(_mm_mul_epu32(v, _mm_set1_epi32(10000)), _mm_srli_epi64(v, 32));
+  const std::int32_t vx = _mm_cvtsi128_si32(v);
+  const std::int32_t vy = _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
+  x = negativanX ? -vx : vx;
+  y = negativanY ? -vy : vy;
 }
 
 // The pairs of the window from p, where a pair begins (at its separator or its x), up to
@@ -119,8 +134,11 @@ std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::i
     pocetci &= pocetci - 1;
     o = static_cast<unsigned>(std::countr_zero(krajevi));
     krajevi &= krajevi - 1;
-    xs[parova] = Vrijednost(p, w, odX, krajX);
-    ys[parova] = Vrijednost(p, w, odY, o);
+    bool negativanX;
+    bool negativanY;
+    const std::uint64_t cifreX = CifreBroja(p, w, odX, krajX, negativanX);
+    const std::uint64_t cifreY = CifreBroja(p, w, odY, o, negativanY);
+    VrijednostiPara(cifreX, negativanX, cifreY, negativanY, xs[parova], ys[parova]);
   }
   return parova;
 }
