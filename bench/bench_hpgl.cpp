@@ -2,31 +2,11 @@
 // run: the HP-GL reader must be no slower than the record reader on the same drawing.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include <malloc.h>
-#include <unistd.h>
-
 #include "bench/najveci_crtez.h"
 #include "core/citac.h"
 #include "core/hpgl.h"
 
 namespace {
-
-// The largest drawing as HP-GL/2, written once per run into the temporary directory.
-struct THpglFajl {
-  THpglFajl()
-      : ime(std::filesystem::temp_directory_path() / ("plavora-najveci-" + std::to_string(getpid()) + ".hpgl")),
-        velicina(NapisiNajveciHpgl(ime)) {}
-  ~THpglFajl() { std::filesystem::remove(ime); }
-  std::filesystem::path ime;
-  std::uintmax_t velicina;
-};
-
-const THpglFajl& HpglFajl() {
-  static const THpglFajl fajl;
-  return fajl;
-}
 
 void OznaciProtok(benchmark::State& stanje, std::uintmax_t velicina) {
   stanje.SetBytesProcessed(static_cast<std::int64_t>(velicina) * stanje.iterations());
@@ -44,7 +24,7 @@ void BM_CitanjeZapisa(benchmark::State& stanje) {
 }
 
 void BM_CitanjeHpgl(benchmark::State& stanje) {
-  const auto& fajl = HpglFajl();
+  const auto& fajl = NajveciHpglFajl();
   TSkladiste s;
   TTihePoruke poruke;
   for (auto _ : stanje) ProcitajHpglFajl(s, poruke, fajl.ime);
@@ -53,10 +33,9 @@ void BM_CitanjeHpgl(benchmark::State& stanje) {
 }
 
 // The same with every read taking fresh memory from the system, as the one read of a
-// `plavora-mjere` process does: the store's and the read's buffers are faulted in anew
-// each time. The allocator keeps from now on no freed large block for the next read.
+// `plavora-mjere` process does.
 void BM_SvjezaMemorija(benchmark::State& stanje, void (*citanje)(benchmark::State&)) {
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  TraziSvjezuMemoriju();
   citanje(stanje);
 }
 

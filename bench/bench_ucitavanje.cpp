@@ -1,5 +1,6 @@
 // The load command's work on the largest drawing: reading the file, measuring the
-// lines, and both together as the window and the batch command run them. Each is also
+// lines, and the whole load as the window and the batch command run it, of the record
+// file and of the same drawing as HP-GL/2. Each is also
 // given as a multiple of a plain read of the file ("x_citanja"); the work runs on
 // several threads, so wall time is what counts.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include "core/citac.h"
 #include "core/duzina.h"
 #include "core/mjerenje.h"
+#include "core/ucitavanje.h"
 #include "bench/najveci_crtez.h"
 
 namespace {
@@ -67,16 +69,21 @@ void BM_Duzine(benchmark::State& stanje) {
   OznaciProtok(stanje, false);
 }
 
-// What the user waits for after choosing the file.
-void BM_CijeloUcitavanje(benchmark::State& stanje) {
-  const auto& fajl = NajveciFajl();
+// What the user waits for after choosing the file: the load as the window and the
+// batch command run it, the format found by itself, beside a plain read of that file.
+void BM_CijeloUcitavanje(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
+  const auto& fajl = najveci();
   TSkladiste s;
   TTihePoruke poruke;
-  MjeriPremaCitanju(stanje, [&] {
-    ProcitajPltFajl(s, poruke, fajl.ime);
-    IzmjeriLinije(s);
-  });
-  OznaciProtok(stanje, true);
+  MjeriPremaCitanju(stanje, [&] { UcitajCrtez(s, poruke, fajl.ime); }, fajl);
+  if (s.BrojLinija != MaksLinija) stanje.SkipWithError("the drawing did not load whole");
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
+}
+
+// The same with fresh memory for every load, as the batch command's one load has it.
+void BM_UcitavanjeSvjezeMemorije(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
+  TraziSvjezuMemoriju();
+  BM_CijeloUcitavanje(stanje, najveci);
 }
 
 BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -89,6 +96,21 @@ BENCHMARK(BM_Duzine)
     ->Arg(static_cast<int>(TVektori::Avx2))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_CijeloUcitavanje)->Name("citanje+mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CijeloUcitavanje, zapisi, NajveciFajl)
+    ->Name("ucitavanje/zapisi/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CijeloUcitavanje, hpgl2, NajveciHpglFajl)
+    ->Name("ucitavanje/hpgl2/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, zapisi, NajveciFajl)
+    ->Name("ucitavanje_svjeza_memorija/zapisi/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, hpgl2, NajveciHpglFajl)
+    ->Name("ucitavanje_svjeza_memorija/hpgl2/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 TTjemeCrteza TjemeNajvecegCrteza(int i, int j) {
@@ -56,17 +57,24 @@ std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime) {
   return std::filesystem::file_size(ime);
 }
 
-TNajveciFajl::TNajveciFajl()
+TNajveciFajl::TNajveciFajl(bool hpgl)
     : ime(std::filesystem::temp_directory_path() /
-          ("plavora-najveci-" + std::to_string(getpid()) + ".plt")),
-      velicina(NapisiNajveciCrtez(ime)) {}
+          ("plavora-najveci-" + std::to_string(getpid()) + (hpgl ? ".hpgl" : ".plt"))),
+      velicina(hpgl ? NapisiNajveciHpgl(ime) : NapisiNajveciCrtez(ime)) {}
 
 TNajveciFajl::~TNajveciFajl() { std::filesystem::remove(ime); }
 
 const TNajveciFajl& NajveciFajl() {
-  static const TNajveciFajl fajl;
+  static const TNajveciFajl fajl(false);
   return fajl;
 }
+
+const TNajveciFajl& NajveciHpglFajl() {
+  static const TNajveciFajl fajl(true);
+  return fajl;
+}
+
+void TraziSvjezuMemoriju() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
 
 double VrijemeObicnogCitanja(const std::filesystem::path& ime) {
   constexpr std::size_t Bafer = 128 * 1024;

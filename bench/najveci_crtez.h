@@ -29,12 +29,14 @@ std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime);
 
 // The file, written on first use into the temporary directory and removed at the end.
 struct TNajveciFajl {
-  TNajveciFajl();
+  explicit TNajveciFajl(bool hpgl);
   ~TNajveciFajl();
   std::filesystem::path ime;
   std::uintmax_t velicina;
 };
+// The drawing as records, and as HP-GL/2.
 const TNajveciFajl& NajveciFajl();
+const TNajveciFajl& NajveciHpglFajl();
 
 // The reader's messages, which the largest drawing never raises.
 class TTihePoruke : public TPoruke {
@@ -44,16 +46,21 @@ class TTihePoruke : public TPoruke {
   void PrikaziOkvir(const std::string&, const std::string&, unsigned) override {}
 };
 
+// From the call on, every large block the program frees goes back to the system, so
+// that each load takes fresh memory, as the one load of a `plavora-mjere` process does:
+// the store's pages are faulted in anew each time. Benchmarks that call it run last.
+void TraziSvjezuMemoriju();
+
 // Seconds a plain read of the file takes, into one 128 KiB buffer and nothing kept, as
 // `cat FILE >/dev/null` reads it: the least of five reads.
 double VrijemeObicnogCitanja(const std::filesystem::path& ime);
 
 // Runs the benchmark's loop over `posao` and gives its wall time per iteration as a
-// multiple of a plain read of the largest drawing taken just before ("x_citanja"), so
+// multiple of a plain read of the drawing's file taken just before ("x_citanja"), so
 // that the figure means the same on any machine.
 template <typename TPosao>
-void MjeriPremaCitanju(benchmark::State& stanje, TPosao&& posao) {
-  const double obicno = VrijemeObicnogCitanja(NajveciFajl().ime);
+void MjeriPremaCitanju(benchmark::State& stanje, TPosao&& posao, const TNajveciFajl& fajl = NajveciFajl()) {
+  const double obicno = VrijemeObicnogCitanja(fajl.ime);
   const auto pocetak = std::chrono::steady_clock::now();
   for (auto _ : stanje) posao();
   const std::chrono::duration<double> trajanje = std::chrono::steady_clock::now() - pocetak;
