@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
   const bool hpgl = argc == 3 && std::string_view(argv[1]) == "--hpgl";
-  if (argc != 2 && !hpgl) {
+  // A name that looks like an option (--help) is a mistyped command, not a file to write.
+  if ((argc != 2 && !hpgl) || std::string_view(argv[argc - 1]).starts_with('-')) {
     std::fputs("upotreba: napisi_najveci_crtez [--hpgl] FAJL\n", stderr);
     return 64;
   }
