@@ -73,11 +73,9 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
     mjesto.y.reset(new std::int32_t[NajviseParova]);
     mjesto.prepisi.reserve(64);
   }
-  try {
-    for (int nit = 0; nit < std::max(brojPomocnih, 1); ++nit) pomocne_.emplace_back([this] { Pomozi(); });
-  } catch (const std::system_error&) {
-    if (pomocne_.empty()) throw;  // the helpers that started do the work
-  }
+  // The helpers that can be had do the work.
+  brojPomocnih_ = TBazenNiti::Zajednicki().Ponudi(grupa_, std::max(brojPomocnih, 1));
+  if (brojPomocnih_ == 0) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
 
 TPripremaHpgl::~TPripremaHpgl() { Zaustavi(); }
@@ -88,7 +86,7 @@ void TPripremaHpgl::Zaustavi() {
     stani_ = true;
   }
   promjena_.notify_all();
-  pomocne_.clear();  // joins
+  TBazenNiti::Zajednicki().Povuci(grupa_);
 }
 
 void TPripremaHpgl::Dovrsi() {

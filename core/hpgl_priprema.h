@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "core/bazen_niti.h"
 #include "core/ulazni_fajl.h"
 
 // A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes
@@ -58,8 +59,8 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
 
 class TPripremaHpgl {
  public:
-  // Starts up to `brojPomocnih` helpers (at least one) reading `fajl`, which outlives
-  // this; std::system_error when not one thread can be had.
+  // Sets up to `brojPomocnih` helpers (at least one) reading `fajl`, which outlives
+  // this, on the threads core keeps; std::system_error when not one thread can be had.
   TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih);
   // Stops the helpers and waits for them.
   ~TPripremaHpgl();
@@ -70,7 +71,7 @@ class TPripremaHpgl {
   // for reuse, its copies left to the helper that fills its slot again. nullptr after the
   // last. A failure of the helper that read it (an input error, no memory) is raised here.
   TBlokHpgl* Sljedeci();
-  int BrojPomocnih() const { return static_cast<int>(pomocne_.size()); }
+  int BrojPomocnih() const { return brojPomocnih_; }
   // Stops the helpers and makes the copies still left: every line then holds its vertices.
   void Dovrsi();
 
@@ -86,5 +87,7 @@ class TPripremaHpgl {
   std::int64_t uzeto_ = 0;  // blocks below it are given back, except the last one taken
   std::int64_t sljedeci_ = 0;  // the next block a helper fills
   bool stani_ = false;
-  std::vector<std::jthread> pomocne_;
+  const std::function<void(int)> pomozi_ = [this](int) { Pomozi(); };
+  TGrupaPomocnih grupa_{pomozi_};
+  int brojPomocnih_ = 0;
 };
