@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+TGrupaPomocnih::~TGrupaPomocnih() { TBazenNiti::Zajednicki().Povuci(*this); }
+
 TBazenNiti& TBazenNiti::Zajednicki() {
   static TBazenNiti bazen;
   return bazen;

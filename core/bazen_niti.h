@@ -10,10 +10,12 @@
 #include <vector>
 
 // One call's helpers: posao(nit) runs once on each thread that takes one of its places,
-// nit = 0, 1, ... in the order they are taken.
+// nit = 0, 1, ... in the order they are taken. Its end takes back its places in the
+// shared pool and waits for the helpers that took one, so that none outlives the call.
 class TGrupaPomocnih {
  public:
   explicit TGrupaPomocnih(const std::function<void(int nit)>& posao) : posao_(posao) {}
+  ~TGrupaPomocnih();
   TGrupaPomocnih(const TGrupaPomocnih&) = delete;
   TGrupaPomocnih& operator=(const TGrupaPomocnih&) = delete;
 
@@ -42,7 +44,7 @@ class TBazenNiti {
   int Ponudi(TGrupaPomocnih& grupa, int broj);
 
   // Takes back the group's places that no thread has taken, and waits until the taken
-  // ones are done. Must follow every Ponudi of the group before it ends.
+  // ones are done: at the latest when the group ends, earlier where the caller needs it.
   void Povuci(TGrupaPomocnih& grupa);
 
  private:

@@ -51,11 +51,11 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
   // Helpers that come late find the jobs taken; those that have not come by the end
   // are not waited for. Without any, this thread does all the jobs.
   const std::function<void(int)> pomozi = [&](int) { radi(); };
-  TGrupaPomocnih grupa(pomozi);
-  TBazenNiti& bazen = TBazenNiti::Zajednicki();
-  bazen.Ponudi(grupa, dodatnih);
-  radi();
-  bazen.Povuci(grupa);
+  {
+    TGrupaPomocnih grupa(pomozi);
+    TBazenNiti::Zajednicki().Ponudi(grupa, dodatnih);
+    radi();
+  }  // waits for the helpers that came
   return neuspjeh;
 }
 
@@ -157,12 +157,7 @@ void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
   const std::function<void(int)> pripremaj = [&](int nit) {
     PripremajDijelove(red, broj, brojMjesta, nit, pripremi, dovrsi);
   };
-  TGrupaPomocnih grupa(pripremaj);
-  // Waits for the helpers that took a place, once they are stopped.
-  struct TPovuci {
-    TGrupaPomocnih& grupa;
-    ~TPovuci() { TBazenNiti::Zajednicki().Povuci(grupa); }
-  } const povuci{grupa};
+  TGrupaPomocnih grupa(pripremaj);  // waits for its helpers, once they are stopped
   const TRedDijelova::TZaustavi zaustavi{red};  // before the helpers are waited for
   // As many helpers as threads: the calling thread only takes the parts and waits
   // between them, so it leaves its processor to a helper. Without one it works alone.

@@ -35,7 +35,7 @@ std::optional<TNeuspjeliPosao> IzvrsiPoslove(int brojNiti, int broj,
 // preuzmi returning false ends the work. A failure of pripremi is raised by the calling
 // thread when the part's turn comes, as if it had prepared the part itself; a failure
 // of preuzmi passes to the caller; dovrsi must not fail. Either way the helpers stop and
-// are joined before this returns. With one thread the calling thread prepares, takes
+// are done before this returns. With one thread the calling thread prepares, takes
 // and finishes each part in turn, in slot 0, as helper 0.
 void IzvrsiRedom(int brojNiti, int broj, int brojMjesta,
                  const std::function<void(int dio, int mjesto, int nit)>& pripremi,
