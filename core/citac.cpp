@@ -12,6 +12,7 @@
 #include "core/cifre.h"
 #include "core/greske.h"
 #include "core/niti.h"
+#include "core/okvir.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 
@@ -83,10 +84,7 @@ struct TDioZapisa {
 // The extent of the vertices copied from the parts, joined with the reader's own.
 struct TOkvirKopija {
   std::mutex zastita;
-  std::int32_t minX = std::numeric_limits<std::int32_t>::max();
-  std::int32_t minY = std::numeric_limits<std::int32_t>::max();
-  std::int32_t maxX = std::numeric_limits<std::int32_t>::min();
-  std::int32_t maxY = std::numeric_limits<std::int32_t>::min();
+  TOkvir okvir;
 };
 
 unsigned VrijednostCifre(char znak);
@@ -105,7 +103,7 @@ void SpustiPero(TCitanje& c, const TPosebanZapis& z);
 void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t broj);
 void UpozoriNaTjemena(TCitanje& c);
 bool PrimijeniDio(TCitanje& c, TDioZapisa& dio);
-void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir);
+void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& kopije);
 void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
@@ -308,9 +306,8 @@ void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t br
 }
 
 // The copies the rules settled for the part, and their extent.
-void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir) {
-  std::int32_t minX = std::numeric_limits<std::int32_t>::max(), minY = minX;
-  std::int32_t maxX = std::numeric_limits<std::int32_t>::min(), maxY = maxX;
+void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& kopije) {
+  TOkvir okvir;
   for (const TKopija& k : dio.kopije) {
     const TTacka16* tacke = dio.tacke.data() + k.prvi;
     std::int32_t* x = k.linija->X.Podaci() + k.od;
@@ -318,18 +315,12 @@ void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& okvir) {
     for (int j = 0; j < k.broj; ++j) {
       x[j] = tacke[j].x;
       y[j] = tacke[j].y;
-      minX = std::min(minX, x[j]);
-      minY = std::min(minY, y[j]);
-      maxX = std::max(maxX, x[j]);
-      maxY = std::max(maxY, y[j]);
     }
+    okvir.Prosiri(x, y, static_cast<std::size_t>(k.broj));
   }
   dio.kopije.clear();
-  const std::lock_guard zakljucano(okvir.zastita);
-  okvir.minX = std::min(okvir.minX, minX);
-  okvir.minY = std::min(okvir.minY, minY);
-  okvir.maxX = std::max(okvir.maxX, maxX);
-  okvir.maxY = std::max(okvir.maxY, maxY);
+  const std::lock_guard zakljucano(kopije.zastita);
+  kopije.okvir.Prosiri(okvir);
 }
 
 // The vertex limit is told once per read.
@@ -375,7 +366,7 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   // that they are made side by side.
   std::vector<std::unique_ptr<TTekstFajl>> citaci(static_cast<std::size_t>(brojNiti));
   std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
-  TOkvirKopija okvir;
+  TOkvirKopija kopije;
   auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };
   IzvrsiRedom(
       brojNiti, brojDijelova, brojMjesta,
@@ -392,10 +383,11 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
           throw TPrekidUcitavanja{};
         return PrimijeniDio(c, dijelovi[static_cast<std::size_t>(mjesto)]);
       },
-      [&](int mjesto) { PrepisiTjemena(dijelovi[static_cast<std::size_t>(mjesto)], okvir); });
+      [&](int mjesto) { PrepisiTjemena(dijelovi[static_cast<std::size_t>(mjesto)], kopije); });
   // Copied vertices exist only on lines that exist: line 1 is never created anew after
   // them, so their extent joins the one the rules kept.
-  if (okvir.minX <= okvir.maxX) {
+  const TOkvir& okvir = kopije.okvir;
+  if (!okvir.Prazan()) {
     c.MinX = std::min(c.MinX, okvir.minX);
     c.MinY = std::min(c.MinY, okvir.minY);
     c.s.MaxX = std::max(c.s.MaxX, okvir.maxX);

@@ -99,23 +99,13 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
       x = px[k - 1];
       y = py[k - 1];
     }
-    std::int32_t minX = strana.minX, minY = strana.minY, maxX = strana.maxX, maxY = strana.maxY;
     if (tacke.niz != nullptr && !relativno && i + k == broj) {
       // The rest of the run: its extent covers it, and the moves before it are in the
       // page's extent already.
-      minX = std::min(minX, tacke.niz->minX);
-      minY = std::min(minY, tacke.niz->minY);
-      maxX = std::max(maxX, tacke.niz->maxX);
-      maxY = std::max(maxY, tacke.niz->maxY);
+      strana.okvir.Prosiri(tacke.niz->okvir);
     } else {
-      for (std::size_t j = 0; j < k; ++j) {
-        minX = std::min(minX, px[j]);
-        minY = std::min(minY, py[j]);
-        maxX = std::max(maxX, px[j]);
-        maxY = std::max(maxY, py[j]);
-      }
+      strana.okvir.Prosiri(px, py, k);
     }
-    strana = TStrana{strana.prvaLinija, minX, minY, maxX, maxY};
     if (odlozeno) {
       TLinija& linija = *tekuca_;
       const int n = linija.BrojTjemena;
@@ -171,7 +161,7 @@ void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
 
 void TPisacLinija::NovaStrana() {
   otvorena_ = false;
-  if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, 0, 0, 0, 0});
+  if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
 }
 
 bool TPisacLinija::NovaLinija(TTackaI a) {
@@ -184,7 +174,7 @@ bool TPisacLinija::NovaLinija(TTackaI a) {
   s_.DodajLiniju(a.first, a.second);
   tekuca_ = &s_.Linija(s_.BrojLinija);
   TStrana& strana = strane_.back();
-  if (s_.BrojLinija == strana.prvaLinija) strana = TStrana{strana.prvaLinija, a.first, a.second, a.first, a.second};
+  if (s_.BrojLinija == strana.prvaLinija) strana.okvir = TOkvir{a.first, a.second, a.first, a.second};
   ProsiriStranu(a);
   prvo_ = kraj_ = a;
   otvorena_ = true;
@@ -210,11 +200,7 @@ inline void TPisacLinija::DodajTjeme(TTackaI b) {
 }
 
 inline void TPisacLinija::ProsiriStranu(TTackaI t) {
-  TStrana& strana = strane_.back();
-  strana.minX = std::min(strana.minX, t.first);
-  strana.minY = std::min(strana.minY, t.second);
-  strana.maxX = std::max(strana.maxX, t.first);
-  strana.maxY = std::max(strana.maxY, t.second);
+  strane_.back().okvir.Prosiri(t.first, t.second);
 }
 
 void TPisacLinija::Zavrsi() {
@@ -226,16 +212,16 @@ void TPisacLinija::Zavrsi() {
   std::int64_t sirina = -RazmakStrana;
   std::int64_t visina = 0;
   for (const TStrana& strana : strane_) {
-    sirina += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
-    visina = std::max(visina, std::int64_t{strana.maxY} - strana.minY);
+    sirina += std::int64_t{strana.okvir.maxX} - strana.okvir.minX + RazmakStrana;
+    visina = std::max(visina, std::int64_t{strana.okvir.maxY} - strana.okvir.minY);
   }
   if (sirina > Najveci32 || visina > Najveci32) BaciGreskuOpsega();
   // Each page's shift, by which every line of the page moves.
   std::vector<std::pair<std::int64_t, std::int64_t>> pomaci;
   std::int64_t lijevo = 0;
   for (const TStrana& strana : strane_) {
-    pomaci.emplace_back(lijevo - strana.minX, -strana.minY);
-    lijevo += std::int64_t{strana.maxX} - strana.minX + RazmakStrana;
+    pomaci.emplace_back(lijevo - strana.okvir.minX, -strana.okvir.minY);
+    lijevo += std::int64_t{strana.okvir.maxX} - strana.okvir.minX + RazmakStrana;
   }
   s_.PomjeriLinije([&](int i) {
     const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,

@@ -9,6 +9,7 @@
 #include "core/hpgl_geometrija.h"
 #include "core/hpgl_priprema.h"
 #include "core/linije.h"
+#include "core/okvir.h"
 #include "core/poruke.h"
 
 // The points of a run of pen-down moves: broj of them in xs, ys. A run a helper read
@@ -61,7 +62,7 @@ class TPisacLinija {
   using TTackaI = std::pair<std::int32_t, std::int32_t>;
   struct TStrana {
     int prvaLinija;
-    std::int32_t minX, minY, maxX, maxY;
+    TOkvir okvir;
   };
 
   bool NovaLinija(TTackaI a);
@@ -77,6 +78,6 @@ class TPisacLinija {
   TLinija* tekuca_ = nullptr;  // the store's last line
   bool pun_ = false;
   bool upozorenoTjemena_ = false;
-  std::vector<TStrana> strane_{TStrana{1, 0, 0, 0, 0}};
+  std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
 };

@@ -46,16 +46,10 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
     if (brojParova < NajkraciNiz) continue;
     // The extent here, while the pairs are at hand, so that the reading thread need not
     // go over them again.
-    std::int32_t minX = xs[0], minY = ys[0], maxX = xs[0], maxY = ys[0];
-    for (std::size_t i = 1; i < brojParova; ++i) {
-      minX = std::min(minX, xs[i]);
-      minY = std::min(minY, ys[i]);
-      maxX = std::max(maxX, xs[i]);
-      maxY = std::max(maxY, ys[i]);
-    }
+    TOkvir okvir;
+    okvir.Prosiri(xs, ys, brojParova);
     blok.nizovi.push_back({blok.od + static_cast<std::uint64_t>(q - pocetak),
-                           blok.od + static_cast<std::uint64_t>(krajNiza - pocetak), prvi, brojParova, minX, minY,
-                           maxX, maxY});
+                           blok.od + static_cast<std::uint64_t>(krajNiza - pocetak), prvi, brojParova, okvir});
     blok.brojParova += brojParova;
     q = krajNiza - 1;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/bazen_niti.h"
+#include "core/okvir.h"
 #include "core/ulazni_fajl.h"
 
 // A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes
@@ -21,7 +22,7 @@ struct TNizParova {
   std::uint64_t doBajta;
   std::size_t prvi;  // index of its first pair in TBlokHpgl::x and y
   std::size_t brojParova;
-  std::int32_t minX, minY, maxX, maxY;  // over all its pairs
+  TOkvir okvir;  // of all its pairs
 };
 
 // Vertices a helper copies from a block's pairs into a line, later, before the block's

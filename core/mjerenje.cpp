@@ -14,16 +14,12 @@
 
 #include "core/duzina.h"
 #include "core/niti.h"
+#include "core/okvir.h"
 
 namespace {
 
 // 19 equal steps lead from the first height to the last.
 constexpr int KoraciVisine = BrojTacakaSrednje - 1;
-
-// Bounding box of a line's own vertices.
-struct TOkvir {
-  std::int32_t xmin, xmax, ymin, ymax;
-};
 
 // The chord interval at one height: the least and greatest crossing so far.
 struct TTetiva {
@@ -51,7 +47,6 @@ bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, s
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli,
                      std::int64_t& blok);
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir);
-TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n);
 std::int64_t Visina(int k, const TOkvir& okvir);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -145,7 +140,7 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir) {
   constexpr int ClanovaBloka = 32;
   constexpr std::int32_t Mala = 1 << 26;
-  const bool maleKoordinate = okvir.xmin > -Mala && okvir.xmax < Mala && okvir.ymin > -Mala && okvir.ymax < Mala;
+  const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
   std::int64_t cijeli = 0;
   int j = 1;
   while (j < n) {
@@ -170,23 +165,11 @@ long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, 
   return povrsina;
 }
 
-// Bounding box of the vertices 1..n.
-TOkvir NadjiOkvir(const std::int32_t* x, const std::int32_t* y, int n) {
-  TOkvir o{x[0], x[0], y[0], y[0]};
-  for (int j = 1; j < n; ++j) {
-    o.xmin = std::min(o.xmin, x[j]);
-    o.xmax = std::max(o.xmax, x[j]);
-    o.ymin = std::min(o.ymin, y[j]);
-    o.ymax = std::max(o.ymax, y[j]);
-  }
-  return o;
-}
-
-// Height k of the mean line: 1 above ymin for k = 1, 1 below ymax for k = 20.
+// Height k of the mean line: 1 above minY for k = 1, 1 below maxY for k = 20.
 std::int64_t Visina(int k, const TOkvir& okvir) {
   const long double q = static_cast<long double>(k - 1) / KoraciVisine;
-  const std::int64_t raspon = std::int64_t{okvir.ymax} - okvir.ymin - 2;
-  return std::int64_t{okvir.ymin} + 1 + Zaokruzi(q * static_cast<long double>(raspon));
+  const std::int64_t raspon = std::int64_t{okvir.maxY} - okvir.minY - 2;
+  return std::int64_t{okvir.minY} + 1 + Zaokruzi(q * static_cast<long double>(raspon));
 }
 
 // Widens the chord interval by one crossing.
@@ -310,7 +293,7 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 
   // Empty intervals that the first crossing replaces at both ends.
   TTetiva tetive[BrojTacakaSrednje];
-  std::fill(tetive, tetive + visine.broj, TTetiva{okvir.xmax, okvir.xmin});
+  std::fill(tetive, tetive + visine.broj, TTetiva{okvir.maxX, okvir.minX});
   PresijeciLiniju(linija.X.Podaci(), linija.Y.Podaci(), linija.BrojTjemena, visine, tetive);
 
   for (int k = 1; k <= BrojTacakaSrednje; ++k) {
@@ -363,7 +346,8 @@ void IzmjeriLiniju(TLinija& linija) {
   linija.DuzinaSrednje = Real48{};
   if (!zatvorena) return;  // no area, no mean line
 
-  const TOkvir okvir = NadjiOkvir(x, y, n);
+  TOkvir okvir;  // of the line's own vertices
+  okvir.Prosiri(x, y, static_cast<std::size_t>(n));
   const long double povrsina = SaberiPovrsinu(x, y, n, okvir);
   // Unhalved until the mean line is done: a failing height leaves it so.
   linija.Povrsina = SpremiReal48(povrsina);
