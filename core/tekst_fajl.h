@@ -20,7 +20,10 @@
 class TTekstFajl {
  public:
   static constexpr std::size_t MaksDuzinaReda = 255;
-  static constexpr std::size_t VelicinaBloka = 256 * 1024;
+  // Small enough that the copy out of the page cache stays in the processor's cache:
+  // 256 KiB blocks made the largest drawing's load a third slower, pinned to one
+  // processor or spread over several.
+  static constexpr std::size_t VelicinaBloka = 64 * 1024;
   // Bytes after a handed-out line that may be read, of any value: a parser can load
   // whole words without testing for the end first.
   static constexpr std::size_t ZalihaIzaReda = 16;
