@@ -1,6 +1,7 @@
 #include "core/citac.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -170,10 +171,43 @@ const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vr
   return p + brojCifara;
 }
 
+#if defined(__SSE2__)
+// ProcitajUobicajeniZapis for a record of at most 18 characters, nearly every one: its
+// 16 bytes after "PD" are looked at at once (the file reader lets them be loaded), and
+// where the digits, the blank, the ";" and the minus signs stand is read off masks, so
+// that neither number waits for the other.
+bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+  const char* const p = S.data() + 2;
+  const auto n = static_cast<unsigned>(S.size() - 2);
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto znakovi = [&b](char znak) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(znak))));
+  };
+  // Only the record's own bytes count as digits: the digits may not reach its end.
+  const unsigned cifre = MaskaCifara(b) & ((1u << n) - 1);
+  const unsigned minusi = znakovi('-');
+  const unsigned odX = minusi & 1;
+  const unsigned krajX = odX + static_cast<unsigned>(std::countr_one(cifre >> odX));
+  const bool negativanY = ((minusi >> (krajX + 1)) & 1) != 0;
+  const unsigned odY = krajX + 1 + (negativanY ? 1 : 0);
+  const unsigned krajY = odY + static_cast<unsigned>(std::countr_one(cifre >> odY));
+  // One to seven digits each (unsigned, none wraps past six), the blank, and the ";"
+  // within the record: the bytes after it may hold anything.
+  if (krajX - odX - 1 > 6 || krajY - odY - 1 > 6 || krajY >= n || ((znakovi(' ') >> krajX) & 1) == 0 ||
+      ((znakovi(';') >> krajY) & 1) == 0)
+    return false;
+  VrijednostiPara(CifreNaVrhu(p + odX, krajX - odX), odX != 0, CifreNaVrhu(p + odY, krajY - odY), negativanY, x, y);
+  return true;
+}
+#endif
+
 // Nearly every record reads '<x> <y>;' with short decimal numbers: both are taken in
 // one pass on the way to the blank and the ";". False for anything else, which goes
 // the general way, which gives the same values for these.
 bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+#if defined(__SSE2__)
+  if (S.size() <= 18) return ProcitajKratkiZapis(S, x, y);
+#endif
   const char* const kraj = S.data() + S.size();
   const char* p = ProcitajKratkiBroj(S.data() + 2, kraj, x);
   if (p == nullptr || p == kraj || *p != ' ') return false;

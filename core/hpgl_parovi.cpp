@@ -56,15 +56,11 @@ struct TProzor {
 };
 
 TProzor Pogledaj(const char* p) {
-  const __m128i nula = _mm_set1_epi8('0');
-  const __m128i devet = _mm_set1_epi8(9);
   TProzor w;
   for (int i = 0; i < Prozor / 16; ++i) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const __m128i d = _mm_sub_epi8(b, nula);
     const int pomak = 16 * i;
-    // A digit is a byte whose distance from '0', unsigned, is at most 9.
-    w.cifre |= Maska(_mm_cmpeq_epi8(_mm_min_epu8(d, devet), d)) << pomak;
+    w.cifre |= std::uint64_t{MaskaCifara(b)} << pomak;
     w.razdvajaci |= Maska(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(',')), _mm_cmpeq_epi8(b, _mm_set1_epi8(' '))))
                     << pomak;
     w.minusi |= Maska(_mm_cmpeq_epi8(b, _mm_set1_epi8('-'))) << pomak;
@@ -73,29 +69,11 @@ TProzor Pogledaj(const char* p) {
 }
 
 // The digits of the number from p + od to p + kraj, an optional "-" and one to eight
-// digits: each byte the digit's value, moved to the word's top bytes, zeros below them.
+// digits, as CifreNaVrhu gives them.
 std::uint64_t CifreBroja(const char* p, const TProzor& w, unsigned od, unsigned kraj, bool& negativan) {
   negativan = ((w.minusi >> od) & 1) != 0;
   const unsigned cifre = od + (negativan ? 1 : 0);
-  std::uint64_t rijec;
-  std::memcpy(&rijec, p + cifre, sizeof rijec);
-  return (rijec - 0x3030303030303030) << (8 * (8 - (kraj - cifre)));
-}
-
-// x and y worked out side by side in one register: neighbouring digits joined into
-// numbers of two, those into four and those into eight, each step one multiplication
-// for both.
-void VrijednostiPara(std::uint64_t cifreX, bool negativanX, std::uint64_t cifreY, bool negativanY, std::int32_t& x,
-                     std::int32_t& y) {
-  __m128i v = _mm_set_epi64x(static_cast<long long>(cifreY), static_cast<long long>(cifreX));
-  v = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(v, _mm_set1_epi16(0x00FF)), _mm_set1_epi16(10)),
-                    _mm_srli_epi16(v, 8));
-  v = _mm_madd_epi16(v, _mm_set1_epi32(0x00010064));  // 100 x the first four + the second
-  v = _mm_add_epi64(_mm_mul_epu32(v, _mm_set1_epi32(10000)), _mm_srli_epi64(v, 32));
-  const std::int32_t vx = _mm_cvtsi128_si32(v);
-  const std::int32_t vy = _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
-  x = negativanX ? -vx : vx;
-  y = negativanY ? -vy : vy;
+  return CifreNaVrhu(p + cifre, kraj - cifre);
 }
 
 // The pairs of the window from p, where a pair begins (at its separator or its x), up to

@@ -2,6 +2,7 @@
 // warnings, the shift, the read-error box and the failures that end a read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "core/citac.h"
 #include "core/greske.h"
+#include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 #include "tests/pomocne.h"
 
@@ -134,6 +136,18 @@ std::string ZapisOd300(std::size_t duzina) {
   return z + std::string(300 - z.size(), 'x');
 }
 
+// Filler lines, "PU0 0;" across the end of the reader's first block, and a last record
+// without ";". Both lines are put together in the reader's line buffer, so that behind
+// the last record there stands the ";" of the first.
+std::string ZapisIzaZapisaPrekoBloka() {
+  std::string sadrzaj;
+  while (sadrzaj.size() < TTekstFajl::VelicinaBloka - 3) {
+    const std::size_t ostalo = TTekstFajl::VelicinaBloka - 3 - sadrzaj.size();
+    sadrzaj += std::string(std::clamp<std::size_t>(ostalo, 2, 100) - 2, 'x') + "\r\n";
+  }
+  return sadrzaj + "PU0 0;\r\nPD5 6";
+}
+
 INSTANTIATE_TEST_SUITE_P(, CitanjeZapisa,
     testing::Values(
         TPrimjerCitanja{"prazan_fajl", "", {}, 0, 0, false},
@@ -184,6 +198,18 @@ INSTANTIATE_TEST_SUITE_P(, CitanjeZapisa,
                         {{{0, 0}, {40000, 0}}}, 40000, 0, false},
         TPrimjerCitanja{"pomak_krajnjih_vrijednosti", SastaviFajl({"PU32767 -32767;", "PD-32767 32767;"}),
                         {{{65534, 0}, {0, 65534}}}, 65534, 65534, false},
+        TPrimjerCitanja{"sedam_cifara_u_18_znakova", SastaviFajl({"PU0 0;", "PD0032767 0032767;"}),
+                        {{{0, 0}, {32767, 32767}}}, 32767, 32767, false},
+        TPrimjerCitanja{"sedam_cifara_s_minusima_u_20_znakova", SastaviFajl({"PU0 0;", "PD-0032767 -0032767;"}),
+                        {{{32767, 32767}, {0, 0}}}, 32767, 32767, false},
+        TPrimjerCitanja{"osam_cifara", SastaviFajl({"PU0 0;", "PD00032767 -00000005;"}),
+                        {{{0, 5}, {32767, 0}}}, 32767, 5, false},
+        TPrimjerCitanja{"minus_samo_na_y_i_minus_nula", SastaviFajl({"PU-0 0;", "PD5 -6;", "PD-0 -0;"}),
+                        {{{0, 6}, {5, 0}, {0, 6}}}, 5, 6, false},
+        TPrimjerCitanja{"tekst_iza_tacka_zareza", SastaviFajl({"PU0 0;", "PD5 6;7 8;"}), {{{0, 0}, {5, 6}}}, 5, 6,
+                        false},
+        TPrimjerCitanja{"bez_tacka_zareza_iza_zapisa_preko_bloka", ZapisIzaZapisaPrekoBloka(), {{{0, 0}, {0, 0}}},
+                        0, 0, true},
         TPrimjerCitanja{"pomak_negativnih", SastaviFajl({"PU-10 -20;", "PD-30 -5;", "PU-1 -2;", "PD-7 -8;"}),
                         {{{20, 0}, {0, 15}}, {{29, 18}, {23, 12}}}, 29, 18, false}),
     ImeReda());
