@@ -3,10 +3,12 @@
 #include <QTest>
 
 #include <new>
+#include <random>
 
 #include "ui/crtez.h"
 #include "core/greske.h"
 #include "core/mjerenje.h"
+#include "core/niti.h"
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/neuspjela_alokacija.h"
@@ -73,6 +75,7 @@ class TestCrtez : public QObject {
   void SrednjaLinijaSamoIzabraneSPovrsinom_data();
   void SrednjaLinijaSamoIzabraneSPovrsinom();
   void ZadrzanaPodlogaJednakaCrtanjuRedom();
+  void VelikiCrtezUPojasevimaJednakCrtanjuRedom();
   void NovoPrilagodjavanjeOdbacujePodlogu();
   void RazmjeraKojaNePripadaCrtezuJeGreskaOpsega();
   void BezLinijaSamoPodlogaIOkvir();
@@ -208,6 +211,42 @@ void TestCrtez::ZadrzanaPodlogaJednakaCrtanjuRedom() {
                             .arg(stanje.referentna)
                             .arg(stanje.srednja)));
   }
+}
+
+// Enough vertices that the gray lines are drawn in bands on several threads: random
+// walks that mostly stand still, so that the picture stays sparse enough to show a
+// missing pixel, with long jumps across several bands, and straight lines along a row
+// and a column.
+void TestCrtez::VelikiCrtezUPojasevimaJednakCrtanjuRedom() {
+  if (BrojProcesora() < 2) QSKIP("the bands need two processors");
+  std::mt19937 slucajni(12345);
+  TLinije linije;
+  for (int i = 0; i < 160; ++i) {
+    TTjemena tjemena;
+    std::int32_t x = static_cast<std::int32_t>(slucajni() % 30001);
+    std::int32_t y = static_cast<std::int32_t>(slucajni() % 20001);
+    for (int j = 0; j < MaksTjemena; ++j) {
+      if (slucajni() % 64 != 0) {
+        tjemena.push_back({x, y});
+        continue;
+      }
+      const std::int32_t skok = slucajni() % 8 == 0 ? 20000 : 1500;
+      x = std::clamp<std::int32_t>(x + static_cast<std::int32_t>(slucajni() % (2 * skok + 1)) - skok, 0, 30000);
+      y = std::clamp<std::int32_t>(y + static_cast<std::int32_t>(slucajni() % (2 * skok + 1)) - skok, 0, 20000);
+      tjemena.push_back({x, y});
+    }
+    linije.push_back(std::move(tjemena));
+  }
+  linije.push_back({{0, 10000}, {30000, 10000}});
+  linije.push_back({{15000, 0}, {15000, 20000}});
+  TSkladiste s = NapraviSkladiste(linije);
+  s.IzabranaLinija = 3;
+  s.ReferentnaLinija = 7;
+  TPlatno platno = NapraviPlatno(700, 500);
+  TCrtez().NacrtajSliku(platno, s, true);
+  TPlatno redom = NapraviPlatno(700, 500);
+  NacrtajRedom(redom, s, true);
+  QVERIFY(std::ranges::equal(platno.Pikseli(), redom.Pikseli()));
 }
 
 // Same size, same scale, same number of lines: only the fit tells the drawing that

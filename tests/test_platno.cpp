@@ -81,6 +81,7 @@ class TestPlatno : public QObject {
   void OdsijecanjeSvihDuziOkoMaleBitmape();
   void OdsijecanjeDugackihDuzi_data();
   void OdsijecanjeDugackihDuzi();
+  void PojasDajeSvojeRedoveCijeleDuzi();
   void NeuspjelaVelicinaCuvaBitmapu();
   void ManjaVelicinaVracaMemoriju_data();
   void ManjaVelicinaVracaMemoriju();
@@ -207,6 +208,47 @@ void TestPlatno::OdsijecanjeDugackihDuzi() {
   TPlatno platno = CrnoPlatno(7, 5);
   NacrtajDuz(platno, od, doTacke);
   QCOMPARE(PikseliBoje(platno, clWhite), PikseliCijelogHoda(od, doTacke, 7, 5));
+}
+
+// Every segment between two points around a 7 x 5 bitmap, drawn into each band of one,
+// two and three rows: the band holds exactly the whole line's pixels in its rows, and
+// nothing in any other row.
+void TestPlatno::PojasDajeSvojeRedoveCijeleDuzi() {
+  constexpr int Sirina = 7;
+  constexpr int Visina = 5;
+  constexpr int Izvan = 6;
+  TPlatno cijelo = CrnoPlatno(Sirina, Visina);
+  TPlatno pojasi = CrnoPlatno(Sirina, Visina);
+  QList<QPoint> tacke;
+  for (int y = -Izvan; y < Visina + Izvan; ++y)
+    for (int x = -Izvan; x < Sirina + Izvan; ++x) tacke.append(QPoint(x, y));
+  int razlicitih = 0;
+  for (const QPoint& od : tacke) {
+    for (const QPoint& doTacke : tacke) {
+      NacrtajDuz(cijelo, od, doTacke);
+      for (int redova = 1; redova <= 3; ++redova) {
+        for (int prvi = 0; prvi < Visina; prvi += redova) {
+          TPojasPlatna pojas(pojasi, prvi, prvi + redova);
+          pojas.PostaviBojuOlovke(clWhite);
+          pojas.MoveTo(static_cast<std::int16_t>(od.x()), static_cast<std::int16_t>(od.y()));
+          pojas.LineTo(static_cast<std::int16_t>(doTacke.x()), static_cast<std::int16_t>(doTacke.y()));
+          bool jednako = true;
+          for (int y = 0; y < Visina; ++y) {
+            for (int x = 0; x < Sirina; ++x) {
+              const TColor ocekivana = y >= prvi && y < prvi + redova ? cijelo.Piksel(x, y) : clBlack;
+              jednako = jednako && pojasi.Piksel(x, y) == ocekivana;
+            }
+          }
+          if (!jednako && ++razlicitih <= 5)
+            qWarning("(%d, %d) - (%d, %d) in rows %d..%d differs", od.x(), od.y(), doTacke.x(), doTacke.y(), prvi,
+                     prvi + redova - 1);
+          pojasi.Rectangle(0, 0, Sirina, Visina);
+        }
+      }
+      NacrtajDuz(cijelo, od, doTacke, clBlack);
+    }
+  }
+  QCOMPARE(razlicitih, 0);
 }
 
 // With no memory for a larger bitmap the canvas keeps its size and pixels, and what

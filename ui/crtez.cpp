@@ -1,8 +1,13 @@
 #include "ui/crtez.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
+
+#include "core/niti.h"
+#include "core/okvir.h"
 
 namespace {
 
@@ -12,6 +17,10 @@ constexpr int Margina = 21;
 constexpr std::int32_t IzvanOpsega = std::numeric_limits<std::int32_t>::max();
 // Beyond the coordinates a load can leave.
 constexpr std::int32_t NajvecaTablica = 65536;
+// The gray lines are drawn in bands on several threads once there are this many
+// vertices for each, in bands of at least this many rows.
+constexpr long TjemenaPoPojasu = 256 * 1024;
+constexpr int RedovaPoPojasu = 32;
 
 void PrilagodiRazmjeru(TSkladiste& s, std::int16_t sirina, std::int16_t visina);
 std::int32_t PolozajPiksela(std::int16_t pocetak, int smjer, long double proizvod);
@@ -115,10 +124,56 @@ void TCrtez::NacrtajLinije(TPlatno& platno, const TSkladiste& s, bool srednjaLin
 void TCrtez::NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s) {
   NapraviTablice(s);
   OcistiSliku(platno);
+  if (NacrtajSivePojaseve(platno, s)) return;
   for (int i = 1; i <= s.BrojLinija; ++i) {
     platno.PostaviBojuOlovke(clGray);
     NacrtajPoliliniju(platno, s.Linija(i));
   }
+}
+
+// The gray lines of a large drawing on several threads, each drawing every line that
+// reaches its band of rows into that band: the lines are all one colour, so the
+// picture is the same whatever the order. False, with nothing drawn, for a small
+// drawing or picture, and when a vertex has no 16-bit pixel: the range error it
+// raises belongs to the plain draw, after the lines before it.
+bool TCrtez::NacrtajSivePojaseve(TPlatno& platno, const TSkladiste& s) const {
+  long tjemena = 0;
+  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
+  const int pojasa = std::min(BrojNitiZa(tjemena, TjemenaPoPojasu), platno.Height() / RedovaPoPojasu);
+  if (pojasa <= 1) return false;
+  std::array<TOkvir, MaksLinija> okviri;
+  const auto neuspjeh = IzvrsiPoslove(pojasa, s.BrojLinija, [&](int i) {
+    const TLinija& linija = s.Linija(i + 1);
+    okviri[static_cast<std::size_t>(i)].Prosiri(linija.X.Podaci(), linija.Y.Podaci(),
+                                                static_cast<std::size_t>(linija.BrojTjemena));
+  });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  // The positions are monotonic in the coordinate, so a line whose extreme coordinates
+  // have pixels has a pixel for every vertex, and its rows lie between theirs.
+  const auto imaPiksel = [](const std::vector<std::int32_t>& tablica, std::int32_t od, std::int32_t doV) {
+    return od >= 0 && static_cast<std::size_t>(doV) < tablica.size() &&
+           tablica[static_cast<std::size_t>(od)] != IzvanOpsega && tablica[static_cast<std::size_t>(doV)] != IzvanOpsega;
+  };
+  for (int i = 0; i < s.BrojLinija; ++i) {
+    const TOkvir& o = okviri[static_cast<std::size_t>(i)];
+    if (!imaPiksel(kolone_, o.minX, o.maxX) || !imaPiksel(redovi_, o.minY, o.maxY)) return false;
+  }
+  const int visina = platno.Height();
+  const auto nacrtano = IzvrsiPoslove(pojasa, pojasa, [&](int k) {
+    const int odReda = k * visina / pojasa;
+    const int doReda = (k + 1) * visina / pojasa;
+    TPojasPlatna pojas(platno, odReda, doReda);
+    pojas.PostaviBojuOlovke(clGray);
+    for (int i = 0; i < s.BrojLinija; ++i) {
+      const TOkvir& o = okviri[static_cast<std::size_t>(i)];
+      const std::int32_t a = redovi_[static_cast<std::size_t>(o.minY)];
+      const std::int32_t b = redovi_[static_cast<std::size_t>(o.maxY)];
+      if (std::max(a, b) < odReda || std::min(a, b) >= doReda) continue;
+      NacrtajUPojasu(pojas, odReda, doReda, s.Linija(i + 1));
+    }
+  });
+  if (nacrtano) std::rethrow_exception(nacrtano->greska);
+  return true;
 }
 
 // A copy of exactly the picture's size, so that a smaller picture gives back what a
@@ -148,6 +203,21 @@ std::int16_t TCrtez::PikselX(std::int32_t x) const {
 std::int16_t TCrtez::PikselY(std::int32_t y) const {
   const auto i = static_cast<std::uint32_t>(y);
   return SuziNa16(i < redovi_.size() ? redovi_[i] : PolozajPiksela(y0_, -1, razmjera_ * y));
+}
+
+// The line's segments that reach rows odReda .. doReda - 1, each from its first vertex:
+// what the whole polyline leaves in those rows. A segment above or below them costs
+// only the rows of its ends.
+void TCrtez::NacrtajUPojasu(TPojasPlatna& pojas, int odReda, int doReda, const TLinija& linija) const {
+  int prethodni = PikselY(linija.Y[1]);
+  for (int j = 2; j <= linija.BrojTjemena; ++j) {
+    const std::int16_t y = PikselY(linija.Y[j]);
+    if ((prethodni >= odReda || y >= odReda) && (prethodni < doReda || y < doReda)) {
+      pojas.MoveTo(PikselX(linija.X[j - 1]), static_cast<std::int16_t>(prethodni));
+      pojas.LineTo(PikselX(linija.X[j]), y);
+    }
+    prethodni = y;
+  }
 }
 
 void TCrtez::NacrtajPoliliniju(TPlatno& platno, const TLinija& linija) const {

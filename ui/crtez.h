@@ -45,11 +45,13 @@ class TCrtez {
   };
 
   void NacrtajSivuPodlogu(TPlatno& platno, const TSkladiste& s);
+  bool NacrtajSivePojaseve(TPlatno& platno, const TSkladiste& s) const;
   void ZadrziPodlogu(std::span<const std::uint32_t> pikseli);
   void NapraviTablice(const TSkladiste& s);
   std::int16_t PikselX(std::int32_t x) const;
   std::int16_t PikselY(std::int32_t y) const;
   void NacrtajPoliliniju(TPlatno& platno, const TLinija& linija) const;
+  void NacrtajUPojasu(TPojasPlatna& pojas, int odReda, int doReda, const TLinija& linija) const;
   void NacrtajSrednjuLiniju(TPlatno& platno, const TLinija& linija) const;
 
   // Where plotter x = 0 and y = 0 land, and the scale as read from the store.

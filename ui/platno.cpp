@@ -17,10 +17,10 @@ TKoraci Presjek(TKoraci a, TKoraci b) { return {std::max(a.od, b.od), std::min(a
 // a / b rounded up, for b > 0.
 std::int64_t PodijeliNagore(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
-// The steps k for which pocetak + k * korak lies in 0 .. granica - 1.
-TKoraci KoraciUnutra(int pocetak, int korak, int granica) {
-  if (korak > 0) return {-pocetak, granica - 1 - pocetak};
-  return {pocetak - granica + 1, pocetak};
+// The steps k for which pocetak + k * korak lies in od .. doIskljucivo - 1.
+TKoraci KoraciUnutra(int pocetak, int korak, int od, int doIskljucivo) {
+  if (korak > 0) return {od - pocetak, doIskljucivo - 1 - pocetak};
+  return {pocetak - doIskljucivo + 1, pocetak - od};
 }
 
 // After n steps along the longer axis the walk has taken
@@ -34,6 +34,73 @@ TKoraci KoraciDuzeOse(TKoraci kraci, int duze, int krace) {
   }
   return {PodijeliNagore(duze * (2 * kraci.od - 1), 2 * krace),
           PodijeliNagore(duze * (2 * kraci.doKoraka + 1), 2 * krace) - 1};
+}
+
+// Where a walk may write: columns 0 .. sirina - 1 of the rows odReda .. doReda - 1 of
+// a bitmap sirina pixels wide.
+struct TPodrucje {
+  std::uint32_t* pikseli;
+  int sirina;
+  int odReda;
+  int doReda;
+  bool Unutra(int x, int y) const { return x >= 0 && x < sirina && y >= odReda && y < doReda; }
+};
+
+// Bresenham from (x1, y1) towards (x2, y2), stopping before (x2, y2): one step along
+// the longer axis a pixel, and along the shorter one as KoraciDuzeOse counts. A line
+// that leaves the area it may draw in is clipped first: the walk starts at the first
+// step inside, in the state it would have reached there, and ends after the last, so
+// it draws the same pixels inside as the whole walk and walks none outside (both
+// coordinates only grow or only fall, so the steps inside are one run).
+void NacrtajDuz(const TPodrucje& p, std::uint32_t boja, int x1, int y1, int x2, int y2) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int korakX = x1 < x2 ? 1 : -1;
+  const int korakY = y1 < y2 ? 1 : -1;
+  const bool poX = dx >= -dy;
+  const int duze = poX ? dx : -dy;
+  const int krace = poX ? -dy : dx;
+  int x = x1;
+  int y = y1;
+  int greska = dx + dy;
+  int piksela = duze;
+  if (!p.Unutra(x1, y1) || !p.Unutra(x2, y2)) {
+    const TKoraci poXOsi = KoraciUnutra(x1, korakX, 0, p.sirina);
+    const TKoraci poYOsi = KoraciUnutra(y1, korakY, p.odReda, p.doReda);
+    TKoraci koraci = Presjek({0, duze - 1}, poX ? poXOsi : poYOsi);
+    koraci = Presjek(koraci, KoraciDuzeOse(poX ? poYOsi : poXOsi, duze, krace));
+    if (koraci.od > koraci.doKoraka) return;
+    const std::int64_t duzih = koraci.od;
+    const std::int64_t kracih = (2 * krace * duzih + duze) / (2 * static_cast<std::int64_t>(duze));
+    const std::int64_t poXKoraka = poX ? duzih : kracih;
+    const std::int64_t poYKoraka = poX ? kracih : duzih;
+    x = static_cast<int>(x1 + poXKoraka * korakX);
+    y = static_cast<int>(y1 + poYKoraka * korakY);
+    greska = static_cast<int>(dx + dy + poXKoraka * dy + poYKoraka * dx);
+    piksela = static_cast<int>(koraci.doKoraka - koraci.od + 1);
+  }
+  for (int n = 0; n < piksela; ++n) {
+    p.pikseli[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.sirina) + static_cast<std::size_t>(x)] =
+        boja;
+    const int dvostruka = 2 * greska;
+    if (dvostruka >= dy) {
+      greska += dy;
+      x += korakX;
+    }
+    if (dvostruka <= dx) {
+      greska += dx;
+      y += korakY;
+    }
+  }
+}
+
+// From (x1, y1) to (x2, y2), without (x2, y2).
+void PovuciDuz(const TPodrucje& p, std::uint32_t boja, int x1, int y1, int x2, int y2) {
+  // Every pixel of the line lies in the box of its two ends.
+  if ((x1 < 0 && x2 < 0) || (y1 < p.odReda && y2 < p.odReda) || (x1 >= p.sirina && x2 >= p.sirina) ||
+      (y1 >= p.doReda && y2 >= p.doReda))
+    return;
+  NacrtajDuz(p, boja, x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -108,60 +175,27 @@ void TPlatno::MoveTo(std::int16_t x, std::int16_t y) {
 }
 
 void TPlatno::LineTo(std::int16_t x, std::int16_t y) {
-  const int x1 = tekuciX_;
-  const int y1 = tekuciY_;
+  PovuciDuz({pikseli_.data(), sirina_, 0, visina_}, olovka_, tekuciX_, tekuciY_, x, y);
   tekuciX_ = x;
   tekuciY_ = y;
-  // Every pixel of the line lies in the box of its two ends.
-  if ((x1 < 0 && x < 0) || (y1 < 0 && y < 0) || (x1 >= sirina_ && x >= sirina_) ||
-      (y1 >= visina_ && y >= visina_))
-    return;
-  NacrtajDuz(x1, y1, x, y);
 }
 
-// Bresenham from (x1, y1) towards (x2, y2), stopping before (x2, y2): one step along
-// the longer axis a pixel, and along the shorter one as KoraciDuzeOse counts. A line
-// that leaves the bitmap is clipped first: the walk starts at the first step inside,
-// in the state it would have reached there, and ends after the last, so it draws the
-// same pixels inside as the whole walk and walks none outside (both coordinates only
-// grow or only fall, so the steps inside are one run).
-void TPlatno::NacrtajDuz(int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int korakX = x1 < x2 ? 1 : -1;
-  const int korakY = y1 < y2 ? 1 : -1;
-  const bool poX = dx >= -dy;
-  const int duze = poX ? dx : -dy;
-  const int krace = poX ? -dy : dx;
-  int x = x1;
-  int y = y1;
-  int greska = dx + dy;
-  int piksela = duze;
-  if (!Unutra(x1, y1) || !Unutra(x2, y2)) {
-    const TKoraci poXOsi = KoraciUnutra(x1, korakX, sirina_);
-    const TKoraci poYOsi = KoraciUnutra(y1, korakY, visina_);
-    TKoraci koraci = Presjek({0, duze - 1}, poX ? poXOsi : poYOsi);
-    koraci = Presjek(koraci, KoraciDuzeOse(poX ? poYOsi : poXOsi, duze, krace));
-    if (koraci.od > koraci.doKoraka) return;
-    const std::int64_t duzih = koraci.od;
-    const std::int64_t kracih = (2 * krace * duzih + duze) / (2 * static_cast<std::int64_t>(duze));
-    const std::int64_t poXKoraka = poX ? duzih : kracih;
-    const std::int64_t poYKoraka = poX ? kracih : duzih;
-    x = static_cast<int>(x1 + poXKoraka * korakX);
-    y = static_cast<int>(y1 + poYKoraka * korakY);
-    greska = static_cast<int>(dx + dy + poXKoraka * dy + poYKoraka * dx);
-    piksela = static_cast<int>(koraci.doKoraka - koraci.od + 1);
-  }
-  for (int n = 0; n < piksela; ++n) {
-    pikseli_[Indeks(x, y)] = olovka_;
-    const int dvostruka = 2 * greska;
-    if (dvostruka >= dy) {
-      greska += dy;
-      x += korakX;
-    }
-    if (dvostruka <= dx) {
-      greska += dx;
-      y += korakY;
-    }
-  }
+TPojasPlatna::TPojasPlatna(TPlatno& platno, int odReda, int doReda)
+    : pikseli_(platno.pikseli_.data()),
+      sirina_(platno.sirina_),
+      odReda_(std::max(odReda, 0)),
+      doReda_(std::min<int>(doReda, platno.visina_)) {}
+
+void TPojasPlatna::PostaviBojuOlovke(TColor boja) { olovka_ = UPiksel(boja); }
+
+void TPojasPlatna::MoveTo(std::int16_t x, std::int16_t y) {
+  tekuciX_ = x;
+  tekuciY_ = y;
 }
+
+void TPojasPlatna::LineTo(std::int16_t x, std::int16_t y) {
+  PovuciDuz({pikseli_, sirina_, odReda_, doReda_}, olovka_, tekuciX_, tekuciY_, x, y);
+  tekuciX_ = x;
+  tekuciY_ = y;
+}
+

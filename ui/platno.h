@@ -55,11 +55,11 @@ class TPlatno {
   std::size_t ZauzetaMemorija() const { return pikseli_.capacity() * sizeof(std::uint32_t); }
 
  private:
-  bool Unutra(int x, int y) const { return x >= 0 && x < sirina_ && y >= 0 && y < visina_; }
+  friend class TPojasPlatna;
+
   std::size_t Indeks(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(sirina_) + static_cast<std::size_t>(x);
   }
-  void NacrtajDuz(int x1, int y1, int x2, int y2);
   void PopuniRed(int y, int x1, int x2, std::uint32_t piksel);
 
   std::int16_t sirina_ = 0;
@@ -67,6 +67,28 @@ class TPlatno {
   std::vector<std::uint32_t> pikseli_;
   std::uint32_t olovka_ = 0xFF000000;
   std::uint32_t cetka_ = 0xFFFFFFFF;
+  std::int16_t tekuciX_ = 0;
+  std::int16_t tekuciY_ = 0;
+};
+
+// Rows odReda .. doReda - 1 of a canvas, so that several threads can draw the same
+// lines side by side, each into its own rows: a line leaves in those rows exactly the
+// pixels TPlatno::LineTo leaves there, and touches no other row. The canvas keeps its
+// size while bands of it are drawn.
+class TPojasPlatna {
+ public:
+  TPojasPlatna(TPlatno& platno, int odReda, int doReda);
+
+  void PostaviBojuOlovke(TColor boja);
+  void MoveTo(std::int16_t x, std::int16_t y);
+  void LineTo(std::int16_t x, std::int16_t y);
+
+ private:
+  std::uint32_t* pikseli_;
+  int sirina_;
+  int odReda_;
+  int doReda_;
+  std::uint32_t olovka_ = 0xFF000000;
   std::int16_t tekuciX_ = 0;
   std::int16_t tekuciY_ = 0;
 };
