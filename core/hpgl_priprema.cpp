@@ -1,6 +1,7 @@
 #include "core/hpgl_priprema.h"
 
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "core/hpgl_parovi.h"
@@ -55,17 +56,32 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
   }
 }
 
+namespace {
+
+// Blocks are counted in an int, as the futex the threads wait on holds: a file of more
+// blocks than half of its range (256 TB) is read by the lexer alone.
+int BrojBlokova(std::uint64_t velicina) {
+  const std::uint64_t broj = (velicina + TBlokHpgl::Velicina - 1) / TBlokHpgl::Velicina;
+  if (broj > static_cast<std::uint64_t>(std::numeric_limits<int>::max() / 2))
+    throw std::system_error(std::make_error_code(std::errc::value_too_large));
+  return static_cast<int>(broj);
+}
+
+}  // namespace
+
 TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
     : fajl_(fajl),
-      brojBlokova_(static_cast<std::int64_t>((fajl.Velicina() + TBlokHpgl::Velicina - 1) / TBlokHpgl::Velicina)),
+      brojBlokova_(BrojBlokova(fajl.Velicina())),
       mjesta_(static_cast<std::size_t>(MjestaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
-  for (auto& mjesto : mjesta_) {
+  int mjesto = 0;
+  for (auto& blok : mjesta_) {
     // Left unset: the helpers touch the memory they fill, each on its own processor, and
     // only the pages the runs fill are ever touched.
-    mjesto.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + Poslije]);
-    mjesto.x.reset(new std::int32_t[NajviseParova]);
-    mjesto.y.reset(new std::int32_t[NajviseParova]);
-    mjesto.prepisi.reserve(64);
+    blok.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + Poslije]);
+    blok.x.reset(new std::int32_t[NajviseParova]);
+    blok.y.reset(new std::int32_t[NajviseParova]);
+    blok.prepisi.reserve(64);
+    blok.slobodnoZa.store(mjesto++, std::memory_order_relaxed);
   }
   // The helpers that can be had do the work.
   brojPomocnih_ = TBazenNiti::Zajednicki().Ponudi(grupa_, std::max(brojPomocnih, 1));
@@ -74,70 +90,69 @@ TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
 
 TPripremaHpgl::~TPripremaHpgl() { Zaustavi(); }
 
+// Every slot is freed for any block, so that every waiting helper wakes and sees the stop.
 void TPripremaHpgl::Zaustavi() {
-  {
-    const std::lock_guard zakljucano(zastita_);
-    stani_ = true;
+  stani_.store(true);
+  for (auto& blok : mjesta_) {
+    blok.slobodnoZa.store(std::numeric_limits<int>::max());
+    blok.slobodnoZa.notify_all();
   }
-  promjena_.notify_all();
   TBazenNiti::Zajednicki().Povuci(grupa_);
 }
 
 void TPripremaHpgl::Dovrsi() {
   Zaustavi();
-  for (auto& mjesto : mjesta_) Prepisi(mjesto.prepisi);  // what the helpers left
+  for (auto& blok : mjesta_) Prepisi(blok.prepisi);  // what the helpers left
 }
 
 // A helper fills the next block not yet taken by another, in its slot, once the block
-// that held the slot before has been given back.
+// that held the slot before has been given back. Nothing is shared under a lock: the
+// block's number is taken from a counter, and only the two threads that hand a slot
+// over wait for each other, the one woken alone.
 void TPripremaHpgl::Pomozi() {
-  const auto brojMjesta = static_cast<std::int64_t>(mjesta_.size());
+  const auto brojMjesta = static_cast<int>(mjesta_.size());
   for (;;) {
-    std::int64_t k;
-    TBlokHpgl* blok;
-    {
-      std::unique_lock zakljucano(zastita_);
-      // The slot last held block k - brojMjesta: free once the reader has taken the one after it.
-      promjena_.wait(zakljucano, [&] {
-        return stani_ || sljedeci_ >= brojBlokova_ || sljedeci_ - brojMjesta < uzeto_ - 1;
-      });
-      if (stani_ || sljedeci_ >= brojBlokova_) return;
-      k = sljedeci_++;
-      blok = &mjesta_[static_cast<std::size_t>(k % brojMjesta)];
-      blok->broj = -1;
-    }
+    if (stani_.load()) return;
+    const int k = sljedeci_.fetch_add(1);
+    if (k >= brojBlokova_) return;
+    TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % brojMjesta)];
+    for (int za = blok.slobodnoZa.load(); za < k; za = blok.slobodnoZa.load()) blok.slobodnoZa.wait(za);
+    if (stani_.load()) return;
     // The block given back from this slot first puts its runs into their lines.
-    Prepisi(blok->prepisi);
+    Prepisi(blok.prepisi);
     try {
-      blok->od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
+      blok.od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
       const std::size_t prije = k == 0 ? 0 : Prije;
-      char* cilj = blok->bajtovi.get() + Prije - prije;
-      const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok->od - prije);
+      char* cilj = blok.bajtovi.get() + Prije - prije;
+      const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok.od - prije);
       const std::size_t ukupno = std::max(procitano, prije) - prije;
-      blok->duzina = std::min(ukupno, TBlokHpgl::Velicina);
+      blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
       // Zeros after the file's end stop every run there.
-      std::fill(blok->bajtovi.get() + Prije + ukupno, blok->bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
-      NadjiNizove(*blok, cilj, blok->duzina, prije, Poslije);
-      blok->greska = nullptr;
+      std::fill(blok.bajtovi.get() + Prije + ukupno, blok.bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
+      NadjiNizove(blok, cilj, blok.duzina, prije, Poslije);
+      blok.greska = nullptr;
     } catch (...) {
-      blok->greska = std::current_exception();
+      blok.greska = std::current_exception();
     }
-    {
-      const std::lock_guard zakljucano(zastita_);
-      blok->broj = k;
-    }
-    promjena_.notify_all();
+    blok.spreman.store(k);
+    blok.spreman.notify_one();
   }
 }
 
 TBlokHpgl* TPripremaHpgl::Sljedeci() {
-  std::unique_lock zakljucano(zastita_);
-  const std::int64_t k = uzeto_;
+  const auto brojMjesta = static_cast<int>(mjesta_.size());
+  const int k = uzeto_;
+  if (k > brojBlokova_) return nullptr;
   ++uzeto_;
-  promjena_.notify_all();
-  if (k >= brojBlokova_) return nullptr;
-  TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % static_cast<std::int64_t>(mjesta_.size()))];
-  promjena_.wait(zakljucano, [&] { return blok.broj == k; });
+  if (k > 0) {
+    // The block taken before is given back: its slot may take the block brojMjesta on.
+    TBlokHpgl& prethodni = mjesta_[static_cast<std::size_t>((k - 1) % brojMjesta)];
+    prethodni.slobodnoZa.store(k - 1 + brojMjesta);
+    prethodni.slobodnoZa.notify_all();
+  }
+  if (k == brojBlokova_) return nullptr;
+  TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % brojMjesta)];
+  for (int spreman = blok.spreman.load(); spreman != k; spreman = blok.spreman.load()) blok.spreman.wait(spreman);
   if (blok.greska) std::rethrow_exception(blok.greska);
   return blok.duzina == 0 ? nullptr : &blok;
 }

@@ -3,12 +3,11 @@
 // the one thread that reads the plot.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <vector>
 
 #include "core/bazen_niti.h"
@@ -49,7 +48,11 @@ struct TBlokHpgl {
   // Filled by the reading thread while it holds the block, emptied by whoever copies them.
   std::vector<TPrepis> prepisi;
   std::exception_ptr greska;
-  std::int64_t broj = -1;  // which block the slot holds; -1 while it is filled
+  // The hand-over without a lock: the block ready in the slot (-1 before the first),
+  // waited for only by the reading thread, and the block that may fill the slot next
+  // (those before it there are given back), waited for only by the helper that took it.
+  std::atomic<int> spreman{-1};
+  std::atomic<int> slobodnoZa{0};
   const char* Pocetak() const { return bajtovi.get() + 2; }
 };
 
@@ -61,7 +64,8 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
 class TPripremaHpgl {
  public:
   // Sets up to `brojPomocnih` helpers (at least one) reading `fajl`, which outlives
-  // this, on the threads core keeps; std::system_error when not one thread can be had.
+  // this, on the threads core keeps; std::system_error when not one thread can be had,
+  // or when the file has more blocks than can be counted.
   TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih);
   // Stops the helpers and waits for them.
   ~TPripremaHpgl();
@@ -81,13 +85,11 @@ class TPripremaHpgl {
   void Zaustavi();
 
   const TUlazniFajl& fajl_;
-  std::int64_t brojBlokova_;
+  int brojBlokova_ = 0;
   std::vector<TBlokHpgl> mjesta_;
-  std::mutex zastita_;
-  std::condition_variable promjena_;
-  std::int64_t uzeto_ = 0;  // blocks below it are given back, except the last one taken
-  std::int64_t sljedeci_ = 0;  // the next block a helper fills
-  bool stani_ = false;
+  int uzeto_ = 0;                  // the reading thread's: the next block it takes
+  std::atomic<int> sljedeci_{0};  // the next block a helper fills
+  std::atomic<bool> stani_{false};
   const std::function<void(int)> pomozi_ = [this](int) { Pomozi(); };
   TGrupaPomocnih grupa_{pomozi_};
   int brojPomocnih_ = 0;
