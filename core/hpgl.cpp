@@ -16,10 +16,10 @@
 
 namespace {
 
-// Below a few blocks a thread costs more than it saves; a few helpers keep ahead of the
-// reading thread.
+// Below a few blocks a thread costs more than it saves. The reading thread fills blocks
+// itself while it would wait, so with it seven threads turn the pairs into numbers.
 constexpr long NajmanjePoNiti = 1024 * 1024;
-constexpr int NajvisePomocnih = 4;
+constexpr int NajvisePomocnih = 6;
 
 // Enough of a file's opening to see what it holds.
 constexpr std::size_t DuzinaPocetka = 16 * 1024;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/hpgl_parovi.h"
+#include "core/niti.h"
 
 namespace {
 
@@ -100,9 +101,11 @@ void TPripremaHpgl::Zaustavi() {
   TBazenNiti::Zajednicki().Povuci(grupa_);
 }
 
+// What the helpers left, the slots side by side, as the helpers would have copied them.
 void TPripremaHpgl::Dovrsi() {
   Zaustavi();
-  for (auto& blok : mjesta_) Prepisi(blok.prepisi);  // what the helpers left
+  IzvrsiPoslove(brojPomocnih_ + 1, static_cast<int>(mjesta_.size()),
+                [this](int mjesto) { Prepisi(mjesta_[static_cast<std::size_t>(mjesto)].prepisi); });
 }
 
 // A helper fills the next block not yet taken by another, in its slot, once the block
@@ -110,49 +113,63 @@ void TPripremaHpgl::Dovrsi() {
 // block's number is taken from a counter, and only the two threads that hand a slot
 // over wait for each other, the one woken alone.
 void TPripremaHpgl::Pomozi() {
-  const auto brojMjesta = static_cast<int>(mjesta_.size());
   for (;;) {
     if (stani_.load()) return;
     const int k = sljedeci_.fetch_add(1);
     if (k >= brojBlokova_) return;
-    TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % brojMjesta)];
+    TBlokHpgl& blok = Mjesto(k);
     for (int za = blok.slobodnoZa.load(); za < k; za = blok.slobodnoZa.load()) blok.slobodnoZa.wait(za);
     if (stani_.load()) return;
-    // The block given back from this slot first puts its runs into their lines.
-    Prepisi(blok.prepisi);
-    try {
-      blok.od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
-      const std::size_t prije = k == 0 ? 0 : Prije;
-      char* cilj = blok.bajtovi.get() + Prije - prije;
-      const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok.od - prije);
-      const std::size_t ukupno = std::max(procitano, prije) - prije;
-      blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
-      // Zeros after the file's end stop every run there.
-      std::fill(blok.bajtovi.get() + Prije + ukupno, blok.bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
-      NadjiNizove(blok, cilj, blok.duzina, prije, Poslije);
-      blok.greska = nullptr;
-    } catch (...) {
-      blok.greska = std::current_exception();
-    }
-    blok.spreman.store(k);
-    blok.spreman.notify_one();
+    Pripremi(blok, k);
   }
 }
 
+// The block given back from this slot first puts its runs into their lines.
+void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
+  Prepisi(blok.prepisi);
+  try {
+    blok.od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
+    const std::size_t prije = k == 0 ? 0 : Prije;
+    char* cilj = blok.bajtovi.get() + Prije - prije;
+    const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok.od - prije);
+    const std::size_t ukupno = std::max(procitano, prije) - prije;
+    blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
+    // Zeros after the file's end stop every run there.
+    std::fill(blok.bajtovi.get() + Prije + ukupno, blok.bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
+    NadjiNizove(blok, cilj, blok.duzina, prije, Poslije);
+    blok.greska = nullptr;
+  } catch (...) {
+    blok.greska = std::current_exception();
+  }
+  blok.spreman.store(k);
+  blok.spreman.notify_one();
+}
+
+// The reading thread fills the next block no helper has taken, if its slot is free
+// already: false when there is none to fill.
+bool TPripremaHpgl::PripremiSam() {
+  int k = sljedeci_.load();
+  if (k >= brojBlokova_ || Mjesto(k).slobodnoZa.load() < k) return false;
+  if (sljedeci_.compare_exchange_strong(k, k + 1)) Pripremi(Mjesto(k), k);
+  return true;
+}
+
 TBlokHpgl* TPripremaHpgl::Sljedeci() {
-  const auto brojMjesta = static_cast<int>(mjesta_.size());
   const int k = uzeto_;
   if (k > brojBlokova_) return nullptr;
   ++uzeto_;
   if (k > 0) {
     // The block taken before is given back: its slot may take the block brojMjesta on.
-    TBlokHpgl& prethodni = mjesta_[static_cast<std::size_t>((k - 1) % brojMjesta)];
-    prethodni.slobodnoZa.store(k - 1 + brojMjesta);
+    TBlokHpgl& prethodni = Mjesto(k - 1);
+    prethodni.slobodnoZa.store(k - 1 + static_cast<int>(mjesta_.size()));
     prethodni.slobodnoZa.notify_all();
   }
   if (k == brojBlokova_) return nullptr;
-  TBlokHpgl& blok = mjesta_[static_cast<std::size_t>(k % brojMjesta)];
-  for (int spreman = blok.spreman.load(); spreman != k; spreman = blok.spreman.load()) blok.spreman.wait(spreman);
+  // Rather than wait, this thread fills blocks further on, as a helper would: it then
+  // sleeps only when every block up to the last free slot is being filled.
+  TBlokHpgl& blok = Mjesto(k);
+  for (int spreman = blok.spreman.load(); spreman != k; spreman = blok.spreman.load())
+    if (!PripremiSam()) blok.spreman.wait(spreman);
   if (blok.greska) std::rethrow_exception(blok.greska);
   return blok.duzina == 0 ? nullptr : &blok;
 }

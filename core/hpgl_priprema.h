@@ -82,7 +82,10 @@ class TPripremaHpgl {
 
  private:
   void Pomozi();
+  void Pripremi(TBlokHpgl& blok, int k);
+  bool PripremiSam();
   void Zaustavi();
+  TBlokHpgl& Mjesto(int k) { return mjesta_[static_cast<std::size_t>(k) % mjesta_.size()]; }
 
   const TUlazniFajl& fajl_;
   int brojBlokova_ = 0;
