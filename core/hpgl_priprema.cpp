@@ -1,11 +1,16 @@
 #include "core/hpgl_priprema.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <system_error>
 
 #include "core/hpgl_parovi.h"
 #include "core/niti.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -21,6 +26,22 @@ constexpr int MjestaPoPomocnoj = 2;
 constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + Poslije) / 3 + 1;
 
 bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The first letter in [od, kraj), or kraj. A block begins, as a rule, inside the run that
+// the block before it read on into: its digits are passed over sixteen at a time.
+const char* SljedeceSlovo(const char* od, const char* kraj) {
+#if defined(__SSE2__)
+  for (; kraj - od >= 16; od += 16) {
+    const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(od)), _mm_set1_epi8(0x20));
+    // Upper case joined to lower: a letter is then at most 25, unsigned, past 'a'.
+    const __m128i d = _mm_sub_epi8(b, _mm_set1_epi8('a'));
+    const int slova = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(25)), d));
+    if (slova != 0) return od + std::countr_zero(static_cast<unsigned>(slova));
+  }
+#endif
+  while (od < kraj && !JeSlovo(*od)) ++od;
+  return od;
+}
 
 void Prepisi(std::vector<TPrepis>& prepisi) {
   for (const TPrepis& p : prepisi) {
@@ -38,8 +59,12 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
   blok.brojParova = 0;
   const char* const pocetak = bajtovi + prije;
   const char* const kraj = pocetak + duzina + poslije;
-  for (const char* q = pocetak; q < pocetak + duzina; ++q) {
-    if (q - bajtovi < 2 || !JeSlovo(q[-1]) || !JeSlovo(q[-2])) continue;
+  const char* const granica = pocetak + duzina;  // where runs may begin
+  for (const char* q = pocetak; q < granica; ++q) {
+    // A run begins right after two letters: the next q with a letter before it.
+    q = SljedeceSlovo(q > bajtovi ? q - 1 : q, granica - 1) + 1;
+    if (q >= granica) break;
+    if (q - bajtovi < 2 || !JeSlovo(q[-2])) continue;
     const std::size_t prvi = blok.brojParova;
     const char* krajNiza = q;
     std::int32_t* const xs = blok.x.get() + prvi;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/hpgl_priprema.h"
@@ -98,6 +100,84 @@ TEST_P(PripremaHpgl, BlokoviRedomSaNizovimaIPrepisima) {
     EXPECT_EQ(kopije[i][1], ocekivano[2 * i + 1]);
   }
 }
+
+// ---------------------------------------------------------------- runs in a block
+
+// n whole pairs, the i-th "i,-i", and the ";" after them.
+std::string Parovi(int n) {
+  std::string t;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) t += ',';
+    t += std::to_string(i);
+    t += ',';
+    t += std::to_string(-i);
+  }
+  t += ';';
+  return t;
+}
+
+// The pieces one after the other.
+std::string Spoji(std::initializer_list<std::string> dijelovi) {
+  std::string t;
+  for (const std::string& d : dijelovi) t += d;
+  return t;
+}
+
+struct TPrimjerNizova {
+  const char* ime;
+  std::string prije;  // the bytes before the block
+  std::string blok;
+  std::string poslije;  // the bytes read after it
+  std::vector<std::pair<std::size_t, std::size_t>> nizovi;  // where each run begins, and its pairs
+};
+
+class NizoviUBloku : public testing::TestWithParam<TPrimjerNizova> {};
+
+// A run begins right after two letters, upper or lower case, anywhere in the block, also
+// in its last byte or with its letters still in the bytes before the block, and goes on
+// past the block's end; a short run is left to the lexer.
+TEST_P(NizoviUBloku, NadjiNizove) {
+  const TPrimjerNizova& primjer = GetParam();
+  const std::string bajtovi = primjer.prije + primjer.blok + primjer.poslije + ";" + std::string(64, ' ');
+  TBlokHpgl blok;
+  blok.od = 1000;
+  blok.x.reset(new std::int32_t[bajtovi.size()]);
+  blok.y.reset(new std::int32_t[bajtovi.size()]);
+  NadjiNizove(blok, bajtovi.data(), primjer.blok.size(), primjer.prije.size(),
+              bajtovi.size() - primjer.prije.size() - primjer.blok.size());
+  std::vector<std::pair<std::size_t, std::size_t>> nadjeni;
+  std::size_t parova = 0;
+  for (const TNizParova& niz : blok.nizovi) {
+    nadjeni.emplace_back(niz.od - blok.od, niz.brojParova);
+    EXPECT_EQ(niz.prvi, parova);
+    for (std::size_t i = 0; i < niz.brojParova; ++i) {
+      EXPECT_EQ(blok.x[niz.prvi + i], static_cast<std::int32_t>(i));
+      EXPECT_EQ(blok.y[niz.prvi + i], -static_cast<std::int32_t>(i));
+    }
+    EXPECT_EQ(niz.okvir.maxX, static_cast<std::int32_t>(niz.brojParova - 1));
+    EXPECT_EQ(niz.okvir.minY, -static_cast<std::int32_t>(niz.brojParova - 1));
+    parova += niz.brojParova;
+  }
+  EXPECT_EQ(blok.brojParova, parova);
+  EXPECT_EQ(nadjeni, primjer.nizovi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NizoviUBloku,
+    testing::Values(
+        TPrimjerNizova{"NaPocetku", "", Spoji({"PD", Parovi(20)}), "", {{2, 20}}},
+        TPrimjerNizova{"SlovaPrijeBloka", "PD", Parovi(20), "", {{0, 20}}},
+        TPrimjerNizova{"JednoSlovoPrijeBloka", "xP", Spoji({"D", Parovi(20)}), "", {{1, 20}}},
+        TPrimjerNizova{"MalaSlova", ";", Spoji({"pd", Parovi(20)}), "", {{2, 20}}},
+        TPrimjerNizova{"ZnakoviUzSlova", "", Spoji({"@[", Parovi(20), "`{", Parovi(20), "Z{", Parovi(20)}), "", {}},
+        // The letters on either side of a sixteen-byte edge, and far into the block.
+        TPrimjerNizova{"SlovaNaGraniciSesnaest", "", Spoji({"1,2,3,4,5,6,7,PD", Parovi(20)}), "", {{16, 20}}},
+        TPrimjerNizova{"SlovaPrekoGraniceSesnaest", "", Spoji({"1,2,3,4,5,6,7,,PD", Parovi(20)}), "", {{17, 20}}},
+        TPrimjerNizova{"DugoBezSlova", "", Spoji({std::string(300, ','), "Pd", Parovi(20)}), "", {{302, 20}}},
+        TPrimjerNizova{"KratakPaDug", "", Spoji({"PD", Parovi(15), "PA", Parovi(16)}), "", {{Parovi(15).size() + 4, 16}}},
+        TPrimjerNizova{"UPosljednjemBajtu", "", "1,2;PD0", Parovi(20).substr(1), {{6, 20}}},
+        TPrimjerNizova{"SlovaNaKraju", "", "1,2;PD", Parovi(20), {}}),
+    ImeReda());
 
 // A reader that stops early, with helpers waiting for their slots, ends without waiting
 // for them to read the rest.
