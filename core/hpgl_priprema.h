@@ -72,9 +72,10 @@ class TPripremaHpgl {
   TPripremaHpgl(const TPripremaHpgl&) = delete;
   TPripremaHpgl& operator=(const TPripremaHpgl&) = delete;
 
-  // The next block in file order, once it is ready; the block taken before is given back
-  // for reuse, its copies left to the helper that fills its slot again. nullptr after the
-  // last. A failure of the helper that read it (an input error, no memory) is raised here.
+  // The next block in file order, once it is ready, meanwhile filling blocks further on
+  // as a helper would; the block taken before is given back for reuse, its copies left
+  // to whoever fills its slot again. nullptr after the last. A failure of the thread
+  // that read it (an input error, no memory) is raised here.
   TBlokHpgl* Sljedeci();
   int BrojPomocnih() const { return brojPomocnih_; }
   // Stops the helpers and makes the copies still left: every line then holds its vertices.
@@ -91,7 +92,7 @@ class TPripremaHpgl {
   int brojBlokova_ = 0;
   std::vector<TBlokHpgl> mjesta_;
   int uzeto_ = 0;                  // the reading thread's: the next block it takes
-  std::atomic<int> sljedeci_{0};  // the next block a helper fills
+  std::atomic<int> sljedeci_{0};  // the next block not yet being filled
   std::atomic<bool> stani_{false};
   const std::function<void(int)> pomozi_ = [this](int) { Pomozi(); };
   TGrupaPomocnih grupa_{pomozi_};
