@@ -15,8 +15,10 @@
 namespace {
 
 // Bytes read after a block, so that a run that begins in it is followed a good way into
-// the next; the lexer reads on from wherever the run was left.
+// the next; the lexer reads on from wherever the run was left. They are read a piece at
+// a time, only while a run goes on into them: most blocks need only a part.
 constexpr std::size_t Poslije = 64 * 1024;
+constexpr std::size_t KomadPoslije = 16 * 1024;
 constexpr std::size_t Prije = 2;  // the mnemonic right before a run
 // Shorter runs are left to the lexer: taking them over costs more than it saves.
 constexpr std::size_t NajkraciNiz = 16;
@@ -156,12 +158,35 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
     blok.od = static_cast<std::uint64_t>(k) * TBlokHpgl::Velicina;
     const std::size_t prije = k == 0 ? 0 : Prije;
     char* cilj = blok.bajtovi.get() + Prije - prije;
-    const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + Poslije, blok.od - prije);
-    const std::size_t ukupno = std::max(procitano, prije) - prije;
+    char* const pocetak = blok.bajtovi.get() + Prije;
+    std::size_t poslije = KomadPoslije;
+    const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + poslije, blok.od - prije);
+    std::size_t ukupno = std::max(procitano, prije) - prije;
     blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
     // Zeros after the file's end stop every run there.
-    std::fill(blok.bajtovi.get() + Prije + ukupno, blok.bajtovi.get() + Prije + TBlokHpgl::Velicina + Poslije, '\0');
-    NadjiNizove(blok, cilj, blok.duzina, prije, Poslije);
+    std::fill(pocetak + ukupno, pocetak + TBlokHpgl::Velicina + poslije, '\0');
+    NadjiNizove(blok, cilj, blok.duzina, prije, poslije);
+    // The last run, while it reaches the end of the bytes read and the file goes on, is
+    // followed into the next piece, exactly as if the piece had been read with the rest.
+    while (!blok.nizovi.empty() && poslije < Poslije && ukupno == TBlokHpgl::Velicina + poslije) {
+      TNizParova& niz = blok.nizovi.back();
+      const char* krajNiza = pocetak + (niz.doBajta - blok.od);
+      if (pocetak + TBlokHpgl::Velicina + poslije - krajNiza >= DuzinaCijelogPara) break;
+      const std::size_t komad = std::min(KomadPoslije, Poslije - poslije);
+      char* const dalje = pocetak + TBlokHpgl::Velicina + poslije;
+      const std::size_t n = fajl_.ProcitajNa(dalje, komad, blok.od + TBlokHpgl::Velicina + poslije);
+      std::fill(dalje + n, dalje + komad, '\0');
+      ukupno += n;
+      poslije += komad;
+      std::int32_t* const xs = blok.x.get() + blok.brojParova;
+      std::int32_t* const ys = blok.y.get() + blok.brojParova;
+      const std::size_t jos = ProcitajCijeleParove(krajNiza, pocetak + TBlokHpgl::Velicina + poslije, xs, ys,
+                                                   NajviseParova - blok.brojParova);
+      niz.okvir.Prosiri(xs, ys, jos);
+      niz.brojParova += jos;
+      niz.doBajta = blok.od + static_cast<std::uint64_t>(krajNiza - pocetak);
+      blok.brojParova += jos;
+    }
     blok.greska = nullptr;
   } catch (...) {
     blok.greska = std::current_exception();

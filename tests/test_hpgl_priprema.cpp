@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int ParovaUNizu = 2000;
+constexpr int ParovaUNizu = 6000;  // longer than one piece of the bytes read after a block
 
 // Pen-down runs of whole pairs, each pair's x its index, so that a run's pairs can be
 // told from the text alone, and terminators to make up the size.
 std::string Crtez(std::size_t velicina) {
   std::string t = "IN;";
-  for (int i = 0; t.size() + 20000 < velicina; ++i) {
+  for (int i = 0; t.size() + 60000 < velicina; ++i) {
     t += "PU0,0;PD";
     for (int j = 0; j < ParovaUNizu; ++j) t += std::to_string(j) + "," + std::to_string(i % 9) + ",";
     t += "0,0;";
