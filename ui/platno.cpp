@@ -53,6 +53,17 @@ struct TPodrucje {
 // it draws the same pixels inside as the whole walk and walks none outside (both
 // coordinates only grow or only fall, so the steps inside are one run).
 void NacrtajDuz(const TPodrucje& p, std::uint32_t boja, int x1, int y1, int x2, int y2) {
+  if (y1 == y2) {
+    // Along a row the walk takes a step along it for every pixel: one run, filled at
+    // once (a drawing squeezed into one row of the picture is millions of them).
+    const int od = std::max(x1 < x2 ? x1 : x2 + 1, 0);
+    const int doIskljucivo = std::min(x1 < x2 ? x2 : x1 + 1, p.sirina);
+    if (od < doIskljucivo) {
+      std::uint32_t* red = p.pikseli + static_cast<std::size_t>(y1) * static_cast<std::size_t>(p.sirina);
+      std::fill(red + od, red + doIskljucivo, boja);
+    }
+    return;
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int korakX = x1 < x2 ? 1 : -1;
