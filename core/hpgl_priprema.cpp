@@ -45,6 +45,14 @@ const char* SljedeceSlovo(const char* od, const char* kraj) {
   return od;
 }
 
+// Up to `koliko` bytes of the file from `od` into `cilj`, zeros after the file's end: they
+// stop every run there. How many bytes came from the file.
+std::size_t ProcitajSNulama(const TUlazniFajl& fajl, char* cilj, std::size_t koliko, std::uint64_t od) {
+  const std::size_t procitano = fajl.ProcitajNa(cilj, koliko, od);
+  std::fill(cilj + procitano, cilj + koliko, '\0');
+  return procitano;
+}
+
 void Prepisi(std::vector<TPrepis>& prepisi) {
   for (const TPrepis& p : prepisi) {
     std::copy_n(p.odX, p.broj, p.x);
@@ -160,11 +168,9 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
     char* cilj = blok.bajtovi.get() + Prije - prije;
     char* const pocetak = blok.bajtovi.get() + Prije;
     std::size_t poslije = KomadPoslije;
-    const std::size_t procitano = fajl_.ProcitajNa(cilj, prije + TBlokHpgl::Velicina + poslije, blok.od - prije);
+    const std::size_t procitano = ProcitajSNulama(fajl_, cilj, prije + TBlokHpgl::Velicina + poslije, blok.od - prije);
     std::size_t ukupno = std::max(procitano, prije) - prije;
     blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
-    // Zeros after the file's end stop every run there.
-    std::fill(pocetak + ukupno, pocetak + TBlokHpgl::Velicina + poslije, '\0');
     NadjiNizove(blok, cilj, blok.duzina, prije, poslije);
     // The last run, while it reaches the end of the bytes read and the file goes on, is
     // followed into the next piece, exactly as if the piece had been read with the rest.
@@ -174,9 +180,7 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
       if (pocetak + TBlokHpgl::Velicina + poslije - krajNiza >= DuzinaCijelogPara) break;
       const std::size_t komad = std::min(KomadPoslije, Poslije - poslije);
       char* const dalje = pocetak + TBlokHpgl::Velicina + poslije;
-      const std::size_t n = fajl_.ProcitajNa(dalje, komad, blok.od + TBlokHpgl::Velicina + poslije);
-      std::fill(dalje + n, dalje + komad, '\0');
-      ukupno += n;
+      ukupno += ProcitajSNulama(fajl_, dalje, komad, blok.od + TBlokHpgl::Velicina + poslije);
       poslije += komad;
       std::int32_t* const xs = blok.x.get() + blok.brojParova;
       std::int32_t* const ys = blok.y.get() + blok.brojParova;

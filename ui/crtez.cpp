@@ -209,11 +209,11 @@ std::int16_t TCrtez::PikselY(std::int32_t y) const {
 // what the whole polyline leaves in those rows. A segment above or below them costs
 // only the rows of its ends.
 void TCrtez::NacrtajUPojasu(TPojasPlatna& pojas, int odReda, int doReda, const TLinija& linija) const {
-  int prethodni = PikselY(linija.Y[1]);
+  std::int16_t prethodni = PikselY(linija.Y[1]);
   for (int j = 2; j <= linija.BrojTjemena; ++j) {
     const std::int16_t y = PikselY(linija.Y[j]);
     if ((prethodni >= odReda || y >= odReda) && (prethodni < doReda || y < doReda)) {
-      pojas.MoveTo(PikselX(linija.X[j - 1]), static_cast<std::int16_t>(prethodni));
+      pojas.MoveTo(PikselX(linija.X[j - 1]), prethodni);
       pojas.LineTo(PikselX(linija.X[j]), y);
     }
     prethodni = y;

@@ -44,6 +44,7 @@ struct TPodrucje {
   int odReda;
   int doReda;
   bool Unutra(int x, int y) const { return x >= 0 && x < sirina && y >= odReda && y < doReda; }
+  std::uint32_t* Red(int y) const { return pikseli + static_cast<std::size_t>(y) * static_cast<std::size_t>(sirina); }
 };
 
 // Bresenham from (x1, y1) towards (x2, y2), stopping before (x2, y2): one step along
@@ -58,10 +59,7 @@ void NacrtajDuz(const TPodrucje& p, std::uint32_t boja, int x1, int y1, int x2, 
     // once (a drawing squeezed into one row of the picture is millions of them).
     const int od = std::max(x1 < x2 ? x1 : x2 + 1, 0);
     const int doIskljucivo = std::min(x1 < x2 ? x2 : x1 + 1, p.sirina);
-    if (od < doIskljucivo) {
-      std::uint32_t* red = p.pikseli + static_cast<std::size_t>(y1) * static_cast<std::size_t>(p.sirina);
-      std::fill(red + od, red + doIskljucivo, boja);
-    }
+    if (od < doIskljucivo) std::fill(p.Red(y1) + od, p.Red(y1) + doIskljucivo, boja);
     return;
   }
   const int dx = std::abs(x2 - x1);
@@ -91,8 +89,7 @@ void NacrtajDuz(const TPodrucje& p, std::uint32_t boja, int x1, int y1, int x2, 
     piksela = static_cast<int>(koraci.doKoraka - koraci.od + 1);
   }
   for (int n = 0; n < piksela; ++n) {
-    p.pikseli[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.sirina) + static_cast<std::size_t>(x)] =
-        boja;
+    p.Red(y)[x] = boja;
     const int dvostruka = 2 * greska;
     if (dvostruka >= dy) {
       greska += dy;
