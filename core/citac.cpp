@@ -94,6 +94,7 @@ const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vr
 bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
 bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y);
 bool JeObicnaKoordinata(std::int32_t v);
+bool JeZapis(std::string_view S);
 void UzmiZapis(TDioZapisa& dio, std::string_view S);
 void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio);
 std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
@@ -233,8 +234,11 @@ bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& 
 bool JeObicnaKoordinata(std::int32_t v) { return v > NeuspjelaKoordinata && v <= 32767; }
 
 // Notes a PU or PD record; other text lines are no records.
+// A text line holds a record only when it begins with PU or PD.
+bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] == 'U' || S[1] == 'D'); }
+
 void UzmiZapis(TDioZapisa& dio, std::string_view S) {
-  if (S.size() < 2 || S[0] != 'P' || (S[1] != 'U' && S[1] != 'D')) return;
+  if (!JeZapis(S)) return;
   const bool pu = S[1] == 'U';
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -467,6 +471,15 @@ void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path
     poruke.MessageBeep(MB_ICONEXCLAMATION);
     poruke.PrikaziOkvir(std::string(tekst::GreskaPltFajla), std::string(tekst::NaslovUcitavanja), MB_OK);
   }
+}
+
+bool PrviRedJeZapis(const std::filesystem::path& imeFajla) {
+  const TUlazniFajl fajl(imeFajla);
+  TTekstFajl citac(fajl);
+  // Only the line that begins at the first byte: of a longer one the part's reader
+  // takes the 255 characters the rules see and reads no further.
+  citac.CitajDio(0, 1);
+  return !citac.Kraj() && JeZapis(citac.ProcitajRed());
 }
 
 std::int32_t TekstUCijeli(std::string_view tekst, std::int32_t podrazumijevana) {

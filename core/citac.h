@@ -18,6 +18,10 @@
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                      TNapredak* napredak = nullptr);
 
+// Whether the file's first text line is a record, the only thing the rules take from
+// a line. Input/output errors pass to the caller.
+bool PrviRedJeZapis(const std::filesystem::path& imeFajla);
+
 // Text to 32-bit integer as the reader takes it: leading blanks, an optional sign,
 // decimal digits or "$" and hexadecimal digits, nothing after them. An invalid text
 // gives `podrazumijevana`.

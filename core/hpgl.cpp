@@ -67,13 +67,19 @@ bool PrepoznajHpgl(std::string_view t) {
 
 }  // namespace
 
-void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                      TNapredak* napredak) {
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                      TNapredak* napredak, TRedoviHpgl redovi) {
   s.Isprazni();
   bool greska = false;
+  bool drugiRed = false;
   try {
     TUlazniFajl fajl(imeFajla, napredak);
     TPisacLinija pisac(s, poruke);
+    const auto procitaj = [&](TLekserHpgl& lekser) {
+      if (redovi == TRedoviHpgl::Jedan) lekser.StaniNaCR();
+      greska = ProtumaciHpgl(lekser, pisac);
+      drugiRed = redovi == TRedoviHpgl::Jedan && lekser.CRPrijeCtrlZ();
+    };
     // A large file is read ahead on helper threads, which turn its long runs of pairs
     // into numbers; the plot itself is read on this thread, in file order.
     const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), NajmanjePoNiti) - 1, NajvisePomocnih);
@@ -87,21 +93,26 @@ void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
     }
     if (priprema) {
       TLekserHpgl lekser(*priprema, fajl.Velicina(), napredak);
-      greska = ProtumaciHpgl(lekser, pisac);
+      procitaj(lekser);
       priprema->Dovrsi();
     } else {
       TLekserHpgl lekser(fajl);
-      greska = ProtumaciHpgl(lekser, pisac);
+      procitaj(lekser);
     }
-    pisac.Zavrsi();
+    if (!drugiRed) pisac.Zavrsi();
   } catch (...) {
     s.Isprazni();
     throw;
+  }
+  if (drugiRed) {
+    s.Isprazni();
+    return false;
   }
   if (greska) {
     poruke.MessageBeep(MB_ICONEXCLAMATION);
     poruke.PrikaziOkvir(std::string(tekst::GreskaPltFajla), std::string(tekst::NaslovUcitavanja), MB_OK);
   }
+  return true;
 }
 
 bool SadrziHpgl(const std::filesystem::path& imeFajla) {

@@ -7,14 +7,20 @@
 #include "core/napredak.h"
 #include "core/poruke.h"
 
+// What a read of HP-GL makes of the file's CRs: bytes like any other, or, while no
+// Ctrl-Z came before, the sign that the record rules would see more than one text line.
+enum class TRedoviHpgl { BiloKoliko, Jedan };
+
 // Empties the store and fills it with the plot's pen-down runs, under the store's limits
 // and warnings, shifted so that the smallest x and y become 0, with MaxX and MaxY set.
 // A command that cannot be taken is skipped and the read-error box is shown once at
 // the end. Input/output errors, a point outside 32 bits and out of memory pass to the
 // caller and leave the store empty; the file is closed on every path. A read stopped by
 // `napredak` leaves the store empty as well and raises TPrekidUcitavanja.
-void ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                      TNapredak* napredak = nullptr);
+// With TRedoviHpgl::Jedan the read ends at such a CR, if the file has one, and returns
+// false with the store empty and nothing shown; the rest of the file is read to tell.
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
+                      TNapredak* napredak = nullptr, TRedoviHpgl redovi = TRedoviHpgl::BiloKoliko);
 
 // Whether the file's opening holds HP-GL: its own mnemonics, commas between
 // coordinates, several commands on a text line, or an HP-GL/2 or PCL preamble.

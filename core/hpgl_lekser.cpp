@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/greske.h"
+#include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 
 namespace {
@@ -74,6 +75,7 @@ TLekserHpgl::TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapreda
 TLekserHpgl::TLekserHpgl(std::string_view tekst) : p_(tekst.data()), e_(tekst.data() + tekst.size()) {}
 
 int TLekserHpgl::Dopuni() {
+  if (naCR_) return KrajFajla;
   if (priprema_ != nullptr) {
     blok_ = priprema_->Sljedeci();
     if (blok_ == nullptr) return KrajFajla;
@@ -81,13 +83,30 @@ int TLekserHpgl::Dopuni() {
     e_ = p_ + blok_->duzina;
     sljedeciNiz_ = 0;
     if (napredak_ && !napredak_->Nastavi(blok_->od + blok_->duzina, ukupno_)) throw TPrekidUcitavanja{};
+    if (StajeNaCR(blok_->prviKrajReda)) return KrajFajla;
     return p_ != e_ ? static_cast<unsigned char>(*p_) : KrajFajla;
   }
   if (fajl_ == nullptr) return KrajFajla;
   const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), VelicinaBloka);
   p_ = bajtovi_.get();
   e_ = p_ + procitano;
+  if (paziNaCR_ && StajeNaCR(PrviKrajReda(p_, procitano))) return KrajFajla;
   return procitano == 0 ? KrajFajla : static_cast<unsigned char>(*p_);
+}
+
+// The new bytes' first CR or Ctrl-Z, while a CR is watched for: true when it is the CR.
+bool TLekserHpgl::StajeNaCR(char prviKrajReda) {
+  if (!paziNaCR_ || prviKrajReda == 0) return false;
+  paziNaCR_ = false;
+  naCR_ = prviKrajReda == TTekstFajl::CR;
+  if (naCR_) p_ = e_;
+  return naCR_;
+}
+
+bool TLekserHpgl::CRPrijeCtrlZ() {
+  while (paziNaCR_ && Dopuni() != KrajFajla) {
+  }
+  return naCR_;
 }
 
 const TNizParova* TLekserHpgl::NizOvdje() {

@@ -76,8 +76,17 @@ class TLekserHpgl {
   // A command that read its own raw parameters says where it ended.
   void ZavrsiKomandu() { krajKomande_ = true; }
 
+  // From the first bytes on: the bytes end, as at the file's end, where a CR comes
+  // before the file's first Ctrl-Z, so that the plot is read only while the record
+  // rules would see one text line.
+  void StaniNaCR() { paziNaCR_ = true; }
+  // After the plot: whether it ended at such a CR. What the plot left unread is read
+  // on to tell.
+  bool CRPrijeCtrlZ();
+
  private:
   int Dopuni();
+  bool StajeNaCR(char prviKrajReda);
   bool ProcitajBroj(long double& vrijednost);
   void PreskociNavodnike();
   void PreskociEscape();
@@ -95,4 +104,6 @@ class TLekserHpgl {
   const char* e_ = nullptr;  // end of the bytes at hand
   bool pcl_ = false;         // between a PCL reset and the return to HP-GL/2
   bool krajKomande_ = true;  // the current command's parameters are used up
+  bool paziNaCR_ = false;    // StaniNaCR, until a Ctrl-Z has come first
+  bool naCR_ = false;        // the bytes ended at the CR
 };

@@ -7,6 +7,7 @@
 
 #include "core/hpgl_parovi.h"
 #include "core/niti.h"
+#include "core/tekst_fajl.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -171,6 +172,7 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
     const std::size_t procitano = ProcitajSNulama(fajl_, cilj, prije + TBlokHpgl::Velicina + poslije, blok.od - prije);
     std::size_t ukupno = std::max(procitano, prije) - prije;
     blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
+    blok.prviKrajReda = PrviKrajReda(pocetak, blok.duzina);
     NadjiNizove(blok, cilj, blok.duzina, prije, poslije);
     // The last run, while it reaches the end of the bytes read and the file goes on, is
     // followed into the next piece, exactly as if the piece had been read with the rest.

@@ -39,6 +39,7 @@ struct TBlokHpgl {
   static constexpr std::size_t Velicina = 256 * 1024;
   std::uint64_t od = 0;
   std::size_t duzina = 0;
+  char prviKrajReda = 0;  // PrviKrajReda of the block's bytes
   std::unique_ptr<char[]> bajtovi;  // two bytes before the block, the block, and room after it
   std::vector<TNizParova> nizovi;
   // The runs' pairs, brojParova of them, with room for as many as the bytes can hold.

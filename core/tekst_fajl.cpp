@@ -10,13 +10,9 @@
 
 namespace {
 
-constexpr char CR = 13;
-constexpr char LF = 10;
-constexpr char CtrlZ = 26;
-
 // The first CR in [od, granica), or granica.
 const char* NadjiCR(const char* od, const char* granica) {
-  const void* cr = std::memchr(od, CR, static_cast<std::size_t>(granica - od));
+  const void* cr = std::memchr(od, TTekstFajl::CR, static_cast<std::size_t>(granica - od));
   return cr != nullptr ? static_cast<const char*>(cr) : granica;
 }
 
@@ -141,4 +137,11 @@ void TTekstFajl::PreskociLF() {
   if (!cekaLF_) return;
   cekaLF_ = false;
   if (ImaZnak() && *pozicija_ == LF) ++pozicija_;
+}
+
+char PrviKrajReda(const char* bajtovi, std::size_t duzina) {
+  const char* cr = NadjiCR(bajtovi, bajtovi + duzina);
+  if (std::memchr(bajtovi, TTekstFajl::CtrlZ, static_cast<std::size_t>(cr - bajtovi)) != nullptr)
+    return TTekstFajl::CtrlZ;
+  return cr != bajtovi + duzina ? TTekstFajl::CR : 0;
 }

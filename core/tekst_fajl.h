@@ -19,6 +19,9 @@
 // in the part is read to its end, wherever that lies. The failures are TUlazniFajl's.
 class TTekstFajl {
  public:
+  static constexpr char CR = 13;
+  static constexpr char LF = 10;
+  static constexpr char CtrlZ = 26;
   static constexpr std::size_t MaksDuzinaReda = 255;
   // Small enough that the copy out of the page cache stays in the processor's cache:
   // 256 KiB blocks made the largest drawing's load a third slower, pinned to one
@@ -86,3 +89,7 @@ class TTekstFajl {
   bool izaDijela_ = false;          // the line read last runs on past the part's end
   char red_[MaksDuzinaReda + ZalihaIzaReda]{};
 };
+
+// The first CR or Ctrl-Z in the bytes, or 0 when neither is there. In a text that has
+// not ended before them, a CR first means that another text line may follow.
+char PrviKrajReda(const char* bajtovi, std::size_t duzina);

@@ -40,10 +40,31 @@ class TZadrzanePoruke final : public TPoruke {
   bool greskaCitanja_ = false;
 };
 
+// A file whose first text line is no record and that holds HP-GL is read as HP-GL at
+// once. While no CR comes before its first Ctrl-Z, that line is all the record rules
+// would read, so they would find nothing good; this saves reading the file twice. False,
+// with the store empty, once such a CR comes or the file fails: then the two readers
+// are asked in turn, which tells the same failure.
+bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+                            TNapredak* napredak) {
+  TZadrzanePoruke zadrzane;
+  try {
+    if (PrviRedJeZapis(ime) || !SadrziHpgl(ime)) return false;
+    if (!ProcitajHpglFajl(s, zadrzane, ime, napredak, TRedoviHpgl::Jedan)) return false;
+  } catch (const TPrekidUcitavanja&) {
+    throw;  // the user stopped the load
+  } catch (...) {
+    return false;
+  }
+  zadrzane.Prenesi(poruke);
+  return true;
+}
+
 // The record rules first; HP-GL when they found nothing good and the file holds it.
 // When the record rules stand, their messages are shown, also those before a failure.
 TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
                          TNapredak* napredak) {
+  if (ProcitajHpglJednogReda(s, poruke, ime, napredak)) return TFormat::Hpgl;
   TZadrzanePoruke zadrzane;
   std::exception_ptr greskaOpsega;
   try {

@@ -2,11 +2,14 @@
 // record file reads exactly as the record rules alone read it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/citac.h"
 #include "core/mjerenje.h"
+#include "core/napredak.h"
 #include "core/ucitavanje.h"
 #include "tests/pomocne.h"
 
@@ -41,6 +44,18 @@ TEST_P(Ucitavanje, BiraPravila) {
 }
 
 const std::string Zapisi = "PU100 200;\r\nPD300 200;\r\nPD300 400;\r\n";
+const std::string ZapisiIzaCR = "\rPU1 2;\rPD3 4;\r";
+
+// A plot on one text line, of `linija` pen-down runs of 300 pairs: a few megabytes
+// from 700 runs on, so that it is read ahead on helper threads.
+std::string HpglURedu(int linija) {
+  std::string t = "IN;SP1;";
+  for (int i = 0; i < linija; ++i) {
+    t += "PU0,0;PD";
+    for (int j = 1; j <= 300; ++j) t += std::to_string(10000 + j) + "," + std::to_string(20000 + i) + (j < 300 ? "," : ";");
+  }
+  return t;
+}
 
 INSTANTIATE_TEST_SUITE_P(, Ucitavanje,
     testing::Values(
@@ -60,10 +75,51 @@ INSTANTIATE_TEST_SUITE_P(, Ucitavanje,
                            0, BezPoruka},
         TPrimjerUcitavanja{"hpgl_s_greskom_pokazuje_svoj_okvir", "IN;PU0,0;PD10,0,5;", TIzborFormata::Auto,
                            TFormat::Hpgl, 1, OkvirNaKraju},
+        TPrimjerUcitavanja{"zapis_u_jedinom_redu_ostaje_zapis", "PU1 2;PD3,4;", TIzborFormata::Auto, TFormat::Plt,
+                           1, BezPoruka},
+        // A first line that is no record and HP-GL in it: the records after a CR still
+        // stand, also far into a file read ahead, or after HP-GL that fills the store.
+        TPrimjerUcitavanja{"zapisi_iza_cr_hpgl_reda", "IN;PU0,0;PD10,0,10,10;" + ZapisiIzaCR,
+                           TIzborFormata::Auto, TFormat::Plt, 1, BezPoruka},
+        TPrimjerUcitavanja{"zapisi_iza_cr_velikog_hpgl_reda", HpglURedu(800) + ZapisiIzaCR, TIzborFormata::Auto,
+                           TFormat::Plt, 1, BezPoruka},
+        TPrimjerUcitavanja{"zapisi_daleko_iza_hpgl_koji_puni_skladiste", HpglURedu(1300) + ZapisiIzaCR,
+                           TIzborFormata::Auto, TFormat::Plt, 1, BezPoruka},
+        // After a Ctrl-Z the record rules read nothing more.
+        TPrimjerUcitavanja{"cr_iza_ctrl_z_ostaje_hpgl", "IN;PU0,0;PD10,0,10,10;\x1a" + ZapisiIzaCR,
+                           TIzborFormata::Auto, TFormat::Hpgl, 2, BezPoruka},
+        TPrimjerUcitavanja{"cr_iza_ctrl_z_velikog_hpgl_reda", HpglURedu(800) + "\x1a" + ZapisiIzaCR,
+                           TIzborFormata::Auto, TFormat::Hpgl, 801, BezPoruka},
         TPrimjerUcitavanja{"izabrani_zapisi_na_hpgl", "IN;PU0,0;PD10,0;", TIzborFormata::Plt, TFormat::Plt, 0,
                            BezPoruka},
         TPrimjerUcitavanja{"izabrani_hpgl_na_zapisima", Zapisi, TIzborFormata::Hpgl, TFormat::Hpgl, 1, BezPoruka}),
     ImeReda());
+
+// Records every report of the progress hook.
+class TSnimacNapretka : public TNapredak {
+ public:
+  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
+    pozivi.emplace_back(procitano, ukupno);
+    return true;
+  }
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> pozivi;
+};
+
+// A plot on one text line is read once: its progress rises to the file's size, never
+// starting over.
+TEST(UcitavanjeHpgl, NapredakJednomDoKraja) {
+  TPrivremeniDirektorij privremeni("plavora-ucitavanje");
+  const std::string sadrzaj = HpglURedu(800);
+  const auto fajl = privremeni.Napisi("crtez.hpgl", sadrzaj);
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  TSnimacNapretka napredak;
+  ASSERT_EQ(UcitajCrtez(s, poruke, fajl, TIzborFormata::Auto, &napredak), TFormat::Hpgl);
+  ASSERT_FALSE(napredak.pozivi.empty());
+  for (std::size_t i = 1; i < napredak.pozivi.size(); ++i)
+    EXPECT_GT(napredak.pozivi[i].first, napredak.pozivi[i - 1].first) << i;
+  EXPECT_EQ(napredak.pozivi.back(), std::make_pair(sadrzaj.size(), sadrzaj.size()));
+}
 
 // A record file that ends in a failure and holds no HP-GL keeps the warnings its read
 // showed before the failure.
