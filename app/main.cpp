@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/komandna_linija.h"
+#include "core/alokator.h"
 #include "ui/glavni.h"
 #include "ui/glifovi.h"
 #include "ui/tekstovi_prozora.h"
@@ -22,6 +23,7 @@ TKomandnaLinija Procitaj(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  ZadrziOslobodjenuMemoriju();
   // --help and --version answer before the toolkit starts: no display is needed.
   const TKomandnaLinija prije = Procitaj(argc, argv);
   if (prije.Radnja == TRadnja::Pomoc) return std::fputs(tekst::UpotrebaPrograma, stdout) < 0;

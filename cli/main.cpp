@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "cli/mjere.h"
+#include "core/alokator.h"
 #include "core/regionalno.h"
 
 int main(int argc, char* argv[]) {
+  ZadrziOslobodjenuMemoriju();
   // Standard output has its buffer before the first byte, so that writing the results
   // allocates nothing: short of memory, the load fails before any output.
   static char bafer[1 << 16];

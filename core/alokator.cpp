@@ -1,0 +1,14 @@
+#include "core/alokator.h"
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
+void ZadrziOslobodjenuMemoriju() {
+#if defined(M_MMAP_THRESHOLD)
+  // The largest mapping threshold there is: half a thread's heap. A free top of the
+  // heap is kept up to more than the largest drawing's load takes.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
+}
