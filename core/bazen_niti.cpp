@@ -6,8 +6,8 @@
 TGrupaPomocnih::~TGrupaPomocnih() { TBazenNiti::Zajednicki().Povuci(*this); }
 
 TBazenNiti& TBazenNiti::Zajednicki() {
-  static TBazenNiti bazen;
-  return bazen;
+  static TBazenNiti* const bazen = new TBazenNiti;
+  return *bazen;
 }
 
 TBazenNiti::~TBazenNiti() {

@@ -28,8 +28,9 @@ class TGrupaPomocnih {
 
 class TBazenNiti {
  public:
-  // The one pool of the process; its threads wait idle between calls and are joined at
-  // its end.
+  // The one pool of the process; its threads wait idle between calls. It is never
+  // destroyed: the threads end with the process, which spares each the giving back of its
+  // stack (over a millisecond each, with the main thread waiting to join them).
   static TBazenNiti& Zajednicki();
 
   TBazenNiti() = default;
