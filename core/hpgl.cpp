@@ -26,7 +26,6 @@ constexpr std::size_t DuzinaPocetka = 16 * 1024;
 
 constexpr char ESC = 27;
 
-bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool JeParametar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; }
 
 TMnemonik MnemonikOd(char a, char b) {

@@ -25,6 +25,8 @@ using TMnemonik = int;
 inline constexpr TMnemonik BrojMnemonika = 26 * 26;
 inline constexpr TMnemonik NemaKomande = -1;
 constexpr TMnemonik Mnemonik(const char (&slova)[3]) { return (slova[0] - 'A') * 26 + (slova[1] - 'A'); }
+// A letter, of either case, as two of them make a mnemonic.
+constexpr bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Outside HP-GL, between a PCL reset and the escape that enters HP-GL/2, bytes are the
 // printer's text and data: they are passed over until HP-GL comes back.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "core/hpgl_lekser.h"
 #include "core/hpgl_parovi.h"
 #include "core/niti.h"
 #include "core/tekst_fajl.h"
@@ -27,8 +28,6 @@ constexpr int MjestaPoPomocnoj = 2;
 // The shortest pair takes three bytes ("1,2" before "-3,4"): room for every pair that
 // can begin in a block and the bytes read after it.
 constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + Poslije) / 3 + 1;
-
-bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The first letter in [od, kraj), or kraj. A block begins, as a rule, inside the run that
 // the block before it read on into: its digits are passed over sixteen at a time.
