@@ -233,10 +233,10 @@ bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& 
 // Neither the read-error flag nor the range error can come of it.
 bool JeObicnaKoordinata(std::int32_t v) { return v > NeuspjelaKoordinata && v <= 32767; }
 
-// Notes a PU or PD record; other text lines are no records.
 // A text line holds a record only when it begins with PU or PD.
 bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] == 'U' || S[1] == 'D'); }
 
+// Notes a PU or PD record; other text lines are no records.
 void UzmiZapis(TDioZapisa& dio, std::string_view S) {
   if (!JeZapis(S)) return;
   const bool pu = S[1] == 'U';
