@@ -12,7 +12,7 @@
 
 namespace {
 
-// Holds the record reader's messages until it is known that its reading stands.
+// Holds a reader's messages until it is known that its reading stands.
 class TZadrzanePoruke final : public TPoruke {
  public:
   void MessageBeep(unsigned vrsta) override {
@@ -28,7 +28,7 @@ class TZadrzanePoruke final : public TPoruke {
         [tekst, naslov, zastavice](TPoruke& p) { p.PrikaziOkvir(tekst, naslov, zastavice); });
   }
 
-  // The record reader's only box is the read-error box.
+  // Either reader's only box is the read-error box.
   bool GreskaCitanja() const { return greskaCitanja_; }
 
   void Prenesi(TPoruke& poruke) const {
