@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +30,29 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 }
 
 void OcekujGreskuOpsega(auto&& radnja) { OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, radnja); }
+
+// The calling thread kept to the first of its processors for the object's life, as
+// under `taskset -c N`: the core then sees one processor.
+class TNaJednomProcesoru {
+ public:
+  TNaJednomProcesoru() {
+    if (sched_getaffinity(0, sizeof prije_, &prije_) != 0) ADD_FAILURE() << "sched_getaffinity failed";
+    cpu_set_t jedan;
+    CPU_ZERO(&jedan);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &prije_)) {
+        CPU_SET(cpu, &jedan);
+        break;
+      }
+    if (sched_setaffinity(0, sizeof jedan, &jedan) != 0) ADD_FAILURE() << "sched_setaffinity failed";
+  }
+  ~TNaJednomProcesoru() { sched_setaffinity(0, sizeof prije_, &prije_); }
+  TNaJednomProcesoru(const TNaJednomProcesoru&) = delete;
+  TNaJednomProcesoru& operator=(const TNaJednomProcesoru&) = delete;
+
+ private:
+  cpu_set_t prije_;
+};
 
 // The fixture of a reader's tests: the store it reads into, the recorder of its
 // messages, and a temporary directory for the one file each read is written to.

@@ -2,8 +2,6 @@
 // polylines, labels and escapes, pages, limits, errors, and which files hold HP-GL.
 #include <gtest/gtest.h>
 
-#include <sched.h>
-
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -344,19 +342,11 @@ TEST_F(Hpgl, VelikiFajlKaoNaJednojNiti) {
   const auto poruke = poruke_.Zapis;
 
   // On one processor the file is read by this thread alone.
-  cpu_set_t prije;
-  ASSERT_EQ(sched_getaffinity(0, sizeof prije, &prije), 0);
-  cpu_set_t jedan;
-  CPU_ZERO(&jedan);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &prije)) {
-      CPU_SET(cpu, &jedan);
-      break;
-    }
-  ASSERT_EQ(sched_setaffinity(0, sizeof jedan, &jedan), 0);
   poruke_.Zapis.clear();
-  Procitaj(sadrzaj);
-  sched_setaffinity(0, sizeof prije, &prije);
+  {
+    const TNaJednomProcesoru jedan;
+    Procitaj(sadrzaj);
+  }
 
   EXPECT_GT(uzPomocne.size(), 100u);
   EXPECT_EQ(uzPomocne, Linije());

@@ -6,7 +6,6 @@
 #include <limits>
 #include <vector>
 
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -131,19 +130,11 @@ TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
 // On one processor a new block's pages are made present at once: the last line of
 // block 0, never written, is resident as soon as line 1 is made.
 TEST(Skladiste, NaJednomProcesoruStraniceBlokaSuPrisutne) {
-  cpu_set_t prije;
-  ASSERT_EQ(sched_getaffinity(0, sizeof prije, &prije), 0);
-  cpu_set_t jedan;
-  CPU_ZERO(&jedan);
-  for (int i = 0; i < CPU_SETSIZE; ++i)
-    if (CPU_ISSET(i, &prije)) {
-      CPU_SET(i, &jedan);
-      break;
-    }
-  ASSERT_EQ(sched_setaffinity(0, sizeof jedan, &jedan), 0);
   TSkladiste s;
-  s.DodajLiniju(1, 2);
-  ASSERT_EQ(sched_setaffinity(0, sizeof prije, &prije), 0);
+  {
+    const TNaJednomProcesoru jedan;
+    s.DodajLiniju(1, 2);
+  }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto zadnja = reinterpret_cast<std::uintptr_t>(&s.Linija(1)) + (TSkladiste::LinijaUBloku - 1) * sizeof(TLinija);
   unsigned char prisutna = 0;
