@@ -2,7 +2,11 @@
 
 #include "core/tekstovi.h"
 
-std::int32_t Zaokruzi(long double v) {
+// Aligned to a cache line, so that its speed does not depend on what is linked before
+// it: begun 48 bytes into a line, its rounding step (the control word loaded, the store
+// of the integer and its load) ran about ten times slower, and the window's fit and
+// draw, which rounds 36,000 table entries each time, took 18 ms instead of 10.
+[[gnu::aligned(64)]] std::int32_t Zaokruzi(long double v) {
   if (std::isnan(v)) BaciGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija);
   if (!(std::fabs(v) < 0x1p62L)) BaciGreskuOpsega();  // far outside, infinities too
   // Below 2^62 adding 1.5 * 2^63 leaves a spacing of 1, so the addition rounds to the
