@@ -21,7 +21,16 @@ constexpr long TjemenaPomakaPoNiti = 1 << 20;
 // A line is given up without running anything: its memory goes with its block.
 static_assert(std::is_trivially_destructible_v<TLinija>);
 
+TSkladiste::TSkladiste() = default;
+TSkladiste::TSkladiste(TSkladiste&&) noexcept = default;
+TSkladiste& TSkladiste::operator=(TSkladiste&&) noexcept = default;
+
+TSkladiste::~TSkladiste() {
+  if (priprema_) priprema_->Sacekaj();
+}
+
 void TSkladiste::OslobodiLinije() {
+  if (priprema_) priprema_->Sacekaj();
   for (int i = BrojLinija; i >= 1; --i) Linije[i] = nullptr;
   BrojLinija = 0;
   for (auto& blok : blokovi_) blok.reset();
@@ -39,10 +48,12 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   if (!blok) {
     blok.reset(new (std::nothrow) TMjestoLinije[LinijaUBloku]);
     if (!blok) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-    // On one processor the block's writes would fault its pages in one by one on the
-    // one thread there is; with helpers the faults are spread over them, and one call
-    // here would make them wait for this thread instead.
-    if (BrojProcesora() == 1) PripremiStranice(blok.get(), sizeof(TMjestoLinije) * LinijaUBloku);
+    // Its writes would fault the pages in one at a time, on whichever thread writes
+    // first, while the helpers' processors are busy reading: made present meanwhile,
+    // they cost less, most where the processors are few. Without memory for the
+    // helper's state the writes still fault them in.
+    if (!priprema_) priprema_.reset(new (std::nothrow) TPripremaStranica);
+    if (priprema_) priprema_->Pokreni(blok.get(), sizeof(TMjestoLinije) * LinijaUBloku);
   }
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.

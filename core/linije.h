@@ -10,6 +10,8 @@
 #include "core/aritmetika.h"
 #include "core/real48.h"
 
+class TPripremaStranica;
+
 inline constexpr int MaksLinija = 1000;
 inline constexpr int MaksTjemena = 4096;
 inline constexpr int BrojTacakaSrednje = 20;
@@ -48,6 +50,11 @@ struct TSkladiste {
   TNiz<TLinija*, MaksLinija> Linije;  // nullptr where no line is loaded
   Real48 Razmjera;
   Real48 RefDuzina;
+
+  TSkladiste();
+  ~TSkladiste();
+  TSkladiste(TSkladiste&&) noexcept;
+  TSkladiste& operator=(TSkladiste&&) noexcept;
 
   // Line i of the store; an index outside 1..1000, or a line not loaded, is
   // "Range check error".
@@ -92,6 +99,9 @@ struct TSkladiste {
   void UkloniZadnjuLiniju();
 
  private:
+  // Each new block's pages are made present on a helper while the lines fill it. Before
+  // the blocks, so that a move waits for it before it gives the old blocks back.
+  std::unique_ptr<TPripremaStranica> priprema_;
   std::unique_ptr<TMjestoLinije[]> blokovi_[(MaksLinija + LinijaUBloku - 1) / LinijaUBloku];
 };
 

@@ -5,6 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "core/niti.h"
+
 void PripremiStranice(void* pocetak, std::size_t duzina) {
 #if defined(MADV_POPULATE_WRITE)
   static const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -16,4 +18,18 @@ void PripremiStranice(void* pocetak, std::size_t duzina) {
   (void)pocetak;
   (void)duzina;
 #endif
+}
+
+TPripremaStranica::TPripremaStranica() : posao_([this](int) { PripremiStranice(pocetak_, duzina_); }) {}
+
+void TPripremaStranica::Pokreni(void* pocetak, std::size_t duzina) {
+  Sacekaj();
+  pocetak_ = pocetak;
+  duzina_ = duzina;
+  if (BrojProcesora() > 1) {
+    grupa_.emplace(posao_);
+    if (TBazenNiti::Zajednicki().Ponudi(*grupa_, 1) == 1) return;
+    grupa_.reset();
+  }
+  PripremiStranice(pocetak, duzina);
 }

@@ -1,9 +1,13 @@
 // The line store: its operations, its limits and its checked indices.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
@@ -127,20 +131,37 @@ TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   EXPECT_EQ(s.Linija(Pune + 1).X[1], 5);
 }
 
-// On one processor a new block's pages are made present at once: the last line of
-// block 0, never written, is resident as soon as line 1 is made.
-TEST(Skladiste, NaJednomProcesoruStraniceBlokaSuPrisutne) {
+// A new block's pages are made present before its lines are written: the last line of
+// block 0, never written, becomes resident once line 1 is made. On one processor that
+// happens at once, with helpers within ten seconds at most. Emptying the store
+// meanwhile waits for the helper.
+class StraniceBloka : public testing::TestWithParam<bool> {};
+
+TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
   TSkladiste s;
   {
-    const TNaJednomProcesoru jedan;
+    std::optional<TNaJednomProcesoru> jedan;
+    if (GetParam()) jedan.emplace();
     s.DodajLiniju(1, 2);
   }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto zadnja = reinterpret_cast<std::uintptr_t>(&s.Linija(1)) + (TSkladiste::LinijaUBloku - 1) * sizeof(TLinija);
-  unsigned char prisutna = 0;
-  ASSERT_EQ(mincore(reinterpret_cast<void*>((zadnja + stranica - 1) / stranica * stranica), 1, &prisutna), 0);
-  EXPECT_EQ(prisutna & 1, 1);
+  void* stranicaZadnje = reinterpret_cast<void*>((zadnja + stranica - 1) / stranica * stranica);
+  const auto prisutna = [&] {
+    unsigned char p = 0;
+    return mincore(stranicaZadnje, 1, &p) == 0 && (p & 1) != 0;
+  };
+  if (!GetParam())
+    for (int i = 0; i < 10'000 && !prisutna(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(prisutna());
+  for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
+  s.Isprazni();
+  s.DodajLiniju(7, 8);
+  EXPECT_EQ(s.Linija(1).X[1], 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceBloka, testing::Values(true, false),
+                         [](const auto& red) { return std::string(red.param ? "jedan_procesor" : "pomocnik"); });
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {
   TSkladiste s;

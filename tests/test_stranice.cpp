@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
@@ -14,6 +16,11 @@
 
 namespace {
 
+struct TNacinPripreme {
+  const char* ime;
+  void (*pripremi)(void* pocetak, std::size_t duzina);
+};
+
 std::vector<unsigned char> Prisutne(void* pocetak, std::size_t stranica, std::size_t broj) {
   std::vector<unsigned char> prisutne(broj);
   if (mincore(pocetak, broj * stranica, prisutne.data()) != 0) ADD_FAILURE() << "mincore failed";
@@ -21,9 +28,24 @@ std::vector<unsigned char> Prisutne(void* pocetak, std::size_t stranica, std::si
   return prisutne;
 }
 
+// The helper comes when it comes: its pages are waited for, ten seconds at most,
+// before the end, which would take back a place not yet taken.
+void NaPomocniku(void* pocetak, std::size_t duzina) {
+  TPripremaStranica priprema;
+  priprema.Pokreni(pocetak, duzina);
+  const auto stranica = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const auto kraj = reinterpret_cast<std::uintptr_t>(pocetak) + duzina;
+  auto* posljednja = reinterpret_cast<void*>(kraj / stranica * stranica - stranica);
+  for (int i = 0; i < 10'000 && Prisutne(posljednja, stranica, 1)[0] == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  priprema.Sacekaj();
+}
+
+class Pripremljene : public testing::TestWithParam<TNacinPripreme> {};
+
 // Eight fresh pages; the range runs from inside page 0 to inside page 6, so only pages
 // 1 to 5 lie wholly in it. Pages 0 and 3 hold text written before.
-TEST(Stranice, CijeleStraniceOpsegaBezPromjeneSadrzaja) {
+TEST_P(Pripremljene, CijeleStraniceBezPromjeneSadrzaja) {
   const auto stranica = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   constexpr std::size_t Stranica = 8;
   void* memorija = mmap(nullptr, Stranica * stranica, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -41,7 +63,7 @@ TEST(Stranice, CijeleStraniceOpsegaBezPromjeneSadrzaja) {
   std::memcpy(bajtovi + 50, Tekst, sizeof Tekst);
   std::memcpy(bajtovi + 3 * stranica + 7, Tekst, sizeof Tekst);
 
-  PripremiStranice(bajtovi + 100, 6 * stranica);
+  GetParam().pripremi(bajtovi + 100, 6 * stranica);
 
   const auto prisutne = Prisutne(memorija, stranica, Stranica);
   for (std::size_t i = 0; i < Stranica; ++i) {
@@ -53,5 +75,10 @@ TEST(Stranice, CijeleStraniceOpsegaBezPromjeneSadrzaja) {
   EXPECT_EQ(bajtovi[4 * stranica], 0);
   munmap(memorija, Stranica * stranica);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stranice, Pripremljene,
+                         testing::Values(TNacinPripreme{"odmah", PripremiStranice},
+                                         TNacinPripreme{"na_pomocniku", NaPomocniku}),
+                         [](const auto& red) { return std::string(red.param.ime); });
 
 }  // namespace
