@@ -1,15 +1,21 @@
 // The fixture library as the core's GoogleTest tests use it: an error expected by its
-// kind and exact text, the namer of table rows, and the framework-free pieces (the
-// message recorder, the drawings, the temporary directory).
+// kind and exact text, the namer of table rows, a thread kept to one processor, whether
+// a page is resident, and the framework-free pieces (the message and progress recorders,
+// the drawings, the temporary directory).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "core/greske.h"
@@ -17,6 +23,7 @@
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/privremeni_direktorij.h"
+#include "tests/snimac_napretka.h"
 #include "tests/snimac_poruka.h"
 
 void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
@@ -53,6 +60,21 @@ class TNaJednomProcesoru {
  private:
   cpu_set_t prije_;
 };
+
+// Whether the page that holds `adresa` is resident.
+inline bool StranicaPrisutna(const void* adresa) {
+  const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto pocetak = reinterpret_cast<std::uintptr_t>(adresa) / stranica * stranica;
+  unsigned char prisutna = 0;
+  return mincore(reinterpret_cast<void*>(pocetak), 1, &prisutna) == 0 && (prisutna & 1) != 0;
+}
+
+// The same once a helper has made the page present: ten seconds at most are waited.
+inline bool CekajPrisutnuStranicu(const void* adresa) {
+  for (int i = 0; i < 10'000 && !StranicaPrisutna(adresa); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return StranicaPrisutna(adresa);
+}
 
 // The fixture of a reader's tests: the store it reads into, the recorder of its
 // messages, and a temporary directory for the one file each read is written to.

@@ -470,26 +470,10 @@ INSTANTIATE_TEST_SUITE_P(, VelikiFajlUDijelovima,
 
 // ---------------------------------------------------------------- the progress hook
 
-// Records what it was told and on which thread; says stop after `dozvoljeno` calls.
-class TSnimacNapretka : public TNapredak {
- public:
-  explicit TSnimacNapretka(std::size_t dozvoljeno) : dozvoljeno_(dozvoljeno) {}
-  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
-    pozivi.emplace_back(procitano, ukupno);
-    niti.push_back(std::this_thread::get_id());
-    return pozivi.size() < dozvoljeno_;
-  }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> pozivi;
-  std::vector<std::thread::id> niti;
-
- private:
-  std::size_t dozvoljeno_;
-};
-
 TEST_F(Citac, NapredakRasteDoVelicineFajlaNaNitiPoziva) {
   const fs::path ime = Napisi(VelikiFajl(0));
   const auto velicina = static_cast<std::uint64_t>(fs::file_size(ime));
-  TSnimacNapretka napredak(std::numeric_limits<std::size_t>::max());
+  TSnimacNapretka napredak;
   ProcitajPltFajl(s_, poruke_, ime, &napredak);
   EXPECT_EQ(s_.BrojLinija, 1000);
   ASSERT_GE(napredak.pozivi.size(), 2u);

@@ -1,16 +1,13 @@
 // The line store: its operations, its limits and its checked indices.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "core/greske.h"
@@ -146,14 +143,8 @@ TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
   }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto zadnja = reinterpret_cast<std::uintptr_t>(&s.Linija(1)) + (TSkladiste::LinijaUBloku - 1) * sizeof(TLinija);
-  void* stranicaZadnje = reinterpret_cast<void*>((zadnja + stranica - 1) / stranica * stranica);
-  const auto prisutna = [&] {
-    unsigned char p = 0;
-    return mincore(stranicaZadnje, 1, &p) == 0 && (p & 1) != 0;
-  };
-  if (!GetParam())
-    for (int i = 0; i < 10'000 && !prisutna(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_TRUE(prisutna());
+  const void* stranicaZadnje = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
+  EXPECT_TRUE(GetParam() ? StranicaPrisutna(stranicaZadnje) : CekajPrisutnuStranicu(stranicaZadnje));
   for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
   s.Isprazni();
   s.DodajLiniju(7, 8);

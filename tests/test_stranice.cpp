@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <thread>
-#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "core/stranice.h"
+#include "tests/pomocne.h"
 
 namespace {
 
@@ -21,13 +19,6 @@ struct TNacinPripreme {
   void (*pripremi)(void* pocetak, std::size_t duzina);
 };
 
-std::vector<unsigned char> Prisutne(void* pocetak, std::size_t stranica, std::size_t broj) {
-  std::vector<unsigned char> prisutne(broj);
-  if (mincore(pocetak, broj * stranica, prisutne.data()) != 0) ADD_FAILURE() << "mincore failed";
-  for (auto& p : prisutne) p &= 1;
-  return prisutne;
-}
-
 // The helper comes when it comes: its pages are waited for, ten seconds at most,
 // before the end, which would take back a place not yet taken.
 void NaPomocniku(void* pocetak, std::size_t duzina) {
@@ -35,9 +26,7 @@ void NaPomocniku(void* pocetak, std::size_t duzina) {
   priprema.Pokreni(pocetak, duzina);
   const auto stranica = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   const auto kraj = reinterpret_cast<std::uintptr_t>(pocetak) + duzina;
-  auto* posljednja = reinterpret_cast<void*>(kraj / stranica * stranica - stranica);
-  for (int i = 0; i < 10'000 && Prisutne(posljednja, stranica, 1)[0] == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  CekajPrisutnuStranicu(reinterpret_cast<const void*>(kraj / stranica * stranica - stranica));
   priprema.Sacekaj();
 }
 
@@ -65,10 +54,9 @@ TEST_P(Pripremljene, CijeleStraniceBezPromjeneSadrzaja) {
 
   GetParam().pripremi(bajtovi + 100, 6 * stranica);
 
-  const auto prisutne = Prisutne(memorija, stranica, Stranica);
   for (std::size_t i = 0; i < Stranica; ++i) {
     // Page 0 was written, page 7 probed; page 6 lies only partly in the range.
-    EXPECT_EQ(prisutne[i], i != 6 ? 1 : 0) << "page " << i;
+    EXPECT_EQ(StranicaPrisutna(bajtovi + i * stranica), i != 6) << "page " << i;
   }
   EXPECT_STREQ(bajtovi + 50, Tekst);
   EXPECT_STREQ(bajtovi + 3 * stranica + 7, Tekst);

@@ -2,14 +2,12 @@
 // record file reads exactly as the record rules alone read it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/citac.h"
 #include "core/mjerenje.h"
-#include "core/napredak.h"
 #include "core/ucitavanje.h"
 #include "tests/pomocne.h"
 
@@ -94,16 +92,6 @@ INSTANTIATE_TEST_SUITE_P(, Ucitavanje,
                            BezPoruka},
         TPrimjerUcitavanja{"izabrani_hpgl_na_zapisima", Zapisi, TIzborFormata::Hpgl, TFormat::Hpgl, 1, BezPoruka}),
     ImeReda());
-
-// Records every report of the progress hook.
-class TSnimacNapretka : public TNapredak {
- public:
-  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
-    pozivi.emplace_back(procitano, ukupno);
-    return true;
-  }
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> pozivi;
-};
 
 // A plot on one text line is read once: its progress rises to the file's size, never
 // starting over.
