@@ -220,7 +220,7 @@ void TPisacLinija::Zavrsi() {
   std::vector<std::pair<std::int64_t, std::int64_t>> pomaci;
   std::int64_t lijevo = 0;
   for (const TStrana& strana : strane_) {
-    pomaci.emplace_back(lijevo - strana.okvir.minX, -strana.okvir.minY);
+    pomaci.emplace_back(lijevo - strana.okvir.minX, -std::int64_t{strana.okvir.minY});
     lijevo += std::int64_t{strana.okvir.maxX} - strana.okvir.minX + RazmakStrana;
   }
   s_.PomjeriLinije([&](int i) {

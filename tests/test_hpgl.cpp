@@ -304,6 +304,27 @@ TEST_F(Hpgl, TackaIzvan32BitaJeGreskaOpsega) {
   }
 }
 
+// The smallest 32-bit value is a point like any other: the shift that brings it to 0
+// is one more than 32 bits hold.
+TEST_F(Hpgl, NajmanjaTacka32BitaSePomjeraNaNulu) {
+  const struct {
+    const char* sadrzaj;
+    TLinije linije;
+    std::int32_t maxX, maxY;
+  } slucajevi[] = {
+      {"PU0,-2147483648;PD5,-2147483648;", {{{0, 0}, {5, 0}}}, 5, 0},
+      {"PU-2147483648,7;PD-2147483646,9;", {{{0, 0}, {2, 2}}}, 2, 2},
+      {"PU-2147483648,-2147483648;PD-1,-1;", {{{0, 0}, {2147483647, 2147483647}}}, 2147483647, 2147483647},
+  };
+  for (const auto& slucaj : slucajevi) {
+    SCOPED_TRACE(slucaj.sadrzaj);
+    Procitaj(slucaj.sadrzaj);
+    EXPECT_EQ(Linije(), slucaj.linije);
+    EXPECT_EQ(s_.MaxX, slucaj.maxX);
+    EXPECT_EQ(s_.MaxY, slucaj.maxY);
+  }
+}
+
 TEST_F(Hpgl, BrojPrekoGraniceBlokaCitaSeCijeo) {
   // The last digit of 123456 lies in the second block of 256 KB.
   const std::string oznaka = "LB" + std::string(256 * 1024 - 10, 'x') + "\x03";
