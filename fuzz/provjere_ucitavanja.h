@@ -3,11 +3,12 @@
 // the plain model and the result texts.
 #pragma once
 
-#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -28,11 +29,20 @@ class TMemorijskiFajl {
     PROVJERI(pwrite(fd_, podaci, velicina, 0) == static_cast<ssize_t>(velicina));
   }
   const std::string& Ime() const { return ime_; }
-  // The lowest free descriptor: a file left open by the reader would take it.
-  int NajmanjiSlobodanFd() const {
-    const int fd = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-    close(fd);
-    return fd;
+  // How many descriptors are open on the file, its own one included: one the reader
+  // left open would be one more. Descriptors on anything else are not counted, as the
+  // sanitizers' runtime opens and closes its own on other threads at any time.
+  int BrojOtvorenih() const {
+    struct stat fajl {};
+    PROVJERI(fstat(fd_, &fajl) == 0);
+    int broj = 0;
+    for (const auto& opis : std::filesystem::directory_iterator("/proc/self/fd")) {
+      struct stat s {};
+      if (fstat(std::stoi(opis.path().filename().string()), &s) == 0 && s.st_dev == fajl.st_dev &&
+          s.st_ino == fajl.st_ino)
+        ++broj;
+    }
+    return broj;
   }
 
  private:
@@ -90,16 +100,15 @@ class TProvjeraPoruka : public TPoruke {
 void ProvjeriBrojeve(const TSkladiste& s);
 
 // The bytes written to the one file in memory and read by `citaj(ime)` into the store;
-// returns the error that ended the read. Any read leaves no descriptor open, no sound
-// without its message, and the counts ProvjeriBrojeve checks.
+// returns the error that ended the read. Any read leaves no descriptor of the file open,
+// no sound without its message, and the counts ProvjeriBrojeve checks.
 template <typename TCitanje>
 std::optional<TGreska> ProcitajBajtove(const std::uint8_t* podaci, std::size_t velicina, const TSkladiste& s,
                                        const TProvjeraPoruka& poruke, TCitanje&& citaj) {
   static const TMemorijskiFajl fajl;
   fajl.Upisi(podaci, velicina);
-  const int slobodanFd = fajl.NajmanjiSlobodanFd();
   const auto greska = ProbajKorak([&] { citaj(fajl.Ime()); });
-  PROVJERI(fajl.NajmanjiSlobodanFd() == slobodanFd);
+  PROVJERI(fajl.BrojOtvorenih() == 1);
   PROVJERI(!poruke.ZvukBezPoruke());
   ProvjeriBrojeve(s);
   return greska;
