@@ -1,6 +1,7 @@
 #include "core/tekst_fajl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -8,12 +9,33 @@
 #include "core/greske.h"
 #include "core/tekstovi.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The first CR in [od, granica), or granica.
 const char* NadjiCR(const char* od, const char* granica) {
   const void* cr = std::memchr(od, TTekstFajl::CR, static_cast<std::size_t>(granica - od));
   return cr != nullptr ? static_cast<const char*>(cr) : granica;
+}
+
+// NadjiCR within the block, which keeps ZalihaIzaReda bytes after its data, so that 16
+// bytes from od < granica can be loaded. Nearly every line of a plot is shorter than
+// that: its CR is found in one load, without the library call.
+const char* NadjiCRUBloku(const char* od, const char* granica) {
+#if defined(__SSE2__)
+  static_assert(TTekstFajl::ZalihaIzaReda >= 16);
+  const auto ostalo = granica - od;
+  const __m128i bajtovi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
+  auto crovi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bajtovi, _mm_set1_epi8(TTekstFajl::CR))));
+  if (ostalo < 16) crovi &= (1u << ostalo) - 1;
+  if (crovi != 0) return od + std::countr_zero(crovi);
+  if (ostalo <= 16) return granica;
+  od += 16;
+#endif
+  return NadjiCR(od, granica);
 }
 
 // The block with room for the bytes that may be read after a line.
@@ -53,7 +75,7 @@ void TTekstFajl::CitajDio(std::uint64_t od, std::uint64_t do_) {
 std::string_view TTekstFajl::ProcitajRed() {
   // Nearly every line lies whole in the block and is handed out where it lies.
   if (pozicija_ != granica_) {
-    const char* cr = NadjiCR(pozicija_, granica_);
+    const char* cr = NadjiCRUBloku(pozicija_, granica_);
     const auto duzina = static_cast<std::size_t>(cr - pozicija_);
     if (cr != granica_ && duzina <= MaksDuzinaReda) {
       const std::string_view red(pozicija_, duzina);
@@ -69,7 +91,7 @@ std::string_view TTekstFajl::ProcitajRed() {
   PreskociLF();
   std::size_t duzina = 0;
   while (ImaZnak()) {
-    const char* cr = NadjiCR(pozicija_, granica_);
+    const char* cr = NadjiCRUBloku(pozicija_, granica_);
     const auto uzeti = std::min(static_cast<std::size_t>(cr - pozicija_), MaksDuzinaReda - duzina);
     std::memcpy(red_ + duzina, pozicija_, uzeti);
     duzina += uzeti;
