@@ -162,7 +162,8 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
 // taken at once (the file reader lets a word past the record's end be loaded): the
 // position after the digits, or nullptr when there are none, more than seven, or they
 // reach the end of the record. The general way decides those.
-const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vrijednost) {
+[[gnu::always_inline]] inline const char* ProcitajKratkiBroj(const char* p, const char* kraj,
+                                                             std::int32_t& vrijednost) {
   const bool negativan = *p == '-';
   if (negativan) ++p;
   std::uint64_t v = 0;
@@ -177,7 +178,7 @@ const char* ProcitajKratkiBroj(const char* p, const char* kraj, std::int32_t& vr
 // 16 bytes after "PD" are looked at at once (the file reader lets them be loaded), and
 // where the digits, the blank, the ";" and the minus signs stand is read off masks, so
 // that neither number waits for the other.
-bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+[[gnu::always_inline]] inline bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
   const char* const p = S.data() + 2;
   const auto n = static_cast<unsigned>(S.size() - 2);
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -205,7 +206,7 @@ bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
 // Nearly every record reads '<x> <y>;' with short decimal numbers: both are taken in
 // one pass on the way to the blank and the ";". False for anything else, which goes
 // the general way, which gives the same values for these.
-bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
+[[gnu::always_inline]] inline bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
 #if defined(__SSE2__)
   if (S.size() <= 18) return ProcitajKratkiZapis(S, x, y);
 #endif
@@ -237,7 +238,7 @@ bool JeObicnaKoordinata(std::int32_t v) { return v > NeuspjelaKoordinata && v <=
 bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] == 'U' || S[1] == 'D'); }
 
 // Notes a PU or PD record; other text lines are no records.
-void UzmiZapis(TDioZapisa& dio, std::string_view S) {
+[[gnu::always_inline]] inline void UzmiZapis(TDioZapisa& dio, std::string_view S) {
   if (!JeZapis(S)) return;
   const bool pu = S[1] == 'U';
   std::int32_t x = 0;
@@ -254,11 +255,28 @@ void UzmiZapis(TDioZapisa& dio, std::string_view S) {
 
 // Every record of the lines that begin in the part. No rule of the store is applied
 // here, so that the parts can be scanned side by side.
-void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio) {
+[[gnu::always_inline]] inline void SkenirajDioTijelo(TTekstFajl& fajl, TDioZapisa& dio) {
   dio.tacke.clear();
   dio.posebni.clear();
-  while (!fajl.Kraj()) UzmiZapis(dio, fajl.ProcitajRed());
+  // GCC takes always_inline on a lambda only in this spelling.
+  fajl.ZaSvakiRed([&dio](std::string_view S) __attribute__((always_inline)) { UzmiZapis(dio, S); });
   dio.krajTeksta = fajl.KrajTeksta();
+}
+
+void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioTijelo(fajl, dio); }
+
+// The same scan where a shift by a count and a bit scan are one instruction each, as
+// the masks of the short records want: a few per cent off a load on one processor.
+// (With AVX2 as well it is no faster, on some processors slower.)
+[[gnu::target("bmi,bmi2")]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioTijelo(fajl, dio); }
+
+void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio) {
+  static const bool bmi2 = __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+  if (bmi2) {
+    SkenirajDioBmi2(fajl, dio);
+  } else {
+    SkenirajDioSse2(fajl, dio);
+  }
 }
 
 // A coordinate is held in 16 bits (a valid value outside is the range error);

@@ -1,7 +1,6 @@
 #include "core/tekst_fajl.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -9,34 +8,7 @@
 #include "core/greske.h"
 #include "core/tekstovi.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// The first CR in [od, granica), or granica.
-const char* NadjiCR(const char* od, const char* granica) {
-  const void* cr = std::memchr(od, TTekstFajl::CR, static_cast<std::size_t>(granica - od));
-  return cr != nullptr ? static_cast<const char*>(cr) : granica;
-}
-
-// NadjiCR within the block, which keeps ZalihaIzaReda bytes after its data, so that 16
-// bytes from od < granica can be loaded. Nearly every line of a plot is shorter than
-// that: its CR is found in one load, without the library call.
-const char* NadjiCRUBloku(const char* od, const char* granica) {
-#if defined(__SSE2__)
-  static_assert(TTekstFajl::ZalihaIzaReda >= 16);
-  const auto ostalo = granica - od;
-  const __m128i bajtovi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
-  auto crovi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bajtovi, _mm_set1_epi8(TTekstFajl::CR))));
-  if (ostalo < 16) crovi &= (1u << ostalo) - 1;
-  if (crovi != 0) return od + std::countr_zero(crovi);
-  if (ostalo <= 16) return granica;
-  od += 16;
-#endif
-  return NadjiCR(od, granica);
-}
 
 // The block with room for the bytes that may be read after a line.
 std::unique_ptr<char[]> NapraviBlok() {
@@ -84,6 +56,22 @@ std::string_view TTekstFajl::ProcitajRed() {
     }
   }
   return ProcitajRedPrekoBloka();
+}
+
+std::string_view TTekstFajl::CijeliRedovi() {
+  if (pozicija_ == granica_) return {};
+  const char* const blok = blok_.get();
+  // The last CR taken stands before the part's end and before the block's last byte.
+  const std::uint64_t od = static_cast<std::uint64_t>(pozicija_ - blok);
+  const std::uint64_t dokle = std::min(krajDijelaUBloku_, static_cast<std::uint64_t>(granica_ - 1 - blok));
+  if (dokle <= od) return {};
+  const void* cr = memrchr(pozicija_, CR, static_cast<std::size_t>(dokle - od));
+  if (cr == nullptr) return {};
+  const char* kraj = static_cast<const char*>(cr) + 1;
+  if (*kraj == LF) ++kraj;
+  const std::string_view redovi(pozicija_, static_cast<std::size_t>(kraj - pozicija_));
+  pozicija_ = kraj;
+  return redovi;
 }
 
 // Kept out of ProcitajRed so that the common path stays small.

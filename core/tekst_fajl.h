@@ -1,14 +1,21 @@
 // Text-line input from a file, read in large blocks, whole or one part at a time.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/ulazni_fajl.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // A text file taken line by line as the plotter files were written: a CR (13) ends a
 // text line and an LF (10) right after it belongs to that line end; an LF alone is an
@@ -48,6 +55,13 @@ class TTekstFajl {
   // call of ProcitajRed or Kraj, and ZalihaIzaReda bytes after it may be read.
   std::string_view ProcitajRed();
 
+  // Every line from here to the end of the part, as ProcitajRed gives them, handed to
+  // `uzmi` in turn. The lines that lie whole in the block are split where they stand,
+  // without a call per line; the text handed out stays valid only during the call of
+  // `uzmi`, and ZalihaIzaReda bytes after it may be read.
+  template <class F>
+  void ZaSvakiRed(F&& uzmi);
+
   // True at the physical end of the file, when the next character is Ctrl-Z, or when
   // the next line begins beyond the part.
   bool Kraj() {
@@ -60,6 +74,11 @@ class TTekstFajl {
   bool KrajTeksta() const { return !izaDijela_ && pozicija_ == granica_; }
 
  private:
+  // The lines from the next one on that lie whole in the block, their line ends
+  // included, and begin within the part, taken as read; empty when the next line is
+  // not such. Only a line whose CR is followed by a byte of the block counts: its LF,
+  // or the byte that is none, is known.
+  std::string_view CijeliRedovi();
   // A line that crosses into the next block or is longer than 255 characters.
   std::string_view ProcitajRedPrekoBloka();
   // The end test once the block is used up.
@@ -89,6 +108,48 @@ class TTekstFajl {
   bool izaDijela_ = false;          // the line read last runs on past the part's end
   char red_[MaksDuzinaReda + ZalihaIzaReda]{};
 };
+
+// The first CR in [od, granica), or granica.
+inline const char* NadjiCR(const char* od, const char* granica) {
+  const void* cr = std::memchr(od, TTekstFajl::CR, static_cast<std::size_t>(granica - od));
+  return cr != nullptr ? static_cast<const char*>(cr) : granica;
+}
+
+// NadjiCR where 16 bytes from od < granica can be loaded, as in the reader's block,
+// which keeps ZalihaIzaReda bytes after its data. Nearly every line of a plot is
+// shorter than that: its CR is found in one load, without the library call.
+[[gnu::always_inline]] inline const char* NadjiCRUBloku(const char* od, const char* granica) {
+#if defined(__SSE2__)
+  static_assert(TTekstFajl::ZalihaIzaReda >= 16);
+  const auto ostalo = granica - od;
+  const __m128i bajtovi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
+  auto crovi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bajtovi, _mm_set1_epi8(TTekstFajl::CR))));
+  if (ostalo < 16) crovi &= (1u << ostalo) - 1;
+  if (crovi != 0) return od + std::countr_zero(crovi);
+  if (ostalo <= 16) return granica;
+  od += 16;
+#endif
+  return NadjiCR(od, granica);
+}
+
+template <class F>
+[[gnu::always_inline]] inline void TTekstFajl::ZaSvakiRed(F&& uzmi) {
+  while (!Kraj()) {
+    const std::string_view redovi = CijeliRedovi();
+    if (redovi.empty()) {
+      uzmi(ProcitajRed());
+      continue;
+    }
+    const char* p = redovi.data();
+    const char* const kraj = p + redovi.size();
+    while (p != kraj) {
+      const char* cr = NadjiCRUBloku(p, kraj);
+      uzmi(std::string_view(p, std::min(static_cast<std::size_t>(cr - p), MaksDuzinaReda)));
+      p = cr + 1;
+      if (p != kraj && *p == LF) ++p;
+    }
+  }
+}
 
 // The first CR or Ctrl-Z in the bytes, or 0 when neither is there. In a text that has
 // not ended before them, a CR first means that another text line may follow.

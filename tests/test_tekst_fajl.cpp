@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/greske.h"
@@ -46,28 +47,40 @@ class RedoviFajla : public TekstFajl, public testing::WithParamInterface<TPrimje
 
 TEST_P(RedoviFajla, DijeliSeNaRedove) { EXPECT_EQ(ProcitajSve(GetParam().sadrzaj), GetParam().redovi); }
 
+// How a part's lines are taken: one call a line, or the whole part in one call.
+enum class TNacin { PoRedu, ZaSvakiRed };
+
 // The lines of the parts, part after part until one ends the text.
-TRedovi ProcitajDijelove(TTekstFajl& citac, const std::vector<std::uint64_t>& granice) {
+TRedovi ProcitajDijelove(TTekstFajl& citac, const std::vector<std::uint64_t>& granice,
+                         TNacin nacin = TNacin::PoRedu) {
   TRedovi redovi;
   for (std::size_t i = 0; i < granice.size(); ++i) {
     citac.CitajDio(i == 0 ? 0 : granice[i - 1], granice[i]);
-    while (!citac.Kraj()) redovi.emplace_back(citac.ProcitajRed());
+    if (nacin == TNacin::PoRedu) {
+      while (!citac.Kraj()) redovi.emplace_back(citac.ProcitajRed());
+    } else {
+      citac.ZaSvakiRed([&redovi](std::string_view red) { redovi.emplace_back(red); });
+    }
     if (citac.KrajTeksta()) break;
   }
   return redovi;
 }
 
 // Cut into three parts at any two places, the file gives the lines it gives whole: a
-// line belongs to the part it begins in, whatever of it lies beyond.
+// line belongs to the part it begins in, whatever of it lies beyond. The same holds
+// when each part's lines are taken in one call.
 TEST_P(RedoviFajla, DijeloviDajuIsteRedove) {
   const std::string& sadrzaj = GetParam().sadrzaj;
   const TUlazniFajl fajl(Napisi(sadrzaj));
   TTekstFajl citac(fajl);  // one reader for every cut, as each helper keeps one
   const TRedovi cijeli = ProcitajDijelove(citac, {UINT64_MAX});
   const std::uint64_t n = sadrzaj.size();
-  for (std::uint64_t a = 0; a <= n + 1; ++a) {
-    for (std::uint64_t b = a; b <= n + 1; ++b) {
-      ASSERT_EQ(ProcitajDijelove(citac, {a, b, UINT64_MAX}), cijeli) << "parts end at " << a << " and " << b;
+  for (const TNacin nacin : {TNacin::PoRedu, TNacin::ZaSvakiRed}) {
+    for (std::uint64_t a = 0; a <= n + 1; ++a) {
+      for (std::uint64_t b = a; b <= n + 1; ++b) {
+        ASSERT_EQ(ProcitajDijelove(citac, {a, b, UINT64_MAX}, nacin), cijeli)
+            << "parts end at " << a << " and " << b << (nacin == TNacin::PoRedu ? ", line by line" : ", in one call");
+      }
     }
   }
 }
@@ -126,6 +139,9 @@ TEST_P(GranicaBloka, NeMijenjaRedove) {
   TRedovi ocekivani = RedoviPopune(popuna);
   ocekivani.insert(ocekivani.end(), p.redovi.begin(), p.redovi.end());
   EXPECT_EQ(ProcitajSve(popuna + p.tekst), ocekivani);
+  const TUlazniFajl fajl(Napisi(popuna + p.tekst));
+  TTekstFajl citac(fajl);
+  EXPECT_EQ(ProcitajDijelove(citac, {UINT64_MAX}, TNacin::ZaSvakiRed), ocekivani) << "in one call";
 }
 
 INSTANTIATE_TEST_SUITE_P(, GranicaBloka,
