@@ -174,13 +174,13 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
 }
 
 #if defined(__SSE2__)
-// ProcitajUobicajeniZapis for a record of at most 18 characters, nearly every one: its
-// 16 bytes after "PD" are looked at at once (the file reader lets them be loaded), and
-// where the digits, the blank, the ";" and the minus signs stand is read off masks, so
-// that neither number waits for the other.
+// ProcitajUobicajeniZapis for a record of at most 16 characters, nearly every one: its
+// 16 bytes are looked at at once (the file reader lets them be loaded, and has just
+// loaded them to find the line's end), and where the digits, the blank, the ";" and
+// the minus signs stand is read off masks, so that neither number waits for the other.
 [[gnu::always_inline]] inline bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
-  const char* const p = S.data() + 2;
-  const auto n = static_cast<unsigned>(S.size() - 2);
+  const char* const p = S.data();
+  const auto n = static_cast<unsigned>(S.size());
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const auto znakovi = [&b](char znak) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(znak))));
@@ -188,7 +188,7 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
   // Only the record's own bytes count as digits: the digits may not reach its end.
   const unsigned cifre = MaskaCifara(b) & ((1u << n) - 1);
   const unsigned minusi = znakovi('-');
-  const unsigned odX = minusi & 1;
+  const unsigned odX = 2 + ((minusi >> 2) & 1);
   const unsigned krajX = odX + static_cast<unsigned>(std::countr_one(cifre >> odX));
   const bool negativanY = ((minusi >> (krajX + 1)) & 1) != 0;
   const unsigned odY = krajX + 1 + (negativanY ? 1 : 0);
@@ -198,7 +198,7 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
   if (krajX - odX - 1 > 6 || krajY - odY - 1 > 6 || krajY >= n || ((znakovi(' ') >> krajX) & 1) == 0 ||
       ((znakovi(';') >> krajY) & 1) == 0)
     return false;
-  VrijednostiPara(CifreNaVrhu(p + odX, krajX - odX), odX != 0, CifreNaVrhu(p + odY, krajY - odY), negativanY, x, y);
+  VrijednostiPara(CifreNaVrhu(p + odX, krajX - odX), odX != 2, CifreNaVrhu(p + odY, krajY - odY), negativanY, x, y);
   return true;
 }
 #endif
@@ -208,7 +208,7 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
 // the general way, which gives the same values for these.
 [[gnu::always_inline]] inline bool ProcitajUobicajeniZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
 #if defined(__SSE2__)
-  if (S.size() <= 18) return ProcitajKratkiZapis(S, x, y);
+  if (S.size() <= 16) return ProcitajKratkiZapis(S, x, y);
 #endif
   const char* const kraj = S.data() + S.size();
   const char* p = ProcitajKratkiBroj(S.data() + 2, kraj, x);
