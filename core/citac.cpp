@@ -176,18 +176,16 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
 #if defined(__SSE2__)
 // ProcitajUobicajeniZapis for a record of at most 16 characters, nearly every one: its
 // 16 bytes are looked at at once (the file reader lets them be loaded, and has just
-// loaded them to find the line's end), and where the digits, the blank, the ";" and
-// the minus signs stand is read off masks, so that neither number waits for the other.
+// loaded them to find the line's end), and where the digits and the minus signs stand
+// is read off masks, so that neither number waits for the other; the blank and the
+// ";" are then single bytes at places the masks give.
 [[gnu::always_inline]] inline bool ProcitajKratkiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
   const char* const p = S.data();
   const auto n = static_cast<unsigned>(S.size());
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const auto znakovi = [&b](char znak) {
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8(znak))));
-  };
   // Only the record's own bytes count as digits: the digits may not reach its end.
   const unsigned cifre = MaskaCifara(b) & ((1u << n) - 1);
-  const unsigned minusi = znakovi('-');
+  const auto minusi = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, _mm_set1_epi8('-'))));
   const unsigned odX = 2 + ((minusi >> 2) & 1);
   const unsigned krajX = odX + static_cast<unsigned>(std::countr_one(cifre >> odX));
   const bool negativanY = ((minusi >> (krajX + 1)) & 1) != 0;
@@ -195,9 +193,7 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
   const unsigned krajY = odY + static_cast<unsigned>(std::countr_one(cifre >> odY));
   // One to seven digits each (unsigned, none wraps past six), the blank, and the ";"
   // within the record: the bytes after it may hold anything.
-  if (krajX - odX - 1 > 6 || krajY - odY - 1 > 6 || krajY >= n || ((znakovi(' ') >> krajX) & 1) == 0 ||
-      ((znakovi(';') >> krajY) & 1) == 0)
-    return false;
+  if (krajX - odX - 1 > 6 || krajY - odY - 1 > 6 || krajY >= n || p[krajX] != ' ' || p[krajY] != ';') return false;
   VrijednostiPara(CifreNaVrhu(p + odX, krajX - odX), odX != 2, CifreNaVrhu(p + odY, krajY - odY), negativanY, x, y);
   return true;
 }
@@ -243,7 +239,15 @@ bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] 
   const bool pu = S[1] == 'U';
   std::int32_t x = 0;
   std::int32_t y = 0;
-  const bool nadjene = ProcitajUobicajeniZapis(S, x, y) || ProcitajBiloKojiZapis(S, x, y);
+  bool nadjene = ProcitajUobicajeniZapis(S, x, y);
+  if (!nadjene) {
+    // Apart, so that the common path keeps x and y in registers.
+    std::int32_t x2 = 0;
+    std::int32_t y2 = 0;
+    nadjene = ProcitajBiloKojiZapis(S, x2, y2);
+    x = x2;
+    y = y2;
+  }
   const auto indeks = static_cast<std::uint32_t>(dio.tacke.size());
   if (!pu && nadjene && JeObicnaKoordinata(x) && JeObicnaKoordinata(y)) {
     dio.tacke.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
