@@ -37,9 +37,11 @@ struct alignas(TLinija) TMjestoLinije {
 // The program's state. The window uses the one instance `Skladiste`; the batch
 // command and the tests make their own.
 struct TSkladiste {
-  // Line i lives in block (i - 1) / LinijaUBloku, always in the same place, so that a
-  // large drawing takes its memory in a few allocations: one per line made the system
-  // grow the heap a thousand times, each time stopping the readers' threads.
+  // The memory of every line is taken with the first and kept with the store: taken a
+  // block at a time, the heap grew while the readers' threads were faulting pages in,
+  // and the reading thread waited for them, a third of a large HP-GL load on 15
+  // processors. Only the pages of the lines loaded become resident; where the
+  // processors are few, those of LinijaUBloku lines are made present at once.
   static constexpr int LinijaUBloku = 64;
 
   std::int16_t BrojLinija = 0;
@@ -99,10 +101,14 @@ struct TSkladiste {
   void UkloniZadnjuLiniju();
 
  private:
-  // Each new block's pages are made present on a helper while the lines fill it. Before
-  // the blocks, so that a move waits for it before it gives the old blocks back.
+  // Makes the pages of lines blok * LinijaUBloku + 1 .. on present, on a helper.
+  void PripremiBlok(int blok);
+
+  // A new block's pages are made present on a helper while the lines fill it. Before
+  // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
-  std::unique_ptr<TMjestoLinije[]> blokovi_[(MaksLinija + LinijaUBloku - 1) / LinijaUBloku];
+  std::unique_ptr<TMjestoLinije[]> mjesta_;  // line i at mjesta_[i - 1], always in the same place
+  int zapocetiBlokovi_ = 0;                   // blocks of LinijaUBloku lines with a line made
 };
 
 extern TSkladiste Skladiste;

@@ -38,24 +38,22 @@ void OcekujGresku(TVrstaGreske vrsta, std::string_view tekst, auto&& radnja) {
 
 void OcekujGreskuOpsega(auto&& radnja) { OcekujGresku(TVrstaGreske::Opseg, tekst::GreskaOpsega, radnja); }
 
-// The calling thread kept to the first of its processors for the object's life, as
-// under `taskset -c N`: the core then sees one processor.
-class TNaJednomProcesoru {
+// The calling thread kept to the first `broj` of its processors (all of them when it
+// has fewer) for the object's life, as under `taskset -c N`: the core then sees that
+// many processors.
+class TNaProcesorima {
  public:
-  TNaJednomProcesoru() {
+  explicit TNaProcesorima(int broj) {
     if (sched_getaffinity(0, sizeof prije_, &prije_) != 0) ADD_FAILURE() << "sched_getaffinity failed";
-    cpu_set_t jedan;
-    CPU_ZERO(&jedan);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-      if (CPU_ISSET(cpu, &prije_)) {
-        CPU_SET(cpu, &jedan);
-        break;
-      }
-    if (sched_setaffinity(0, sizeof jedan, &jedan) != 0) ADD_FAILURE() << "sched_setaffinity failed";
+    cpu_set_t prvi;
+    CPU_ZERO(&prvi);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&prvi) < broj; ++cpu)
+      if (CPU_ISSET(cpu, &prije_)) CPU_SET(cpu, &prvi);
+    if (sched_setaffinity(0, sizeof prvi, &prvi) != 0) ADD_FAILURE() << "sched_setaffinity failed";
   }
-  ~TNaJednomProcesoru() { sched_setaffinity(0, sizeof prije_, &prije_); }
-  TNaJednomProcesoru(const TNaJednomProcesoru&) = delete;
-  TNaJednomProcesoru& operator=(const TNaJednomProcesoru&) = delete;
+  ~TNaProcesorima() { sched_setaffinity(0, sizeof prije_, &prije_); }
+  TNaProcesorima(const TNaProcesorima&) = delete;
+  TNaProcesorima& operator=(const TNaProcesorima&) = delete;
 
  private:
   cpu_set_t prije_;

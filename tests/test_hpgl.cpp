@@ -365,7 +365,7 @@ TEST_F(Hpgl, VelikiFajlKaoNaJednojNiti) {
   // On one processor the file is read by this thread alone.
   poruke_.Zapis.clear();
   {
-    const TNaJednomProcesoru jedan;
+    const TNaProcesorima jedan(1);
     Procitaj(sadrzaj);
   }
 

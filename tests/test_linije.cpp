@@ -12,6 +12,7 @@
 
 #include "core/greske.h"
 #include "core/linije.h"
+#include "core/niti.h"
 #include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
@@ -107,52 +108,56 @@ INSTANTIATE_TEST_SUITE_P(
                     TRunTjemena{"negativan_broj", 2, -1, false}),
     ImeReda());
 
-// No memory for a new line: "Out of memory", and the store is as it was.
-// Memory is taken a block of lines at a time: the first line past a full block asks
-// for it.
+// No memory for the lines: "Out of memory", and the store stays empty and usable. The
+// memory of every line is taken with the first and kept while the store lives, so that
+// a store emptied and filled again asks for none.
 TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   TSkladiste s;
-  constexpr int Pune = TSkladiste::LinijaUBloku;
-  for (int i = 1; i <= Pune; ++i) s.DodajLiniju(i, 2);
-  s.DodajTjeme(3, 4);
   {
     TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
     OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, [&] { s.DodajLiniju(5, 6); });
     EXPECT_EQ(bezMemorije.Odbijene(), 1);
   }
-  EXPECT_EQ(s.BrojLinija, Pune);
-  EXPECT_EQ(s.Linija(Pune).BrojTjemena, 2);
-  EXPECT_EQ(s.Linija(Pune).X[2], 3);
-  OcekujGreskuOpsega([&] { s.Linija(Pune + 1); });
-  s.DodajLiniju(5, 6);
-  EXPECT_EQ(s.Linija(Pune + 1).X[1], 5);
+  EXPECT_EQ(s.BrojLinija, 0);
+  OcekujGreskuOpsega([&] { s.Linija(1); });
+  for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, 2);
+  s.Isprazni();
+  {
+    TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
+    for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, 3);
+    EXPECT_EQ(bezMemorije.Odbijene(), 0);
+  }
+  EXPECT_EQ(s.Linija(TSkladiste::LinijaUBloku + 1).Y[1], 3);
 }
 
-// A new block's pages are made present before its lines are written: the last line of
-// block 0, never written, becomes resident once line 1 is made. On one processor that
-// happens at once, with helpers within ten seconds at most. Emptying the store
-// meanwhile waits for the helper.
-class StraniceBloka : public testing::TestWithParam<bool> {};
+// Where the processors are few, a new block's pages are made present before its lines
+// are written: the last line of block 0, never written, becomes resident once line 1 is
+// made. On one processor that happens at once, on two on a helper within ten seconds
+// at most. Emptying the store meanwhile waits for the helper.
+class StraniceBloka : public testing::TestWithParam<int> {};
 
 TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
+  if (BrojProcesora() < GetParam()) GTEST_SKIP() << "fewer processors than " << GetParam();
   TSkladiste s;
   {
-    std::optional<TNaJednomProcesoru> jedan;
-    if (GetParam()) jedan.emplace();
+    const TNaProcesorima procesori(GetParam());
     s.DodajLiniju(1, 2);
   }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto zadnja = reinterpret_cast<std::uintptr_t>(&s.Linija(1)) + (TSkladiste::LinijaUBloku - 1) * sizeof(TLinija);
   const void* stranicaZadnje = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
-  EXPECT_TRUE(GetParam() ? StranicaPrisutna(stranicaZadnje) : CekajPrisutnuStranicu(stranicaZadnje));
-  for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
+  EXPECT_TRUE(GetParam() == 1 ? StranicaPrisutna(stranicaZadnje) : CekajPrisutnuStranicu(stranicaZadnje));
+  {
+    const TNaProcesorima procesori(GetParam());
+    for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
+  }
   s.Isprazni();
   s.DodajLiniju(7, 8);
   EXPECT_EQ(s.Linija(1).X[1], 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceBloka, testing::Values(true, false),
-                         [](const auto& red) { return std::string(red.param ? "jedan_procesor" : "pomocnik"); });
+INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceBloka, testing::Values(1, 2),
+                         [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {
   TSkladiste s;
