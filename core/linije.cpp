@@ -50,10 +50,12 @@ void TSkladiste::Isprazni() {
 
 void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   auto& mjesto = Linije[BrojLinija + 1];
-  if (!mjesta_) {
-    mjesta_.reset(new (std::nothrow) TMjestoLinije[MaksLinija]);
-    if (!mjesta_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-    zapocetiBlokovi_ = 0;
+  const bool uPrvomBloku = BrojLinija < LinijaUBloku;
+  auto& soba = uPrvomBloku ? prviBlok_ : ostaliBlokovi_;
+  if (!soba) {
+    soba.reset(new (std::nothrow) TMjestoLinije[uPrvomBloku ? LinijaUBloku : MaksLinija - LinijaUBloku]);
+    if (!soba) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+    zapocetiBlokovi_ = uPrvomBloku ? 0 : 1;
   }
   const int blok = BrojLinija / LinijaUBloku;
   if (blok == zapocetiBlokovi_) {
@@ -62,12 +64,16 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   }
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
-  TLinija* nova = new (&mjesta_[BrojLinija]) TLinija;
+  TLinija* nova = new (MjestoLinije(BrojLinija)) TLinija;
   mjesto = nova;
   nova->BrojTjemena = 1;
   nova->X[1] = x;
   nova->Y[1] = y;
   ++BrojLinija;
+}
+
+TMjestoLinije* TSkladiste::MjestoLinije(int indeks) {
+  return indeks < LinijaUBloku ? &prviBlok_[indeks] : &ostaliBlokovi_[indeks - LinijaUBloku];
 }
 
 void TSkladiste::PripremiBlok(int blok) {
@@ -79,7 +85,7 @@ void TSkladiste::PripremiBlok(int blok) {
   if (!priprema_) return;
   const int prvaLinija = blok * LinijaUBloku;
   const int linija = std::min(LinijaUBloku, MaksLinija - prvaLinija);
-  priprema_->Pokreni(&mjesta_[prvaLinija], sizeof(TMjestoLinije) * static_cast<std::size_t>(linija));
+  priprema_->Pokreni(MjestoLinije(prvaLinija), sizeof(TMjestoLinije) * static_cast<std::size_t>(linija));
 }
 
 void TSkladiste::DodajTjemena(const std::int32_t* x, const std::int32_t* y, int broj) {

@@ -37,11 +37,13 @@ struct alignas(TLinija) TMjestoLinije {
 // The program's state. The window uses the one instance `Skladiste`; the batch
 // command and the tests make their own.
 struct TSkladiste {
-  // The memory of every line is taken with the first and kept with the store: taken a
-  // block at a time, the heap grew while the readers' threads were faulting pages in,
-  // and the reading thread waited for them, a third of a large HP-GL load on 15
-  // processors. Only the pages of the lines loaded become resident; where the
-  // processors are few, those of LinijaUBloku lines are made present at once.
+  // The memory of the first LinijaUBloku lines is taken with the first, that of all the
+  // others with the next, and both are kept with the store: taken a block at a time,
+  // the heap grew while the readers' threads were faulting pages in, and the reading
+  // thread waited for them, a third of a large HP-GL load on 15 processors. A small
+  // drawing takes only the first block, as a fresh store for each fuzzed input does.
+  // Only the pages of the lines loaded become resident; where the processors are few,
+  // those of a block are made present at once.
   static constexpr int LinijaUBloku = 64;
 
   std::int16_t BrojLinija = 0;
@@ -101,14 +103,17 @@ struct TSkladiste {
   void UkloniZadnjuLiniju();
 
  private:
+  TMjestoLinije* MjestoLinije(int indeks);
   // Makes the pages of lines blok * LinijaUBloku + 1 .. on present, on a helper.
   void PripremiBlok(int blok);
 
   // A new block's pages are made present on a helper while the lines fill it. Before
   // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
-  std::unique_ptr<TMjestoLinije[]> mjesta_;  // line i at mjesta_[i - 1], always in the same place
-  int zapocetiBlokovi_ = 0;                   // blocks of LinijaUBloku lines with a line made
+  // Line i at MjestoLinije(i - 1), always in the same place.
+  std::unique_ptr<TMjestoLinije[]> prviBlok_;
+  std::unique_ptr<TMjestoLinije[]> ostaliBlokovi_;
+  int zapocetiBlokovi_ = 0;  // blocks of LinijaUBloku lines with a line made
 };
 
 extern TSkladiste Skladiste;

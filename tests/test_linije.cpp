@@ -108,26 +108,36 @@ INSTANTIATE_TEST_SUITE_P(
                     TRunTjemena{"negativan_broj", 2, -1, false}),
     ImeReda());
 
-// No memory for the lines: "Out of memory", and the store stays empty and usable. The
-// memory of every line is taken with the first and kept while the store lives, so that
-// a store emptied and filled again asks for none.
+// No memory for a new line: "Out of memory", and the store is as it was. The memory of
+// the first block's lines is taken with the first line, that of all the others with
+// the first line past the block, and both are kept while the store lives, so that a
+// store emptied and filled again asks for none.
 TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   TSkladiste s;
-  {
-    TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
+  constexpr int Pune = TSkladiste::LinijaUBloku;
+  const auto bezMemorije = [&](int ocekivanoOdbijenih) {
+    TNeuspjelaAlokacija odbija(sizeof(TLinija));
     OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, [&] { s.DodajLiniju(5, 6); });
-    EXPECT_EQ(bezMemorije.Odbijene(), 1);
-  }
+    EXPECT_EQ(odbija.Odbijene(), ocekivanoOdbijenih);
+  };
+  bezMemorije(1);
   EXPECT_EQ(s.BrojLinija, 0);
-  OcekujGreskuOpsega([&] { s.Linija(1); });
-  for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, 2);
+  for (int i = 1; i <= Pune; ++i) s.DodajLiniju(i, 2);
+  s.DodajTjeme(3, 4);
+  bezMemorije(1);
+  EXPECT_EQ(s.BrojLinija, Pune);
+  EXPECT_EQ(s.Linija(Pune).BrojTjemena, 2);
+  EXPECT_EQ(s.Linija(Pune).X[2], 3);
+  OcekujGreskuOpsega([&] { s.Linija(Pune + 1); });
+  s.DodajLiniju(5, 6);
+  EXPECT_EQ(s.Linija(Pune + 1).X[1], 5);
   s.Isprazni();
   {
-    TNeuspjelaAlokacija bezMemorije(sizeof(TLinija));
-    for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, 3);
-    EXPECT_EQ(bezMemorije.Odbijene(), 0);
+    TNeuspjelaAlokacija odbija(sizeof(TLinija));
+    for (int i = 1; i <= Pune + 1; ++i) s.DodajLiniju(i, 3);
+    EXPECT_EQ(odbija.Odbijene(), 0);
   }
-  EXPECT_EQ(s.Linija(TSkladiste::LinijaUBloku + 1).Y[1], 3);
+  EXPECT_EQ(s.Linija(Pune + 1).Y[1], 3);
 }
 
 // Where the processors are few, a new block's pages are made present before its lines
