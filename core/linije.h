@@ -104,7 +104,8 @@ struct TSkladiste {
 
  private:
   TMjestoLinije* MjestoLinije(int indeks);
-  // Makes the pages of lines blok * LinijaUBloku + 1 .. on present, on a helper.
+  // Makes the pages of lines blok * LinijaUBloku + 1 .. on present: on a helper, on the
+  // calling thread where there is no other processor.
   void PripremiBlok(int blok);
 
   // A new block's pages are made present on a helper while the lines fill it. Before
