@@ -56,6 +56,10 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
     soba.reset(new (std::nothrow) TMjestoLinije[uPrvomBloku ? LinijaUBloku : MaksLinija - LinijaUBloku]);
     if (!soba) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
     zapocetiBlokovi_ = uPrvomBloku ? 0 : 1;
+    // A drawing of more than one block may take all of this room: its pages come
+    // cheaper large. The first block's stay small, as a small drawing takes little.
+    if (!uPrvomBloku)
+      TraziVelikeStranice(soba.get(), sizeof(TMjestoLinije) * static_cast<std::size_t>(MaksLinija - LinijaUBloku));
   }
   const int blok = BrojLinija / LinijaUBloku;
   if (blok == zapocetiBlokovi_) {

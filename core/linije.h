@@ -42,8 +42,9 @@ struct TSkladiste {
   // the heap grew while the readers' threads were faulting pages in, and the reading
   // thread waited for them, a third of a large HP-GL load on 15 processors. A small
   // drawing takes only the first block, as a fresh store for each fuzzed input does.
-  // Only the pages of the lines loaded become resident; where the processors are few,
-  // those of a block are made present at once.
+  // Only the pages of the lines loaded become resident, those of the others' room huge
+  // where the system has them free; where the processors are few, those of a block are
+  // made present at once.
   static constexpr int LinijaUBloku = 64;
 
   std::int16_t BrojLinija = 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "core/bazen_niti.h"
 
@@ -13,6 +14,24 @@
 // filling of it: the largest drawing's store takes 8,000 of them. Where the system
 // cannot, nothing happens, and the writes fault the pages in as before.
 void PripremiStranice(void* pocetak, std::size_t duzina);
+
+// Asks that the whole huge pages within [pocetak, pocetak + duzina) be huge pages, when
+// the system holds free at least twice as many blocks of that size as the range takes.
+// A huge page costs one fault and one clearing in place of 512 faults: the largest
+// drawing's lines are made present in 2 ms in place of 10. Where the free blocks are
+// too few the system would make them by moving memory first, which stalled loads for
+// 30 to 330 ms on a busy machine: there the pages stay small.
+void TraziVelikeStranice(void* pocetak, std::size_t duzina);
+
+// The size of a huge page of plain memory in bytes, 0 where the system has none.
+std::size_t VelicinaVelikeStranice();
+
+// The free blocks of memory the size of a huge page that the system holds now.
+long SlobodnihVelikihStranica();
+
+// The free blocks of at least 2^red pages, each of 2^(red + k) pages counted as 2^k,
+// in the text of /proc/buddyinfo; 0 for text of another form.
+long SlobodnihBlokova(std::string_view buddyinfo, int red);
 
 // PripremiStranice on a helper of the shared pool while the caller goes on; on the
 // calling thread at once when there is no other processor or no helper to be had. The

@@ -1,7 +1,7 @@
 // The fixture library as the core's GoogleTest tests use it: an error expected by its
 // kind and exact text, the namer of table rows, a thread kept to one processor, whether
-// a page is resident, and the framework-free pieces (the message and progress recorders,
-// the drawings, the temporary directory).
+// a page is resident, the mapping that holds an address, and the framework-free pieces
+// (the message and progress recorders, the drawings, the temporary directory).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -72,6 +75,35 @@ inline bool CekajPrisutnuStranicu(const void* adresa) {
   for (int i = 0; i < 10'000 && !StranicaPrisutna(adresa); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return StranicaPrisutna(adresa);
+}
+
+// The mapping of this process that holds `adresa`, as /proc/self/smaps tells it, and
+// whether huge pages were asked for it (its flag "hg").
+struct TMapiranje {
+  std::uintptr_t od = 0, do_ = 0;
+  bool velikeStranice = false;
+};
+
+inline std::optional<TMapiranje> MapiranjeAdrese(const void* adresa) {
+  const auto a = reinterpret_cast<std::uintptr_t>(adresa);
+  std::ifstream smaps("/proc/self/smaps");
+  std::optional<TMapiranje> nadjeno;
+  for (std::string red; std::getline(smaps, red);) {
+    if (red.starts_with("VmFlags:")) {
+      if (nadjeno) {
+        nadjeno->velikeStranice = (red + ' ').find(" hg ") != std::string::npos;
+        return nadjeno;
+      }
+      continue;
+    }
+    // A mapping's first line: "start-end perms offset ...", the bounds in hex.
+    std::istringstream polja(red);
+    std::uintptr_t od = 0, do_ = 0;
+    char crtica = 0;
+    if (polja >> std::hex >> od >> crtica >> do_ && crtica == '-' && od <= a && a < do_)
+      nadjeno = TMapiranje{od, do_, false};
+  }
+  return std::nullopt;
 }
 
 // The fixture of a reader's tests: the store it reads into, the recorder of its

@@ -13,6 +13,7 @@
 #include "core/greske.h"
 #include "core/linije.h"
 #include "core/niti.h"
+#include "core/stranice.h"
 #include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
@@ -168,6 +169,23 @@ TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
 
 INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceBloka, testing::Values(1, 2),
                          [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
+
+// The memory of the lines after the first block: huge pages are asked for it, not for the
+// first block's, where a small drawing lies.
+TEST(Skladiste, VelikeStraniceIzaPrvogBloka) {
+  TSkladiste s;
+  for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, i);
+  const auto prvi = MapiranjeAdrese(&s.Linija(1));
+  ASSERT_TRUE(prvi);
+  EXPECT_FALSE(prvi->velikeStranice);
+  // 4 MB into the second room: past its first huge-page boundary wherever it starts.
+  const auto* usred = reinterpret_cast<const char*>(&s.Linija(TSkladiste::LinijaUBloku + 1)) + (4 << 20);
+  const auto ostali = MapiranjeAdrese(usred);
+  ASSERT_TRUE(ostali);
+  if (!ostali->velikeStranice && SlobodnihVelikihStranica() < 64)
+    GTEST_SKIP() << "too few free blocks of a huge page's size";
+  EXPECT_TRUE(ostali->velikeStranice);
+}
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {
   TSkladiste s;

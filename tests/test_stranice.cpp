@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -68,5 +69,63 @@ INSTANTIATE_TEST_SUITE_P(Stranice, Pripremljene,
                          testing::Values(TNacinPripreme{"odmah", PripremiStranice},
                                          TNacinPripreme{"na_pomocniku", NaPomocniku}),
                          [](const auto& red) { return std::string(red.param.ime); });
+
+struct TSlobodni {
+  const char* ime;
+  const char* buddyinfo;
+  int red;
+  long ocekivano;
+};
+
+class SlobodniBlokovi : public testing::TestWithParam<TSlobodni> {};
+
+TEST_P(SlobodniBlokovi, VeciBlokBrojiKaoViseManjih) {
+  EXPECT_EQ(SlobodnihBlokova(GetParam().buddyinfo, GetParam().red), GetParam().ocekivano);
+}
+
+constexpr char TriZone[] =
+    "Node 0, zone      DMA      0      0      0      0      0      0      0      0      1      1      3 \n"
+    "Node 0, zone    DMA32    239    208    173     62     12      8      1      3      4      8    746 \n"
+    "Node 0, zone   Normal  42060  51834  43596  22649  10981   4333   2533   1437    710    240   3027 \n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stranice, SlobodniBlokovi,
+    testing::Values(TSlobodni{"tri_zone", TriZone, 9, (1 + 2 * 3) + (8 + 2 * 746) + (240 + 2 * 3027)},
+                    TSlobodni{"samo_najveci", TriZone, 10, 3 + 746 + 3027},
+                    TSlobodni{"rascjepkana", "Node 0, zone   Normal  9000 800 70 6 0 0 0 0 0 0 0\n", 9, 0},
+                    TSlobodni{"dva_cvora",
+                              "Node 0, zone Normal 0 0 0 0 0 0 0 0 0 1 1\nNode 1, zone Normal 0 0 0 0 0 0 0 0 0 1 1",
+                              9, 6},
+                    TSlobodni{"manje_redova", "Node 0, zone Normal 5 5 5 5 5 5 5 5 5\n", 9, 0},
+                    TSlobodni{"prazno", "", 9, 0},
+                    TSlobodni{"drugi_oblik", "zone Normal 1 1 1 1 1 1 1 1 1 1 1\nNode 0, zone Normal x 1 1 1 1 1 1 1 1 1 1\n",
+                              9, 0}),
+    [](const auto& red) { return std::string(red.param.ime); });
+
+// Five huge pages' worth of fresh memory, the range from inside the first whole one to
+// inside the fourth: only the second and third are asked for, as one mapping of their
+// own, whether or not the system then gives them.
+TEST(VelikeStranice, SamoCijeleUnutarOpsega) {
+  const std::size_t velika = VelicinaVelikeStranice();
+  if (velika == 0) GTEST_SKIP() << "the system has no huge pages for plain memory";
+  if (SlobodnihVelikihStranica() < 8) GTEST_SKIP() << "too few free blocks of a huge page's size";
+
+  void* memorija = mmap(nullptr, 5 * velika, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memorija, MAP_FAILED);
+  const auto prva = (reinterpret_cast<std::uintptr_t>(memorija) + velika - 1) / velika * velika;
+  TraziVelikeStranice(reinterpret_cast<void*>(prva + 100), 3 * velika);
+
+  const auto trazene = MapiranjeAdrese(reinterpret_cast<void*>(prva + velika));
+  ASSERT_TRUE(trazene);
+  EXPECT_TRUE(trazene->velikeStranice);
+  EXPECT_EQ(trazene->od, prva + velika);
+  EXPECT_EQ(trazene->do_, prva + 3 * velika);
+  for (const auto izvan : {prva + velika - 1, prva + 3 * velika}) {
+    const auto m = MapiranjeAdrese(reinterpret_cast<void*>(izvan));
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->velikeStranice) << std::hex << izvan - prva;
+  }
+  munmap(memorija, 5 * velika);
+}
 
 }  // namespace
