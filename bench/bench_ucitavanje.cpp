@@ -5,9 +5,17 @@
 // several threads, so wall time is what counts.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <memory>
+
 #include "core/citac.h"
 #include "core/duzina.h"
 #include "core/mjerenje.h"
+#include "core/stranice.h"
 #include "core/ucitavanje.h"
 #include "bench/najveci_crtez.h"
 
@@ -86,6 +94,54 @@ void BM_UcitavanjeSvjezeMemorije(benchmark::State& stanje, const TNajveciFajl& (
   BM_CijeloUcitavanje(stanje, najveci);
 }
 
+// The least any reader of the file must do: read it a block at a time, as the reader
+// does, take every number with the tightest loop, checking nothing, and write the
+// vertices into fresh memory of the lines' size, huge pages asked for as the store
+// asks; nothing measured. Of a load's multiple of the plain read, this much belongs to
+// the bytes and the memory alone.
+void BM_DonjaGranica(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
+  const auto& fajl = najveci();
+  constexpr std::size_t Blok = 64 * 1024;
+  constexpr std::size_t Brojeva = 2 * static_cast<std::size_t>(MaksLinija) * MaksTjemena;
+  constexpr std::size_t Memorije = Brojeva * sizeof(std::int32_t);
+  auto bafer = std::make_unique<unsigned char[]>(Blok);
+  std::size_t uzeto = 0;
+  MjeriPremaCitanju(
+      stanje,
+      [&] {
+        void* memorija = mmap(nullptr, Memorije, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memorija == MAP_FAILED) return;
+        TraziVelikeStranice(memorija, Memorije);
+        auto* brojevi = static_cast<std::int32_t*>(memorija);
+        const int opisnik = open(fajl.ime.c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t k = 0;
+        std::uint32_t v = 0;
+        bool uBroju = false, negativan = false;
+        ssize_t procitano;
+        for (off_t od = 0; (procitano = pread(opisnik, bafer.get(), Blok, od)) > 0; od += procitano) {
+          for (ssize_t i = 0; i < procitano; ++i) {
+            const unsigned cifra = bafer[i] - unsigned{'0'};
+            if (cifra < 10) {
+              v = v * 10 + cifra;
+              uBroju = true;
+              continue;
+            }
+            if (uBroju && k < Brojeva) brojevi[k++] = static_cast<std::int32_t>(negativan ? 0 - v : v);
+            v = 0;
+            uBroju = false;
+            negativan = bafer[i] == '-';
+          }
+        }
+        close(opisnik);
+        benchmark::DoNotOptimize(brojevi[k / 2]);
+        munmap(memorija, Memorije);
+        uzeto = k;
+      },
+      fajl);
+  if (uzeto < Brojeva) stanje.SkipWithError("fewer numbers than the drawing's vertices hold");
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
+}
+
 BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,6 +158,14 @@ BENCHMARK_CAPTURE(BM_CijeloUcitavanje, zapisi, NajveciFajl)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_CijeloUcitavanje, hpgl2, NajveciHpglFajl)
     ->Name("ucitavanje/hpgl2/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DonjaGranica, zapisi, NajveciFajl)
+    ->Name("donja_granica/zapisi/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DonjaGranica, hpgl2, NajveciHpglFajl)
+    ->Name("donja_granica/hpgl2/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, zapisi, NajveciFajl)
