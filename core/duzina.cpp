@@ -116,11 +116,6 @@ int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* 
 
 }  // namespace
 
-TVektori NajsiriVektori() {
-  static const TVektori vektori = __builtin_cpu_supports("avx2") ? TVektori::Avx2 : TVektori::Sse2;
-  return vektori;
-}
-
 long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
   const TZaokruziBlok zaokruzi = vektori == TVektori::Avx2 ? ZaokruziBlokAvx2 : ZaokruziBlokSse2;
   TZbirReal48 zbir;

@@ -3,15 +3,11 @@
 
 #include <cstdint>
 
-// The vectors the sum rounds its terms with: the baseline's two doubles, or four on a
-// processor with AVX2. The results are the same bit for bit.
-enum class TVektori { Sse2, Avx2 };
-
-// The widest of them this processor has.
-TVektori NajsiriVektori();
+#include "core/vektori.h"
 
 // The sum of the n - 1 segment lengths of the vertices (x[0], y[0]) .. (x[n-1], y[n-1]),
 // written back to Real48's 40 bits after every segment; each segment is the square root,
-// rounded to the extended format, of the exact dx*dx + dy*dy. 0 when n <= 1.
+// rounded to the extended format, of the exact dx*dx + dy*dy. 0 when n <= 1. The terms
+// are rounded two at a time in the baseline's vectors, four with AVX2.
 long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n,
                          TVektori vektori = NajsiriVektori());

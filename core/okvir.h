@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/vektori.h"
+
 struct TOkvir {
   // Empty until the first vertex widens it.
   std::int32_t minX = std::numeric_limits<std::int32_t>::max();
@@ -30,16 +32,8 @@ struct TOkvir {
     maxY = std::max(maxY, o.maxY);
   }
 
-  // By the vertices (x[0], y[0]) .. (x[n-1], y[n-1]). The bounds are kept in locals so
-  // that the loop runs in registers, as vectors.
-  void Prosiri(const std::int32_t* x, const std::int32_t* y, std::size_t n) {
-    std::int32_t x0 = minX, y0 = minY, x1 = maxX, y1 = maxY;
-    for (std::size_t j = 0; j < n; ++j) {
-      x0 = std::min(x0, x[j]);
-      y0 = std::min(y0, y[j]);
-      x1 = std::max(x1, x[j]);
-      y1 = std::max(y1, y[j]);
-    }
-    *this = TOkvir{x0, y0, x1, y1};
-  }
+  // By the vertices (x[0], y[0]) .. (x[n-1], y[n-1]). The readers and the measurements
+  // pass every vertex through here: the baseline has no packed 32-bit minimum, which
+  // takes three instructions there, one with AVX2.
+  void Prosiri(const std::int32_t* x, const std::int32_t* y, std::size_t n, TVektori vektori = NajsiriVektori());
 };

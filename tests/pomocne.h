@@ -1,7 +1,8 @@
 // The fixture library as the core's GoogleTest tests use it: an error expected by its
 // kind and exact text, the namer of table rows, a thread kept to one processor, whether
-// a page is resident, the mapping that holds an address, and the framework-free pieces
-// (the message and progress recorders, the drawings, the temporary directory).
+// a page is resident, the mapping that holds an address, the vectors this processor has,
+// and the framework-free pieces (the message and progress recorders, the drawings, the
+// temporary directory).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/greske.h"
 #include "core/linije.h"
 #include "core/tekstovi.h"
+#include "core/vektori.h"
 #include "tests/crtez_testa.h"
 #include "tests/privremeni_direktorij.h"
 #include "tests/snimac_napretka.h"
@@ -76,6 +79,14 @@ inline bool CekajPrisutnuStranicu(const void* adresa) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return StranicaPrisutna(adresa);
 }
+
+// The baseline's vectors, and AVX2's where the processor has them.
+inline std::vector<TVektori> SviVektori() {
+  if (NajsiriVektori() == TVektori::Avx2) return {TVektori::Sse2, TVektori::Avx2};
+  return {TVektori::Sse2};
+}
+
+inline std::string ImeVektora(TVektori v) { return v == TVektori::Avx2 ? "AVX2" : "SSE2"; }
 
 // The mapping of this process that holds `adresa`, as /proc/self/smaps tells it, and
 // whether huge pages were asked for it (its flag "hg").

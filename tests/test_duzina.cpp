@@ -31,14 +31,6 @@ long double DuzinaPoClanu(const TTjemena& t) {
   return zbir;
 }
 
-// The baseline's vectors, and AVX2's where the processor has them.
-std::vector<TVektori> SviVektori() {
-  if (NajsiriVektori() == TVektori::Avx2) return {TVektori::Sse2, TVektori::Avx2};
-  return {TVektori::Sse2};
-}
-
-std::string ImeVektora(TVektori v) { return v == TVektori::Avx2 ? "AVX2" : "SSE2"; }
-
 long double Saberi(const TTjemena& t, TVektori vektori) {
   std::vector<std::int32_t> x, y;
   for (const auto& [tx, ty] : t) {
