@@ -1,6 +1,6 @@
 #include "core/mjerenje.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <bit>
@@ -44,9 +44,14 @@ struct TVisine {
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
 bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                        std::int32_t y2);
-bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli,
+struct TClanoviBloka;
+void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int m, TClanoviBloka& c);
+TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int m);
+TClanoviBloka ClanoviBlokaAvx2(const std::int32_t* x, const std::int32_t* y, int m);
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok);
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir);
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                           TVektori vektori);
 std::int64_t Visina(int k, const TOkvir& okvir);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -59,7 +64,7 @@ void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_
 void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
                      TTetiva* tetive);
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
-long double DuzinaSrednjeLinije(const TLinija& linija);
+long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori);
 TMjere SacuvajMjere(const TLinija& linija);
 void VratiMjere(TLinija& linija, const TMjere& mjere);
 
@@ -88,14 +93,24 @@ bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, s
   return true;
 }
 
-// The terms of the vertices 1..m (each with the one before it) added at once, four at a
-// time in double, when the magnitudes of cijeli and of every term together stay below
-// 2^40: then no partial sum reaches the bits that rounding to 40 would change, and the
-// block's sum is the sum term by term. Every coordinate lies within 2^26, so that
-// each product is exact in double, each term too, and every sum below 2^53.
-bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli,
-                     std::int64_t& blok) {
-  constexpr double Granica = 0x1p40;
+// The sum of the terms of vertices 1..m (each with the one before it) and the sum of
+// their magnitudes, in double.
+struct TClanoviBloka {
+  double zbir = 0.0, velicine = 0.0;
+};
+
+// The terms from vertex i on that the vectors left, one at a time.
+void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int m, TClanoviBloka& c) {
+  for (; i <= m; ++i) {
+    const double clan = static_cast<double>(x[i - 1]) * y[i] - static_cast<double>(x[i]) * y[i - 1];
+    c.zbir += clan;
+    c.velicine += std::fabs(clan);
+  }
+}
+
+// Two terms a vector, two sums of each kind, so that no addition waits for the one
+// before it.
+TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int m) {
   auto ucitaj = [](const std::int32_t* p) {
     return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
   };
@@ -103,7 +118,6 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
     return _mm_sub_pd(_mm_mul_pd(ucitaj(x + i - 1), ucitaj(y + i)), _mm_mul_pd(ucitaj(x + i), ucitaj(y + i - 1)));
   };
   const __m128d bezPredznaka = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
-  // Two sums of each kind, so that no addition waits for the one before it.
   __m128d zbir[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
   __m128d velicine[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
   int i = 1;
@@ -116,17 +130,59 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
   }
   const __m128d z = _mm_add_pd(zbir[0], zbir[1]);
   const __m128d v = _mm_add_pd(velicine[0], velicine[1]);
-  double ukupno = _mm_cvtsd_f64(z) + _mm_cvtsd_f64(_mm_unpackhi_pd(z, z));
-  double ukupnoVelicina = _mm_cvtsd_f64(v) + _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
-  for (; i <= m; ++i) {
-    const double c = static_cast<double>(x[i - 1]) * y[i] - static_cast<double>(x[i]) * y[i - 1];
-    ukupno += c;
-    ukupnoVelicina += std::fabs(c);
+  TClanoviBloka c{_mm_cvtsd_f64(z) + _mm_cvtsd_f64(_mm_unpackhi_pd(z, z)),
+                  _mm_cvtsd_f64(v) + _mm_cvtsd_f64(_mm_unpackhi_pd(v, v))};
+  DodajOstatakBloka(x, y, i, m, c);
+  return c;
+}
+
+[[gnu::target("avx2")]] __m256d UcitajCetiriAvx2(const std::int32_t* p) {
+  return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+// The terms of vertices i .. i + 3.
+[[gnu::target("avx2")]] __m256d CetiriClanaAvx2(const std::int32_t* x, const std::int32_t* y, int i) {
+  return _mm256_sub_pd(_mm256_mul_pd(UcitajCetiriAvx2(x + i - 1), UcitajCetiriAvx2(y + i)),
+                       _mm256_mul_pd(UcitajCetiriAvx2(x + i), UcitajCetiriAvx2(y + i - 1)));
+}
+
+[[gnu::target("avx2")]] double ZbirCetiriAvx2(__m256d v) {
+  const __m128d p = _mm_add_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
+  return _mm_cvtsd_f64(p) + _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
+}
+
+// The same four terms a vector.
+[[gnu::target("avx2")]] TClanoviBloka ClanoviBlokaAvx2(const std::int32_t* x, const std::int32_t* y, int m) {
+  const __m256d bezPredznaka = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
+  __m256d zbir[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+  __m256d velicine[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+  int i = 1;
+  for (; i + 7 <= m; i += 8) {
+    for (int k = 0; k < 2; ++k) {
+      const __m256d c = CetiriClanaAvx2(x, y, i + 4 * k);
+      zbir[k] = _mm256_add_pd(zbir[k], c);
+      velicine[k] = _mm256_add_pd(velicine[k], _mm256_and_pd(c, bezPredznaka));
+    }
   }
-  // The magnitudes are not negative: their sum, rounded or not, reaches the limit
-  // whenever the exact one does.
-  if (!(ukupnoVelicina + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;
-  blok = static_cast<std::int64_t>(ukupno);
+  TClanoviBloka c{ZbirCetiriAvx2(_mm256_add_pd(zbir[0], zbir[1])),
+                  ZbirCetiriAvx2(_mm256_add_pd(velicine[0], velicine[1]))};
+  DodajOstatakBloka(x, y, i, m, c);
+  return c;
+}
+
+// The terms of the vertices 1..m added at once when the magnitudes of cijeli and of
+// every term together stay below 2^40: then no partial sum reaches the bits that
+// rounding to 40 would change, and the block's sum is the sum term by term, in any
+// order. Every coordinate lies within 2^26, so that each product is exact in double,
+// each term too, and every sum below 2^53.
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
+                     std::int64_t& blok) {
+  constexpr double Granica = 0x1p40;
+  const TClanoviBloka c = vektori == TVektori::Avx2 ? ClanoviBlokaAvx2(x, y, m) : ClanoviBlokaSse2(x, y, m);
+  // The magnitudes are not negative: their sum, rounded or not and in whatever order,
+  // reaches the limit whenever the exact one does.
+  if (!(c.velicine + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;
+  blok = static_cast<std::int64_t>(c.zbir);
   return true;
 }
 
@@ -137,7 +193,8 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
 // coordinates in the tens of millions go past that, and the rest of their sum is
 // formed in the extended format. While the sum stays far below 2^40 and the
 // coordinates within 2^26, it is taken a block at a time.
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir) {
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                           TVektori vektori) {
   constexpr int ClanovaBloka = 32;
   constexpr std::int32_t Mala = 1 << 26;
   const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
@@ -146,7 +203,7 @@ long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, 
   while (j < n) {
     const int m = std::min(ClanovaBloka, n - j);
     std::int64_t blok;
-    if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, blok)) {
+    if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
       cijeli += blok;
       j += m;
       continue;
@@ -305,8 +362,8 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 }
 
 // Length of the mean line's 19 segments, rounded to 40 bits after each.
-long double DuzinaSrednjeLinije(const TLinija& linija) {
-  return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje);
+long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori) {
+  return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje, vektori);
 }
 
 TMjere SacuvajMjere(const TLinija& linija) {
@@ -334,25 +391,25 @@ bool JeZatvorena(const TLinija& linija) {
   return linija.X[n] == linija.X[1] && linija.Y[n] == linija.Y[1];
 }
 
-void IzmjeriLiniju(TLinija& linija) {
+void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
   const int n = linija.BrojTjemena;
   // Its checked reads of the last vertex prove 1 <= n <= 4096 for the loops below.
   const bool zatvorena = JeZatvorena(linija);
   const std::int32_t* x = linija.X.Podaci();
   const std::int32_t* y = linija.Y.Podaci();
 
-  linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n));
+  linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n, vektori));
   linija.Povrsina = Real48{};
   linija.DuzinaSrednje = Real48{};
   if (!zatvorena) return;  // no area, no mean line
 
   TOkvir okvir;  // of the line's own vertices
-  okvir.Prosiri(x, y, static_cast<std::size_t>(n));
-  const long double povrsina = SaberiPovrsinu(x, y, n, okvir);
+  okvir.Prosiri(x, y, static_cast<std::size_t>(n), vektori);
+  const long double povrsina = SaberiPovrsinu(x, y, n, okvir, vektori);
   // Unhalved until the mean line is done: a failing height leaves it so.
   linija.Povrsina = SpremiReal48(povrsina);
   IzracunajSrednjuLiniju(linija, okvir);
-  linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija));
+  linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija, vektori));
   linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
 }
 

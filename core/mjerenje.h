@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/linije.h"
+#include "core/vektori.h"
 
 // Measures Linije[1..BrojLinija]. Every running sum is rounded through Real48 after
 // every term. A large store is measured on several threads, with the same results
@@ -12,8 +13,9 @@ void IzmjeriLinije(TSkladiste& s);
 // The same on `brojNiti` threads, whatever the size of the store.
 void IzmjeriLinije(TSkladiste& s, int brojNiti);
 
-// Measures one line (the steps IzmjeriLinije runs for each).
-void IzmjeriLiniju(TLinija& linija);
+// Measures one line (the steps IzmjeriLinije runs for each), its sums in the given
+// vectors: the results are the same with any.
+void IzmjeriLiniju(TLinija& linija, TVektori vektori = NajsiriVektori());
 
 // The last vertex equals the first; a line of one vertex is closed. Only a closed line
 // has an area and a mean line.

@@ -395,16 +395,19 @@ TEST(MjerenjePoPravilima, SlucajneKontureDajuIsteBajtove) {
   for (int i = 0; i < 400; ++i) {
     TTjemena tjemena = NapraviKonturu(gen, i % 4);
     if (i % 10 == 9) tjemena.pop_back();  // now and then an open line
-    auto brza = NapraviLiniju(tjemena);
     auto spora = NapraviLiniju(tjemena);
-    IzmjeriLiniju(*brza);
     IzmjeriPoPravilu(*spora);
-    SCOPED_TRACE("contour " + std::to_string(i) + ", " + std::to_string(tjemena.size()) + " vertices");
-    ASSERT_EQ(brza->Duzina, spora->Duzina);
-    ASSERT_EQ(brza->Povrsina, spora->Povrsina);
-    ASSERT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
-    ASSERT_EQ(SrX(*brza), SrX(*spora));
-    ASSERT_EQ(SrY(*brza), SrY(*spora));
+    for (const TVektori v : SviVektori()) {
+      auto brza = NapraviLiniju(tjemena);
+      IzmjeriLiniju(*brza, v);
+      SCOPED_TRACE("contour " + std::to_string(i) + ", " + std::to_string(tjemena.size()) + " vertices, " +
+                   ImeVektora(v));
+      ASSERT_EQ(brza->Duzina, spora->Duzina);
+      ASSERT_EQ(brza->Povrsina, spora->Povrsina);
+      ASSERT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
+      ASSERT_EQ(SrX(*brza), SrX(*spora));
+      ASSERT_EQ(SrY(*brza), SrY(*spora));
+    }
   }
 }
 
@@ -456,13 +459,15 @@ TEST(MjerenjePoPravilima, PovrsineVelikihKoordinataDajuIsteBajtove) {
       tjemena.emplace_back(koordinata(), koordinata());
     }
     tjemena.emplace_back(tjemena.front());
-    auto brza = NapraviLiniju(tjemena);
     auto spora = NapraviLiniju(tjemena);
-    IzmjeriLiniju(*brza);
     IzmjeriPoPravilu(*spora);
-    SCOPED_TRACE("line " + std::to_string(i) + ", reach " + std::to_string(doseg));
-    ASSERT_EQ(brza->Povrsina, spora->Povrsina);
-    ASSERT_EQ(brza->Duzina, spora->Duzina);
+    for (const TVektori v : SviVektori()) {
+      auto brza = NapraviLiniju(tjemena);
+      IzmjeriLiniju(*brza, v);
+      SCOPED_TRACE("line " + std::to_string(i) + ", reach " + std::to_string(doseg) + ", " + ImeVektora(v));
+      ASSERT_EQ(brza->Povrsina, spora->Povrsina);
+      ASSERT_EQ(brza->Duzina, spora->Duzina);
+    }
   }
 }
 
