@@ -64,7 +64,7 @@ void BM_Duzine(benchmark::State& stanje) {
   TTihePoruke poruke;
   ProcitajPltFajl(s, poruke, NajveciFajl().ime);
   const auto vektori = static_cast<TVektori>(stanje.range(0));
-  if (vektori == TVektori::Avx2 && NajsiriVektori() != TVektori::Avx2) {
+  if (NajsiriVektori() < vektori) {
     stanje.SkipWithError("no AVX2 on this processor");
     return;
   }

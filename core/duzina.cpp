@@ -117,7 +117,7 @@ int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* 
 }  // namespace
 
 long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
-  const TZaokruziBlok zaokruzi = vektori == TVektori::Avx2 ? ZaokruziBlokAvx2 : ZaokruziBlokSse2;
+  const TZaokruziBlok zaokruzi = vektori >= TVektori::Avx2 ? ZaokruziBlokAvx2 : ZaokruziBlokSse2;
   TZbirReal48 zbir;
   int j = 0;  // segments 0..j-1 are in the sum; segment j joins vertices j and j + 1
   while (j < n - 1) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/vektori.h"
+
 // Bytes a whole pair may take from its first separator to the byte after its y.
 inline constexpr std::ptrdiff_t DuzinaCijelogPara = 48;
 
@@ -17,6 +19,6 @@ const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y);
 // Whole pairs one after the other from q on, exactly as ProcitajCijeliPar takes them,
 // up to `najvise` and while a pair begins at least DuzinaCijelogPara bytes before
 // `kraj`, where the readable bytes end: x into xs, y into ys. How many; q is left after
-// the last one.
+// the last one. The same pairs with any vectors.
 std::size_t ProcitajCijeleParove(const char*& q, const char* kraj, std::int32_t* xs, std::int32_t* ys,
-                                 std::size_t najvise);
+                                 std::size_t najvise, TVektori vektori = NajsiriVektori());

@@ -178,7 +178,7 @@ TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok) {
   constexpr double Granica = 0x1p40;
-  const TClanoviBloka c = vektori == TVektori::Avx2 ? ClanoviBlokaAvx2(x, y, m) : ClanoviBlokaSse2(x, y, m);
+  const TClanoviBloka c = vektori >= TVektori::Avx2 ? ClanoviBlokaAvx2(x, y, m) : ClanoviBlokaSse2(x, y, m);
   // The magnitudes are not negative: their sum, rounded or not and in whatever order,
   // reaches the limit whenever the exact one does.
   if (!(c.velicine + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;

@@ -27,5 +27,5 @@ TOkvir ProsiriSse2(const TOkvir& o, const std::int32_t* x, const std::int32_t* y
 }  // namespace
 
 void TOkvir::Prosiri(const std::int32_t* x, const std::int32_t* y, std::size_t n, TVektori vektori) {
-  *this = vektori == TVektori::Avx2 ? ProsiriAvx2(*this, x, y, n) : ProsiriSse2(*this, x, y, n);
+  *this = vektori >= TVektori::Avx2 ? ProsiriAvx2(*this, x, y, n) : ProsiriSse2(*this, x, y, n);
 }

@@ -80,13 +80,17 @@ inline bool CekajPrisutnuStranicu(const void* adresa) {
   return StranicaPrisutna(adresa);
 }
 
-// The baseline's vectors, and AVX2's where the processor has them.
+// The baseline's vectors, and the wider ones the processor has.
 inline std::vector<TVektori> SviVektori() {
-  if (NajsiriVektori() == TVektori::Avx2) return {TVektori::Sse2, TVektori::Avx2};
-  return {TVektori::Sse2};
+  std::vector<TVektori> svi{TVektori::Sse2};
+  if (NajsiriVektori() >= TVektori::Avx2) svi.push_back(TVektori::Avx2);
+  if (NajsiriVektori() >= TVektori::Avx512) svi.push_back(TVektori::Avx512);
+  return svi;
 }
 
-inline std::string ImeVektora(TVektori v) { return v == TVektori::Avx2 ? "AVX2" : "SSE2"; }
+inline std::string ImeVektora(TVektori v) {
+  return v == TVektori::Avx512 ? "AVX-512" : v == TVektori::Avx2 ? "AVX2" : "SSE2";
+}
 
 // The mapping of this process that holds `adresa`, as /proc/self/smaps tells it, and
 // whether huge pages were asked for it (its flag "hg").

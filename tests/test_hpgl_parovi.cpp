@@ -39,11 +39,11 @@ TRezultat JedanPoJedan(const std::string& tekst, std::size_t od, std::size_t naj
   return r;
 }
 
-TRezultat Odjednom(const std::string& tekst, std::size_t od, std::size_t najvise) {
+TRezultat Odjednom(const std::string& tekst, std::size_t od, std::size_t najvise, TVektori vektori) {
   const std::string t = SaZalihom(tekst);
   std::vector<std::int32_t> xs(t.size()), ys(t.size());
   const char* q = t.data() + od;
-  const std::size_t n = ProcitajCijeleParove(q, t.data() + t.size(), xs.data(), ys.data(), najvise);
+  const std::size_t n = ProcitajCijeleParove(q, t.data() + t.size(), xs.data(), ys.data(), najvise, vektori);
   xs.resize(n);
   ys.resize(n);
   return {xs, ys, static_cast<std::size_t>(q - t.data())};
@@ -67,8 +67,9 @@ TEST_P(CijeliParovi, KaoJedanPoJedan) {
     for (int i = 0; ispred.size() < pomak; ++i) ispred += std::to_string(i % 10) + ",";
     const std::string tekst = "PD" + ispred.substr(0, pomak) + p.tekst;
     SCOPED_TRACE(tekst);
-    for (std::size_t najvise : {std::size_t{1}, std::size_t{3}, std::size_t{1000}})
-      EXPECT_EQ(Odjednom(tekst, 2, najvise), JedanPoJedan(tekst, 2, najvise));
+    for (const TVektori v : SviVektori())
+      for (std::size_t najvise : {std::size_t{1}, std::size_t{3}, std::size_t{5}, std::size_t{1000}})
+        EXPECT_EQ(Odjednom(tekst, 2, najvise, v), JedanPoJedan(tekst, 2, najvise)) << ImeVektora(v);
   }
 }
 
@@ -110,24 +111,30 @@ TEST(CijeliParoviSlucajni, KaoJedanPoJedan) {
       }
     }
     SCOPED_TRACE(tekst);
-    ASSERT_EQ(Odjednom(tekst, 2, 1000), JedanPoJedan(tekst, 2, 1000));
+    for (const TVektori v : SviVektori()) ASSERT_EQ(Odjednom(tekst, 2, 1000, v), JedanPoJedan(tekst, 2, 1000)) << ImeVektora(v);
   }
 }
 
-// A pair that begins too near the readable end is not read, as one at a time.
+// A pair that begins too near the readable end is not read, as one at a time: pairs of
+// three lengths, so that their ends fall on every byte of the window near that limit.
 TEST(CijeliParoviKraj, ParBlizuKrajaSeNeCita) {
-  std::string t;
-  while (t.size() < 200) t += "12345,-6789,";
-  for (std::size_t kraj = 0; kraj <= t.size(); ++kraj) {
-    SCOPED_TRACE(kraj);
-    std::vector<std::int32_t> xs(t.size()), ys(t.size());
-    const char* q = t.data();
-    const std::size_t n = ProcitajCijeleParove(q, t.data() + kraj, xs.data(), ys.data(), 1000);
-    // Pair k > 0 begins at its comma, 12 k - 1, and is read while it begins 48 bytes
-    // before the end at least.
-    const std::size_t ocekivano = kraj < 48 ? 0 : 1 + (kraj - 47) / 12;
-    EXPECT_EQ(n, std::min(ocekivano, t.size() / 12));
-    EXPECT_EQ(static_cast<std::size_t>(q - t.data()), 12 * n - (n > 0 ? 1 : 0));
+  for (const std::string par : {"12345,-6789,", "1,2,", "-12,3456,"}) {
+    std::string t;
+    while (t.size() < 200) t += par;
+    const std::size_t duzina = par.size();
+    for (const TVektori v : SviVektori()) {
+      for (std::size_t kraj = 0; kraj <= t.size(); ++kraj) {
+        SCOPED_TRACE(par + " " + ImeVektora(v) + ", end " + std::to_string(kraj));
+        std::vector<std::int32_t> xs(t.size()), ys(t.size());
+        const char* q = t.data();
+        const std::size_t n = ProcitajCijeleParove(q, t.data() + kraj, xs.data(), ys.data(), 1000, v);
+        // Pair k > 0 begins at its comma, k * duzina - 1, and is read while it begins 48
+        // bytes before the end at least.
+        const std::size_t ocekivano = kraj < 48 ? 0 : 1 + (kraj - 47) / duzina;
+        ASSERT_EQ(n, std::min(ocekivano, t.size() / duzina));
+        ASSERT_EQ(static_cast<std::size_t>(q - t.data()), duzina * n - (n > 0 ? 1 : 0));
+      }
+    }
   }
 }
 
