@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/cifre.h"
+#include "core/cifre_avx512.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -139,21 +140,13 @@ std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::i
   return parova;
 }
 
-// GCC 12's AVX-512 intrinsics pass a vector left undefined on purpose where no lane
-// keeps its old value, and warn of it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
-// The same with AVX-512's byte permutes: the starts and ends of all the window's numbers
-// are packed into vectors, and eight numbers at a time get their digits moved into a
-// lane each and worked out together.
+// The same with AVX-512's byte permutes, eight numbers at a time.
 [[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")]] std::size_t
 ParoviUProzoruAvx512(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
                      std::size_t najvise) {
   const __m512i b = _mm512_loadu_si512(p);
-  const __m512i cifre = _mm512_sub_epi8(b, _mm512_set1_epi8('0'));
   TProzor w;
-  w.cifre = _mm512_cmple_epu8_mask(cifre, _mm512_set1_epi8(9));
+  w.cifre = _mm512_cmple_epu8_mask(_mm512_sub_epi8(b, _mm512_set1_epi8('0')), _mm512_set1_epi8(9));
   w.razdvajaci = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8(',')) | _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8(' '));
   w.minusi = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8('-'));
   const TGraniceBrojeva g = GraniceBrojeva(p, w);
@@ -166,43 +159,17 @@ ParoviUProzoruAvx512(const char* p, unsigned najdalje, unsigned& o, std::int32_t
   o = 0;
   if (parova == 0) return 0;
   o = static_cast<unsigned>(std::countr_zero(_pdep_u64(std::uint64_t{1} << (2 * parova - 1), g.krajevi)));
-
-  const __m512i mjesta = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45,
-                                         44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26,
-                                         25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
-                                         4, 3, 2, 1, 0);
-  const __m512i krajevi = _mm512_maskz_compress_epi8(g.krajevi, mjesta);
-  const __m512i minusi = _mm512_maskz_compress_epi8(g.pocetci, _mm512_movm_epi8(w.minusi));
-  // A minus is -1 in its byte: the digits begin one later.
-  const __m512i odCifara = _mm512_sub_epi8(_mm512_maskz_compress_epi8(g.pocetci, mjesta), minusi);
-  const std::uint64_t negativni = _mm512_movepi8_mask(minusi);
-  // Lane L of the eight takes number L of the group; its byte j the digit place j - 8
-  // before the number's end.
-  const __m512i brojULanu = _mm512_set_epi64(0x0707070707070707, 0x0606060606060606, 0x0505050505050505,
-                                             0x0404040404040404, 0x0303030303030303, 0x0202020202020202,
-                                             0x0101010101010101, 0x0000000000000000);
-  const __m512i mjestoPrijeKraja = _mm512_set1_epi64(static_cast<long long>(0xFFFEFDFCFBFAF9F8));
+  const TBrojeviProzora brojevi = BrojeviProzora(b, g.pocetci, g.krajevi, w.minusi);
   for (std::size_t prvi = 0; prvi < parova; prvi += 4) {
-    const __m512i broj = _mm512_add_epi8(brojULanu, _mm512_set1_epi8(static_cast<char>(2 * prvi)));
-    const __m512i mjesto = _mm512_add_epi8(_mm512_permutexvar_epi8(broj, krajevi), mjestoPrijeKraja);
-    const __mmask64 uBroju = _mm512_cmpge_epi8_mask(mjesto, _mm512_permutexvar_epi8(broj, odCifara));
-    // Each lane the number's digits in its top bytes, zeros below, as CifreNaVrhu
-    // gives them; then joined as VrijednostiPara joins them.
-    __m512i v = _mm512_maskz_permutexvar_epi8(uBroju, mjesto, cifre);
-    v = _mm512_maddubs_epi16(v, _mm512_set1_epi16(0x010A));
-    v = _mm512_madd_epi16(v, _mm512_set1_epi32(0x00010064));
-    v = _mm512_add_epi64(_mm512_mul_epu32(v, _mm512_set1_epi64(10000)), _mm512_srli_epi64(v, 32));
-    v = _mm512_mask_sub_epi64(v, static_cast<__mmask8>(negativni >> (2 * prvi)), _mm512_setzero_si512(), v);
     // x0 y0 x1 y1 ... into x0 x1 x2 x3 y0 y1 y2 y3.
-    const __m256i parovi = _mm256_permutevar8x32_epi32(_mm512_cvtepi64_epi32(v), _mm256_set_epi32(7, 5, 3, 1, 6, 4, 2, 0));
+    const __m256i parovi = _mm256_permutevar8x32_epi32(OsamBrojeva32(brojevi, 2 * prvi),
+                                                       _mm256_set_epi32(7, 5, 3, 1, 6, 4, 2, 0));
     const auto uzeti = static_cast<__mmask8>((1u << std::min<std::size_t>(4, parova - prvi)) - 1);
     _mm_mask_storeu_epi32(xs + prvi, uzeti, _mm256_castsi256_si128(parovi));
     _mm_mask_storeu_epi32(ys + prvi, uzeti, _mm256_extracti128_si256(parovi, 1));
   }
   return parova;
 }
-
-#pragma GCC diagnostic pop
 
 #endif
 
