@@ -16,6 +16,7 @@
 #include "core/okvir.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
+#include "core/zapisi_prozora.h"
 
 // Choices where the file format leaves the program free:
 // - The current point is (0, 0) before the first record, so a first record without
@@ -42,6 +43,7 @@ constexpr int MaksNitiCitanja = 8;
 struct TCitanje {
   TSkladiste& s;
   TPoruke& poruke;
+  TVektori vektori;
   std::int32_t MinX = 0;
   std::int32_t MinY = 0;
   std::int16_t x = 0;  // the current point, carried from one record to the next
@@ -96,7 +98,8 @@ bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y)
 bool JeObicnaKoordinata(std::int32_t v);
 bool JeZapis(std::string_view S);
 void UzmiZapis(TDioZapisa& dio, std::string_view S);
-void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio);
+const char* UzmiObicneZapise(TDioZapisa& dio, const char* p, const char* kraj);
+void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio, TVektori vektori);
 std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
 void PrimijeniKoordinate(TCitanje& c, const TPosebanZapis& z);
 void ProsiriOkvir(TCitanje& c);
@@ -257,26 +260,56 @@ bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] 
   }
 }
 
+// The ordinary records that open the whole lines [p, kraj), a window of 64 bytes at a
+// time, as UzmiZapis would take them one by one; where it stopped.
+const char* UzmiObicneZapise(TDioZapisa& dio, const char* p, const char* kraj) {
+  constexpr std::size_t NajviseUProzoru = 8;
+  while (kraj - p >= 64) {
+    const std::size_t n = dio.tacke.size();
+    dio.tacke.resize(n + NajviseUProzoru);
+    unsigned duzina = 0;
+    const std::size_t uzeto = ObicniZapisiUProzoru(p, reinterpret_cast<std::int16_t*>(dio.tacke.data() + n), duzina);
+    dio.tacke.resize(n + uzeto);
+    if (uzeto == 0) break;
+    p += duzina;
+  }
+  return p;
+}
+
 // Every record of the lines that begin in the part. No rule of the store is applied
 // here, so that the parts can be scanned side by side.
-[[gnu::always_inline]] inline void SkenirajDioTijelo(TTekstFajl& fajl, TDioZapisa& dio) {
+[[gnu::always_inline]] inline void SkenirajDioTijelo(TTekstFajl& fajl, TDioZapisa& dio, auto&& uzmiNiz) {
   dio.tacke.clear();
   dio.posebni.clear();
   // GCC takes always_inline on a lambda only in this spelling.
-  fajl.ZaSvakiRed([&dio](std::string_view S) __attribute__((always_inline)) { UzmiZapis(dio, S); });
+  fajl.ZaSvakiRed(uzmiNiz, [&dio](std::string_view S) __attribute__((always_inline)) { UzmiZapis(dio, S); });
   dio.krajTeksta = fajl.KrajTeksta();
 }
 
-void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioTijelo(fajl, dio); }
+// Line by line.
+[[gnu::always_inline]] inline void SkenirajDioPoRedu(TTekstFajl& fajl, TDioZapisa& dio) {
+  SkenirajDioTijelo(fajl, dio, [](const char* p, const char*) __attribute__((always_inline)) { return p; });
+}
+
+void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
 
 // The same scan where a shift by a count and a bit scan are one instruction each, as
 // the masks of the short records want: a few per cent off a load on one processor.
 // (With AVX2 as well it is no faster, on some processors slower.)
-[[gnu::target("bmi,bmi2")]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioTijelo(fajl, dio); }
+[[gnu::target("bmi,bmi2")]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
 
-void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio) {
+// With AVX-512 the ordinary records go a window at a time, the others line by line.
+[[gnu::target("bmi,bmi2")]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
+  SkenirajDioTijelo(fajl, dio, [&dio](const char* p, const char* kraj) __attribute__((always_inline)) {
+    return UzmiObicneZapise(dio, p, kraj);
+  });
+}
+
+void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio, TVektori vektori) {
   static const bool bmi2 = __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
-  if (bmi2) {
+  if (vektori == TVektori::Avx512) {
+    SkenirajDioAvx512(fajl, dio);
+  } else if (bmi2) {
     SkenirajDioBmi2(fajl, dio);
   } else {
     SkenirajDioSse2(fajl, dio);
@@ -436,7 +469,7 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
         TTekstFajl& citac = *vlastiti;
         // The last part takes whatever follows, should the file have grown.
         citac.CitajDio(pocetak(dio), dio + 1 == brojDijelova ? UINT64_MAX : pocetak(dio + 1));
-        SkenirajDio(citac, dijelovi[static_cast<std::size_t>(mjesto)]);
+        SkenirajDio(citac, dijelovi[static_cast<std::size_t>(mjesto)], c.vektori);
       },
       [&](int dio, int mjesto) {
         if (napredak && !napredak->Nastavi(std::min(pocetak(dio + 1), velicina), velicina))
@@ -474,9 +507,9 @@ std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string
 }  // namespace
 
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                     TNapredak* napredak) {
+                     TNapredak* napredak, TVektori vektori) {
   s.Isprazni();
-  TCitanje c{s, poruke};
+  TCitanje c{s, poruke, vektori};
   try {
     const TUlazniFajl fajl(imeFajla);
     CitajDijelove(c, fajl, napredak);

@@ -8,15 +8,16 @@
 #include "core/linije.h"
 #include "core/napredak.h"
 #include "core/poruke.h"
+#include "core/vektori.h"
 
 // Empties the store, reads the file record by record, warns once per limit hit,
 // shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and
 // shows the read-error box when a record was malformed. Input/output errors, the
 // range error and out of memory pass to the caller and leave the store empty; the
 // file is closed on every path. A read stopped by `napredak` leaves the store empty as
-// well and raises TPrekidUcitavanja.
+// well and raises TPrekidUcitavanja. The same with any vectors.
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                     TNapredak* napredak = nullptr);
+                     TNapredak* napredak = nullptr, TVektori vektori = NajsiriVektori());
 
 // Whether the file's first text line is a record, the only thing the rules take from
 // a line. Input/output errors pass to the caller.

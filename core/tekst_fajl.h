@@ -61,6 +61,12 @@ class TTekstFajl {
   // `uzmi`, and ZalihaIzaReda bytes after it may be read.
   template <class F>
   void ZaSvakiRed(F&& uzmi);
+  // The same, where `uzmiNiz(p, kraj)` first takes at once what it can of the whole
+  // lines [p, kraj) of the block (p at a line's start, `kraj` after a line end, the bytes
+  // up to `kraj` readable) and returns where it stopped, at a line's start: the line
+  // from there goes to `uzmi`, and `uzmiNiz` is asked again after it.
+  template <class FNiz, class F>
+  void ZaSvakiRed(FNiz&& uzmiNiz, F&& uzmi);
 
   // True at the physical end of the file, when the next character is Ctrl-Z, or when
   // the next line begins beyond the part.
@@ -134,6 +140,11 @@ inline const char* NadjiCR(const char* od, const char* granica) {
 
 template <class F>
 [[gnu::always_inline]] inline void TTekstFajl::ZaSvakiRed(F&& uzmi) {
+  ZaSvakiRed([](const char* p, const char*) __attribute__((always_inline)) { return p; }, uzmi);
+}
+
+template <class FNiz, class F>
+[[gnu::always_inline]] inline void TTekstFajl::ZaSvakiRed(FNiz&& uzmiNiz, F&& uzmi) {
   while (!Kraj()) {
     const std::string_view redovi = CijeliRedovi();
     if (redovi.empty()) {
@@ -142,7 +153,7 @@ template <class F>
     }
     const char* p = redovi.data();
     const char* const kraj = p + redovi.size();
-    while (p != kraj) {
+    while (p != kraj && (p = uzmiNiz(p, kraj)) != kraj) {
       const char* cr = NadjiCRUBloku(p, kraj);
       uzmi(std::string_view(p, std::min(static_cast<std::size_t>(cr - p), MaksDuzinaReda)));
       p = cr + 1;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -498,6 +499,80 @@ TEST_F(Citac, NapredakKojiStajePrazniSkladiste) {
   EXPECT_EQ(s_.MaxX, 0);
   EXPECT_EQ(s_.MaxY, 0);
   EXPECT_TRUE(poruke_.Zapis.empty());
+}
+
+// ---------------------------------------------------------------- the vectors
+
+// What a read leaves: the lines, the extent, the messages, or the error it raised.
+struct TIshodCitanja {
+  TLinije linije;
+  std::int32_t maxX = 0, maxY = 0;
+  std::vector<std::string> poruke;
+  std::string greska;
+  bool operator==(const TIshodCitanja&) const = default;
+};
+
+// Runs of records, most of them of the plain form ("PD", x, a blank, y, ";", CR LF or
+// CR), the others just off it, so that the wide vectors' windows meet every such line
+// at every place: read with the vectors of each width, a file gives what it gives
+// line by line.
+TEST_F(Citac, SviVektoriCitajuIsto) {
+  const std::vector<std::string> odstupanja = {
+      "\r\r\n",      "\n",          "\r",          "PU1 2;\r\n",   " PD1 2;\r\n",  "PD1 2 ;\r\n",
+      "PD1  2;\r\n", "PD12;\r\n",   "PD+1 2;\r\n", "PD123456 1;\r\n", "PD-32768 1;\r\n", "PD1 -32768;\r\n",
+      "PD32767 -32767;\r\n", "PD-0 -0;\r\n", "PD--1 2;\r\n", "PD- 1 2;\r\n", "PD1 2;x\r\n", "PD1 2;;\r\n",
+      "PD1 2\r\n",   "pd1 2;\r\n",  "PD$10 2;\r\n", "PD1\r\n",     ";\r\n",       "P\r\n",
+      "PD1 2;\n\r\n", "PD1 2;\r\n\n", "PD00001 00002;\r\n", "PD1 2;\x1A\r\n", "PD40000 1;\r\n",
+      "P1 2;\r\n",  "PDD1 2;\r\n", "PDP1 2;\r\n", "PD1-2 3;\r\n", "PD1 2-3;\r\n", "PD-1-2 3;\r\n",
+      "PD 1 2;\r\n", "PD1 ;\r\n",  "PD1 2;3 4;\r\n", "PD000001 2;\r\n", "PD100000001 1;\r\n", "PD1 2;\r",
+      "PD 2;\r\n",  "PD- 2;\r\n", "PD1 -;\r\n", "PD1\n2 3;\r\n", "PD32768 1;\r\n", "PD1 32768;\r\n"};
+  std::mt19937 slucaj(20270103);
+  auto broj = [&] {
+    const int cifara = 1 + static_cast<int>(slucaj() % 5);
+    int v = static_cast<int>(slucaj() % 100000);
+    for (int k = cifara; k < 5; ++k) v /= 10;
+    v = std::min(v, 32767);
+    return (slucaj() % 3 == 0 ? "-" : "") + std::to_string(v);
+  };
+  auto procitaj = [&](const fs::path& ime, TVektori v) {
+    TIshodCitanja ishod;
+    poruke_.Zapis.clear();
+    try {
+      ProcitajPltFajl(s_, poruke_, ime, nullptr, v);
+    } catch (const TGreska& g) {
+      ishod.greska = g.what();
+    }
+    ishod.linije = Linije();
+    ishod.maxX = s_.MaxX;
+    ishod.maxY = s_.MaxY;
+    ishod.poruke = poruke_.Zapis;
+    return ishod;
+  };
+  auto slucajni = [&] {
+    std::string tekst = "PU0 0;\r\n";
+    const int zapisa = 10 + static_cast<int>(slucaj() % 200);
+    const auto jedanOd = 2 + slucaj() % 30;  // one line in so many is off the form
+    for (int j = 0; j < zapisa; ++j) {
+      if (slucaj() % jedanOd == 0) {
+        tekst += odstupanja[slucaj() % odstupanja.size()];
+      } else {
+        tekst += "PD" + broj() + " " + broj() + ";" + (slucaj() % 6 == 0 ? "\r" : "\r\n");
+      }
+    }
+    return tekst;
+  };
+  // The first window opens after the PU: nine of the shortest records fill it.
+  std::string najkraci = "PU0 0;\r\n";
+  for (int j = 0; j < 20; ++j) najkraci += "PD" + std::to_string(j % 10) + " " + std::to_string(j % 7) + ";\r";
+  for (int i = 0; i <= 300; ++i) {
+    const std::string tekst = i == 0 ? najkraci : slucajni();
+    const fs::path ime = Napisi(tekst);
+    const TIshodCitanja poRedu = procitaj(ime, TVektori::Sse2);
+    for (const TVektori v : SviVektori()) {
+      SCOPED_TRACE("file " + std::to_string(i) + ", " + ImeVektora(v));
+      ASSERT_EQ(procitaj(ime, v), poRedu) << tekst;
+    }
+  }
 }
 
 }  // namespace
