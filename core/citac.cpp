@@ -98,7 +98,7 @@ bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y)
 bool JeObicnaKoordinata(std::int32_t v);
 bool JeZapis(std::string_view S);
 void UzmiZapis(TDioZapisa& dio, std::string_view S);
-const char* UzmiObicneZapise(TDioZapisa& dio, const char* p, const char* kraj);
+bool UzmiObicneZapise(TDioZapisa& dio, const char*& p, const char* kraj);
 void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio, TVektori vektori);
 std::int16_t UzmiKoordinatu(std::int32_t vrijednost, bool& greskaCitanja);
 void PrimijeniKoordinate(TCitanje& c, const TPosebanZapis& z);
@@ -261,8 +261,9 @@ bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] 
 }
 
 // The ordinary records that open the whole lines [p, kraj), a window of 64 bytes at a
-// time, as UzmiZapis would take them one by one; where it stopped.
-const char* UzmiObicneZapise(TDioZapisa& dio, const char* p, const char* kraj) {
+// time, as UzmiZapis would take them one by one; where it stopped. True when the last
+// window took so few that the lines are better read one by one for a while.
+bool UzmiObicneZapise(TDioZapisa& dio, const char*& p, const char* kraj) {
   constexpr std::size_t NajviseUProzoru = 8;
   while (kraj - p >= 64) {
     const std::size_t n = dio.tacke.size();
@@ -270,10 +271,12 @@ const char* UzmiObicneZapise(TDioZapisa& dio, const char* p, const char* kraj) {
     unsigned duzina = 0;
     const std::size_t uzeto = ObicniZapisiUProzoru(p, reinterpret_cast<std::int16_t*>(dio.tacke.data() + n), duzina);
     dio.tacke.resize(n + uzeto);
-    if (uzeto == 0) break;
+    if (uzeto == 0) return true;
     p += duzina;
+    // A record then a line of another form: another line end, likely, on every line.
+    if (uzeto == 1) return true;
   }
-  return p;
+  return false;
 }
 
 // Every record of the lines that begin in the part. No rule of the store is applied
@@ -299,9 +302,26 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
 [[gnu::target("bmi,bmi2")]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
 
 // With AVX-512 the ordinary records go a window at a time, the others line by line.
+// Where a window takes little, the next lines go one by one before the next window is
+// tried, the longer the less the windows took before: a window costs as much as
+// several lines, and a file whose every line is of another form (CR CR LF, say) would
+// pay one per line.
 [[gnu::target("bmi,bmi2")]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
-  SkenirajDioTijelo(fajl, dio, [&dio](const char* p, const char* kraj) __attribute__((always_inline)) {
-    return UzmiObicneZapise(dio, p, kraj);
+  constexpr int NajkraciPredah = 16;
+  constexpr int NajduziPredah = 1024;
+  int predah = NajkraciPredah;
+  int bezProzora = 0;
+  SkenirajDioTijelo(fajl, dio, [&](const char* p, const char* kraj) __attribute__((always_inline)) {
+    if (bezProzora > 0) {
+      --bezProzora;
+      return p;
+    }
+    const std::size_t prije = dio.tacke.size();
+    if (UzmiObicneZapise(dio, p, kraj)) {
+      predah = dio.tacke.size() - prije >= 8 ? NajkraciPredah : std::min(2 * predah, NajduziPredah);
+      bezProzora = predah;
+    }
+    return p;
   });
 }
 
