@@ -55,16 +55,16 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
   if (!soba) {
     soba.reset(new (std::nothrow) TMjestoLinije[uPrvomBloku ? LinijaUBloku : MaksLinija - LinijaUBloku]);
     if (!soba) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
-    zapocetiBlokovi_ = uPrvomBloku ? 0 : 1;
+    pripremljeneGrupe_ = BrojLinija / LinijaPoPripremi;
     // A drawing of more than one block may take all of this room: its pages come
     // cheaper large. The first block's stay small, as a small drawing takes little.
     if (!uPrvomBloku)
       TraziVelikeStranice(soba.get(), sizeof(TMjestoLinije) * static_cast<std::size_t>(MaksLinija - LinijaUBloku));
   }
-  const int blok = BrojLinija / LinijaUBloku;
-  if (blok == zapocetiBlokovi_) {
-    if (BrojProcesora() <= NajviseProcesoraZaPripremu) PripremiBlok(blok);
-    ++zapocetiBlokovi_;
+  const int grupa = BrojLinija / LinijaPoPripremi;
+  if (grupa == pripremljeneGrupe_) {
+    if (BrojProcesora() <= NajviseProcesoraZaPripremu) PripremiGrupu(grupa);
+    ++pripremljeneGrupe_;
   }
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
@@ -80,15 +80,17 @@ TMjestoLinije* TSkladiste::MjestoLinije(int indeks) {
   return indeks < LinijaUBloku ? &prviBlok_[indeks] : &ostaliBlokovi_[indeks - LinijaUBloku];
 }
 
-void TSkladiste::PripremiBlok(int blok) {
+void TSkladiste::PripremiGrupu(int grupa) {
   // Its writes would fault the pages in one at a time, on whichever thread writes
   // first, while the helpers' processors are busy reading: made present meanwhile,
   // they cost less. Without memory for the helper's state the writes still fault them
   // in.
   if (!priprema_) priprema_.reset(new (std::nothrow) TPripremaStranica);
   if (!priprema_) return;
-  const int prvaLinija = blok * LinijaUBloku;
-  const int linija = std::min(LinijaUBloku, MaksLinija - prvaLinija);
+  // A group lies in one room: LinijaUBloku is a multiple of LinijaPoPripremi.
+  static_assert(LinijaUBloku % LinijaPoPripremi == 0);
+  const int prvaLinija = grupa * LinijaPoPripremi;
+  const int linija = std::min(LinijaPoPripremi, MaksLinija - prvaLinija);
   priprema_->Pokreni(MjestoLinije(prvaLinija), sizeof(TMjestoLinije) * static_cast<std::size_t>(linija));
 }
 

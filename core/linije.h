@@ -43,9 +43,10 @@ struct TSkladiste {
   // thread waited for them, a third of a large HP-GL load on 15 processors. A small
   // drawing takes only the first block, as a fresh store for each fuzzed input does.
   // Only the pages of the lines loaded become resident, those of the others' room huge
-  // where the system has them free; where the processors are few, those of a block are
-  // made present at once.
+  // where the system has them free; where the processors are few, those of a group of
+  // LinijaPoPripremi lines are made present at once, when its first line is made.
   static constexpr int LinijaUBloku = 64;
+  static constexpr int LinijaPoPripremi = 8;
 
   std::int16_t BrojLinija = 0;
   std::int32_t MaxX = 0;
@@ -105,17 +106,17 @@ struct TSkladiste {
 
  private:
   TMjestoLinije* MjestoLinije(int indeks);
-  // Makes the pages of lines blok * LinijaUBloku + 1 .. on present: on a helper, on the
-  // calling thread where there is no other processor.
-  void PripremiBlok(int blok);
+  // Makes the pages of lines grupa * LinijaPoPripremi + 1 .. on present: on a helper, on
+  // the calling thread where there is no other processor.
+  void PripremiGrupu(int grupa);
 
-  // A new block's pages are made present on a helper while the lines fill it. Before
+  // A new group's pages are made present on a helper while the lines fill it. Before
   // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
   // Line i at MjestoLinije(i - 1), always in the same place.
   std::unique_ptr<TMjestoLinije[]> prviBlok_;
   std::unique_ptr<TMjestoLinije[]> ostaliBlokovi_;
-  int zapocetiBlokovi_ = 0;  // blocks of LinijaUBloku lines with a line made
+  int pripremljeneGrupe_ = 0;  // groups of LinijaPoPripremi lines with a line made
 };
 
 extern TSkladiste Skladiste;

@@ -141,13 +141,13 @@ TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   EXPECT_EQ(s.Linija(Pune + 1).Y[1], 3);
 }
 
-// Where the processors are few, a new block's pages are made present before its lines
-// are written: the last line of block 0, never written, becomes resident once line 1 is
-// made. On one processor that happens at once, on two on a helper within ten seconds
-// at most. Emptying the store meanwhile waits for the helper.
-class StraniceBloka : public testing::TestWithParam<int> {};
+// The pages of a group of lines are made present when its first line is made, before
+// they are written: the last line of group 0, never written, becomes resident once line
+// 1 is made. On one processor that happens at once, on two on a helper within ten
+// seconds at most. Emptying the store meanwhile waits for the helper.
+class StraniceGrupe : public testing::TestWithParam<int> {};
 
-TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
+TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
   if (BrojProcesora() < GetParam()) GTEST_SKIP() << "fewer processors than " << GetParam();
   TSkladiste s;
   {
@@ -155,9 +155,11 @@ TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
     s.DodajLiniju(1, 2);
   }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto zadnja = reinterpret_cast<std::uintptr_t>(&s.Linija(1)) + (TSkladiste::LinijaUBloku - 1) * sizeof(TLinija);
-  const void* stranicaZadnje = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
-  EXPECT_TRUE(GetParam() == 1 ? StranicaPrisutna(stranicaZadnje) : CekajPrisutnuStranicu(stranicaZadnje));
+  const auto prva = reinterpret_cast<std::uintptr_t>(&s.Linija(1));
+  // A page that lies wholly in the group's last line.
+  const auto zadnja = prva + (TSkladiste::LinijaPoPripremi - 1) * sizeof(TLinija);
+  const void* zadnjaUGrupi = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
+  EXPECT_TRUE(GetParam() == 1 ? StranicaPrisutna(zadnjaUGrupi) : CekajPrisutnuStranicu(zadnjaUGrupi));
   {
     const TNaProcesorima procesori(GetParam());
     for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
@@ -167,7 +169,7 @@ TEST_P(StraniceBloka, PrisutneIPrijePisanja) {
   EXPECT_EQ(s.Linija(1).X[1], 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceBloka, testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceGrupe, testing::Values(1, 2),
                          [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
 
 // The memory of the lines after the first block: huge pages are asked for it, not for the
