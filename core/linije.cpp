@@ -23,6 +23,12 @@ constexpr long TjemenaPomakaPoNiti = 1 << 20;
 // time: on 15 the largest HP-GL/2 drawing loaded in 12.8 ms without it, 16.0 with it.
 constexpr int NajviseProcesoraZaPripremu = 4;
 
+// Huge pages for the lines only on one processor: there the largest drawings loaded a
+// fifth faster with them, and every load as fast as the next. With threads faulting
+// them in side by side, on two processors and on 15, the median was faster still, but
+// one load in six or eight waited 10 to 55 ms longer, on the system.
+constexpr int NajviseProcesoraZaVelikeStranice = 1;
+
 }  // namespace
 
 // A line is given up without running anything: its memory stays with the store.
@@ -58,7 +64,7 @@ void TSkladiste::DodajLiniju(std::int32_t x, std::int32_t y) {
     pripremljeneGrupe_ = BrojLinija / LinijaPoPripremi;
     // A drawing of more than one block may take all of this room: its pages come
     // cheaper large. The first block's stay small, as a small drawing takes little.
-    if (!uPrvomBloku)
+    if (!uPrvomBloku && BrojProcesora() <= NajviseProcesoraZaVelikeStranice)
       TraziVelikeStranice(soba.get(), sizeof(TMjestoLinije) * static_cast<std::size_t>(MaksLinija - LinijaUBloku));
   }
   const int grupa = BrojLinija / LinijaPoPripremi;

@@ -172,11 +172,14 @@ TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
 INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceGrupe, testing::Values(1, 2),
                          [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
 
-// The memory of the lines after the first block: huge pages are asked for it, not for the
-// first block's, where a small drawing lies.
+// The memory of the lines after the first block: on one processor huge pages are asked
+// for it, not for the first block's, where a small drawing lies.
 TEST(Skladiste, VelikeStraniceIzaPrvogBloka) {
   TSkladiste s;
-  for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, i);
+  {
+    const TNaProcesorima procesori(1);
+    for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, i);
+  }
   const auto prvi = MapiranjeAdrese(&s.Linija(1));
   ASSERT_TRUE(prvi);
   EXPECT_FALSE(prvi->velikeStranice);
