@@ -94,12 +94,12 @@ void BM_UcitavanjeSvjezeMemorije(benchmark::State& stanje, const TNajveciFajl& (
   BM_CijeloUcitavanje(stanje, najveci);
 }
 
-// The least any reader of the file must do: read it a block at a time, as the reader
-// does, take every number with the tightest loop, checking nothing, and write the
-// vertices into fresh memory of the lines' size, huge pages asked for as the store
-// asks; nothing measured. Of a load's multiple of the plain read, this much belongs to
-// the bytes and the memory alone.
-void BM_DonjaGranica(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
+// A bare reader beside the real ones: the file read a block at a time, as the readers
+// read it, every number taken with a plain loop that checks nothing, and the vertices
+// written into fresh memory of the lines' size, huge pages asked for as the store asks
+// on one processor; nothing measured. Run pinned, it shows what the checks and the
+// vectors of the readers cost or save.
+void BM_GoliCitac(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
   const auto& fajl = najveci();
   constexpr std::size_t Blok = 64 * 1024;
   constexpr std::size_t Brojeva = 2 * static_cast<std::size_t>(MaksLinija) * MaksTjemena;
@@ -160,12 +160,12 @@ BENCHMARK_CAPTURE(BM_CijeloUcitavanje, hpgl2, NajveciHpglFajl)
     ->Name("ucitavanje/hpgl2/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DonjaGranica, zapisi, NajveciFajl)
-    ->Name("donja_granica/zapisi/1000x4096")
+BENCHMARK_CAPTURE(BM_GoliCitac, zapisi, NajveciFajl)
+    ->Name("goli_citac/zapisi/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_DonjaGranica, hpgl2, NajveciHpglFajl)
-    ->Name("donja_granica/hpgl2/1000x4096")
+BENCHMARK_CAPTURE(BM_GoliCitac, hpgl2, NajveciHpglFajl)
+    ->Name("goli_citac/hpgl2/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, zapisi, NajveciFajl)
