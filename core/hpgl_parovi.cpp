@@ -78,11 +78,6 @@ std::uint64_t CifreBroja(const char* p, const TProzor& w, unsigned od, unsigned 
   return CifreNaVrhu(p + cifre, kraj - cifre);
 }
 
-// The pairs of the window from p, where a pair begins (at its separator or its x), up to
-// `najvise` and while a pair begins at most `najdalje` bytes in: those in the stretch
-// where numbers of one to eight digits, each with an optional "-" in front, stand one
-// separator apart. `o` ends after the last pair; what stops the stretch is left to
-// ProcitajCijeliPar.
 // Where the numbers of the stretch begin and end in the window, one bit a byte: below
 // the first byte that breaks the stretch every number is whole and well formed.
 struct TGraniceBrojeva {

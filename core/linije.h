@@ -43,8 +43,9 @@ struct TSkladiste {
   // thread waited for them, a third of a large HP-GL load on 15 processors. A small
   // drawing takes only the first block, as a fresh store for each fuzzed input does.
   // Only the pages of the lines loaded become resident, those of the others' room huge
-  // where the system has them free; where the processors are few, those of a group of
-  // LinijaPoPripremi lines are made present at once, when its first line is made.
+  // on one processor where the system has them free; where the processors are few,
+  // those of a group of LinijaPoPripremi lines are made present at once, when its first
+  // line is made.
   static constexpr int LinijaUBloku = 64;
   static constexpr int LinijaPoPripremi = 8;
 

@@ -27,8 +27,6 @@ void PripremiStranice(void* pocetak, std::size_t duzina) {
 
 namespace {
 
-std::string ProcitajSistemskiFajl(const char* ime);
-
 // A small file of the system's, whole; empty where it cannot be read.
 std::string ProcitajSistemskiFajl(const char* ime) {
   std::string tekst;

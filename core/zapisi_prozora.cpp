@@ -20,7 +20,7 @@ namespace {
 
 }  // namespace
 
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt,lzcnt")]] std::size_t
+[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")]] std::size_t
 ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina) {
   const __m512i b = _mm512_loadu_si512(p);
   const std::uint64_t cr = Jednaki(b, '\r');
