@@ -1,5 +1,7 @@
 #include "cli/argumenti.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -9,6 +11,38 @@
 #include "core/linije.h"
 
 namespace {
+
+// The options' codes for getopt_long: -h and -V are their letters, the long-only ones
+// lie above every character.
+enum TKodOpcije : int {
+  KodPomoc = 'h',
+  KodVerzija = 'V',
+  KodFajla = 1,  // an argument that is no option, in the order given
+  KodJson = 256,
+  KodCsv,
+  KodTjemena,
+  KodLinija,
+  KodRef,
+  KodDuzina,
+  KodFormat,
+};
+
+constexpr option DugeOpcije[] = {
+    {"json", no_argument, nullptr, KodJson},
+    {"csv", no_argument, nullptr, KodCsv},
+    {"tjemena", no_argument, nullptr, KodTjemena},
+    {"linija", required_argument, nullptr, KodLinija},
+    {"ref", required_argument, nullptr, KodRef},
+    {"duzina", required_argument, nullptr, KodDuzina},
+    {"format", required_argument, nullptr, KodFormat},
+    {"help", no_argument, nullptr, KodPomoc},
+    {"version", no_argument, nullptr, KodVerzija},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "-": every file comes back in its place, whatever POSIXLY_CORRECT says; ":": a value
+// that is missing is told apart from an unknown option, and getopt says nothing itself.
+constexpr char KratkeOpcije[] = "-:hV";
 
 TArgumenti PogresnaUpotreba(std::string razlog) {
   TArgumenti a;
@@ -31,59 +65,91 @@ std::optional<TIzborFormata> ProcitajFormat(std::string_view naziv) {
   return std::nullopt;
 }
 
-bool JeOpcija(const std::string& argument) {
-  return argument.size() > 1 && argument.front() == '-';
+// The option of a code as the user reads it: "--linija", "-h".
+std::string ImeOpcije(int kod) {
+  for (const option& o : DugeOpcije)
+    if (o.name && o.val == kod) return std::string("--") + o.name;
+  return std::string("-") + static_cast<char>(kod);
+}
+
+// An option's value, judged as it is stored; the reason when it is bad usage.
+std::optional<std::string> UzmiVrijednost(TOpcije& opcije, int kod, const std::string& vrijednost) {
+  const std::string opcija = ImeOpcije(kod);
+  switch (kod) {
+    case KodDuzina:
+      opcije.Duzina = vrijednost;
+      return std::nullopt;
+    case KodFormat:
+      if (const std::optional<TIzborFormata> format = ProcitajFormat(vrijednost)) {
+        opcije.Format = *format;
+        return std::nullopt;
+      }
+      return std::string(tekst_mjere::NepoznatFormat) + opcija + " " + vrijednost;
+    default:  // --linija, --ref
+      if (!JeCijeliBroj(vrijednost))
+        return std::string(tekst_mjere::NijeCijeliBroj) + opcija + " " + vrijednost;
+      if (!ProcitajIndeks(vrijednost, MaksLinija))
+        return opcija + " " + vrijednost + std::string(tekst_mjere::IzvanOpsega) +
+               std::to_string(MaksLinija);
+      (kod == KodLinija ? opcije.Linija : opcije.Ref) = vrijednost;
+      return std::nullopt;
+  }
+}
+
+// Why getopt_long refused `argument` (the one it stopped at): no such option (or a prefix
+// of more than one), a value given to an option that takes none, or an unknown letter
+// (`kodOpcije`).
+std::string RazlogOdbijanja(const char* argument, int kodOpcije) {
+  if (kodOpcije >= KodJson) return std::string(tekst_mjere::BezVrijednosti) + argument;
+  if (kodOpcije != 0) return std::string(tekst_mjere::NepoznataOpcija) + ImeOpcije(kodOpcije);
+  return std::string(tekst_mjere::NepoznataOpcija) + argument;
 }
 
 }  // namespace
 
 TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
+  // getopt_long wants the C form of the command line, the program's name first.
+  std::vector<std::string> tekstovi = {std::string(tekst_mjere::NazivKomande)};
+  tekstovi.insert(tekstovi.end(), argumenti.begin(), argumenti.end());
+  std::vector<char*> argv;
+  for (std::string& t : tekstovi) argv.push_back(t.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(tekstovi.size());
+
   TArgumenti a;
-  bool samoFajlovi = false;
-  for (std::size_t i = 0; i < argumenti.size(); ++i) {
-    const std::string& argument = argumenti[i];
-    if (samoFajlovi || !JeOpcija(argument)) {
-      a.Opcije.Fajlovi.push_back(argument);
-    } else if (argument == "--") {
-      samoFajlovi = true;
-    } else if (argument == "--help") {
-      a.Zahtjev = TZahtjev::Pomoc;
-      return a;
-    } else if (argument == "--version") {
-      a.Zahtjev = TZahtjev::Verzija;
-      return a;
-    } else if (argument == "--json") {
-      a.Opcije.Json = true;
-    } else if (argument == "--csv") {
-      a.Opcije.Csv = true;
-    } else if (argument == "--tjemena") {
-      a.Opcije.Tjemena = true;
-    } else if (argument == "--linija" || argument == "--ref" || argument == "--duzina" ||
-               argument == "--format") {
-      if (i + 1 == argumenti.size())
-        return PogresnaUpotreba(std::string(tekst_mjere::NedostajeVrijednost) + argument);
-      const std::string& vrijednost = argumenti[++i];
-      if (argument == "--duzina") {
-        a.Opcije.Duzina = vrijednost;
-      } else if (argument == "--format") {
-        const std::optional<TIzborFormata> format = ProcitajFormat(vrijednost);
-        if (!format)
-          return PogresnaUpotreba(std::string(tekst_mjere::NepoznatFormat) + argument + " " +
-                                  vrijednost);
-        a.Opcije.Format = *format;
-      } else if (!JeCijeliBroj(vrijednost)) {
-        return PogresnaUpotreba(std::string(tekst_mjere::NijeCijeliBroj) + argument + " " +
-                                vrijednost);
-      } else if (!ProcitajIndeks(vrijednost, MaksLinija)) {
-        return PogresnaUpotreba(argument + " " + vrijednost + std::string(tekst_mjere::IzvanOpsega) +
-                                std::to_string(MaksLinija));
-      } else {
-        (argument == "--linija" ? a.Opcije.Linija : a.Opcije.Ref) = vrijednost;
-      }
-    } else {
-      return PogresnaUpotreba(std::string(tekst_mjere::NepoznataOpcija) + argument);
+  optind = 0;  // glibc starts afresh, also after an earlier call
+  opterr = 0;
+  for (int kod; (kod = getopt_long(argc, argv.data(), KratkeOpcije, DugeOpcije, nullptr)) != -1;) {
+    switch (kod) {
+      case KodFajla:
+        a.Opcije.Fajlovi.emplace_back(optarg);
+        break;
+      case KodPomoc:
+        a.Zahtjev = TZahtjev::Pomoc;
+        return a;
+      case KodVerzija:
+        a.Zahtjev = TZahtjev::Verzija;
+        return a;
+      case KodJson:
+        a.Opcije.Json = true;
+        break;
+      case KodCsv:
+        a.Opcije.Csv = true;
+        break;
+      case KodTjemena:
+        a.Opcije.Tjemena = true;
+        break;
+      case ':':
+        return PogresnaUpotreba(std::string(tekst_mjere::NedostajeVrijednost) + ImeOpcije(optopt));
+      case '?':
+        return PogresnaUpotreba(RazlogOdbijanja(argv[static_cast<std::size_t>(optind - 1)], optopt));
+      default:
+        if (std::optional<std::string> razlog = UzmiVrijednost(a.Opcije, kod, optarg))
+          return PogresnaUpotreba(std::move(*razlog));
     }
   }
+  // After "--" every argument is a file.
+  for (int i = optind; i < argc; ++i) a.Opcije.Fajlovi.emplace_back(argv[static_cast<std::size_t>(i)]);
   if (a.Opcije.Json && a.Opcije.Csv) return PogresnaUpotreba(std::string(tekst_mjere::JsonICsv));
   if (a.Opcije.Fajlovi.empty()) return PogresnaUpotreba(std::string(tekst_mjere::NemaFajla));
   return a;

@@ -1,7 +1,7 @@
 # bash completion for plavora-mjere: its options and files.
 _plavora_mjere() {
-  local cur prev words cword
-  _init_completion || return
+  local cur prev words cword split
+  _init_completion -s || return
 
   # An option's value is a number or a length: nothing to offer; a reader by its name.
   case $prev in
@@ -11,6 +11,8 @@ _plavora_mjere() {
       return
       ;;
   esac
+  # --linija=2 is one word; after "--format=" the reader is offered above.
+  $split && return
 
   # After "--" every argument is a file; an option's value is never that "--".
   local i
@@ -23,7 +25,7 @@ _plavora_mjere() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--json --csv --tjemena --linija --ref --duzina
-      --format --help --version --' -- "$cur")
+      --format --help -h --version -V --' -- "$cur")
     return
   fi
   _filedir

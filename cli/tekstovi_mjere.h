@@ -6,14 +6,15 @@
 namespace tekst_mjere {
 
 inline constexpr std::string_view NazivKomande = "plavora-mjere";
+// Two lines, so that the usage stays within 80 columns.
 inline constexpr std::string_view Upotreba =
-    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
-    "[--format auto|plt|hpgl] [--csv] FAJL...";
+    "Upotreba: plavora-mjere [--json | --csv] [--tjemena] [--linija N] [--ref N]\n"
+    "                        [--duzina TEKST] [--format auto|plt|hpgl] [--] FAJL...";
 
 inline constexpr std::string_view Pomoc =
     "Mjeri linije ploter fajlova kao komanda ucitavanja prozora i ispisuje rezultate,\n"
     "fajl po fajl; uz vise fajlova tabela dobija prvu kolonu fajl, a --json niz\n"
-    "dokumenata sa \"Fajl\".\n"
+    "dokumenata sa \"Fajl\". FAJL \"-\" je standardni ulaz.\n"
     "\n"
     "  --linija N      izabrana linija (podrazumijevano 1)\n"
     "  --ref N         referentna linija (podrazumijevano 1)\n"
@@ -22,18 +23,24 @@ inline constexpr std::string_view Pomoc =
     "  --csv           CSV (RFC 4180) umjesto tabele, brojevi sa decimalnim znakom\n"
     "                  lokala, uz zarez polja razdvaja \";\"\n"
     "  --tjemena       uz --json i tjemena svake linije\n"
-    "  --format F      pravila citanja: auto (podrazumijevano) bira sam, plt zapise PU/PD\n"
-    "                  red po red, hpgl HP-GL i HP-GL/2\n"
+    "  --format F      pravila citanja: auto (podrazumijevano) bira sam, plt zapise\n"
+    "                  PU/PD red po red, hpgl HP-GL i HP-GL/2\n"
     "  --              kraj opcija: sve sto slijedi su fajlovi\n"
-    "  --help          ovo uputstvo\n"
-    "  --version       verzija\n"
+    "  -h, --help      ovo uputstvo\n"
+    "  -V, --version   verzija\n"
     "\n"
-    "Izlazni status: 0 procitano, 1 procitano uz gresku citanja, 2 neuspjelo ucitavanje\n"
-    "ili neuspjelo pisanje, 64 pogresna upotreba; uz vise fajlova najgori od njih.\n";
+    "Vrijednost moze i iza \"=\" (--linija=2), a opcija skracena dok je jedina\n"
+    "(--js).\n"
+    "\n"
+    "Izlazni status: 0 procitano, 1 procitano uz gresku citanja, 2 neuspjelo\n"
+    "ucitavanje ili neuspjelo pisanje, 64 pogresna upotreba; uz vise fajlova najgori\n"
+    "od njih.\n"
+    "Kad citalac cijevi ode, komanda zavrsava signalom SIGPIPE, kao filteri.\n";
 
 // Reasons for bad usage; the option or argument follows the text.
 inline constexpr std::string_view NepoznataOpcija = "nepoznata opcija ";
 inline constexpr std::string_view NedostajeVrijednost = "nedostaje vrijednost opcije ";
+inline constexpr std::string_view BezVrijednosti = "opcija ne uzima vrijednost: ";
 inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
 inline constexpr std::string_view NepoznatFormat = "nepoznat format (auto, plt, hpgl): ";
 inline constexpr std::string_view NemaFajla = "nije zadan fajl";

@@ -88,7 +88,7 @@ case "$provjera" in
         ima_opciju "$P/share/man/man1/$program.1.gz" "$opcija" || padni "$program(1) lacks $opcija"
       done
     done
-    ponudjene=" $(dovrsi "$P" --) "
+    ponudjene=" $(dovrsi "$P" -) "
     for opcija in $(opcije_iz_pomoci plavora-mjere); do
       [[ $ponudjene == *" $opcija "* ]] || padni "the completion lacks $opcija"
     done
@@ -115,6 +115,8 @@ case "$provjera" in
 --fo|--format
 --format |auto hpgl plt
 --format h|hpgl
+--format=h|hpgl
+--linija=2 --j|--json
 --format -- --j|--json
 --linija |
 --duzina |

@@ -23,8 +23,8 @@ inline constexpr const char* KvadratIOtvorena =
 inline constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\n";
 
 inline constexpr const char* Upotreba =
-    "Upotreba: plavora-mjere [--json] [--tjemena] [--linija N] [--ref N] [--duzina TEKST] "
-    "[--format auto|plt|hpgl] [--csv] FAJL...\n";
+    "Upotreba: plavora-mjere [--json | --csv] [--tjemena] [--linija N] [--ref N]\n"
+    "                        [--duzina TEKST] [--format auto|plt|hpgl] [--] FAJL...\n";
 
 inline constexpr const char* ZaglavljeTabele =
     "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";

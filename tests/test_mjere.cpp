@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <streambuf>
@@ -392,6 +393,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--tabela"},
                        64,
                        "plavora-mjere: nepoznata opcija --tabela"},
+        TSlucajStatusa{"VrijednostOpcijiBezVrijednosti",
+                       KvadratIOtvorena,
+                       {"--json=1"},
+                       64,
+                       "plavora-mjere: opcija ne uzima vrijednost: --json=1"},
+        TSlucajStatusa{"NepoznataSaVrijednoscu",
+                       KvadratIOtvorena,
+                       {"--tabela=da"},
+                       64,
+                       "plavora-mjere: nepoznata opcija --tabela=da"},
         TSlucajStatusa{"KratkaOpcijaNepoznata",
                        KvadratIOtvorena,
                        {"-j"},
@@ -468,6 +479,7 @@ struct TSlucajArgumenata {
   std::vector<std::string> Fajlovi;
   bool Json;
   TIzborFormata Format = TIzborFormata::Auto;
+  std::string Linija = "1";
 };
 
 class ArgumentiTest : public ::testing::TestWithParam<TSlucajArgumenata> {};
@@ -481,6 +493,7 @@ TEST_P(ArgumentiTest, OpcijeIFajl) {
   EXPECT_EQ(a.Opcije.Fajlovi, slucaj.Fajlovi);
   EXPECT_EQ(a.Opcije.Json, slucaj.Json);
   EXPECT_EQ(a.Opcije.Format, slucaj.Format);
+  EXPECT_EQ(a.Opcije.Linija, slucaj.Linija);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,8 +516,31 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajArgumenata{"FormatPlt", {"--format", "plt", "a"}, TZahtjev::Mjerenje, {"a"}, false,
                           TIzborFormata::Plt},
         TSlucajArgumenata{"FormatHpgl", {"a", "--format", "hpgl"}, TZahtjev::Mjerenje, {"a"},
-                          false, TIzborFormata::Hpgl}),
+                          false, TIzborFormata::Hpgl},
+        TSlucajArgumenata{"VrijednostIzaJednako", {"--linija=2", "--format=hpgl", "a"},
+                          TZahtjev::Mjerenje, {"a"}, false, TIzborFormata::Hpgl, "2"},
+        TSlucajArgumenata{"VrijednostOdvojena", {"--linija", "2", "a"}, TZahtjev::Mjerenje,
+                          {"a"}, false, TIzborFormata::Auto, "2"},
+        TSlucajArgumenata{"JedinstveniPocetakOpcije", {"--js", "--form", "plt", "--lin=3", "a"},
+                          TZahtjev::Mjerenje, {"a"}, true, TIzborFormata::Plt, "3"},
+        TSlucajArgumenata{"CrticaJeStandardniUlaz", {"-", "--json", "a"}, TZahtjev::Mjerenje,
+                          {"-", "a"}, true},
+        TSlucajArgumenata{"KratkaPomocPrijeNepoznate", {"-h", "--nepoznata"}, TZahtjev::Pomoc,
+                          {}, false},
+        TSlucajArgumenata{"KratkaVerzijaIzaFajla", {"a", "-V"}, TZahtjev::Verzija, {"a"}, false},
+        TSlucajArgumenata{"VrijednostPocinjeCrticom", {"--linija", "-h", "a"},
+                          TZahtjev::PogresnaUpotreba, {}, false}),
     ImeReda());
+
+// Scripts may run with POSIXLY_CORRECT set: the options after a file still count.
+TEST(ArgumentiPosix, OpcijeIzaFajlaIPodPosixlyCorrect) {
+  setenv("POSIXLY_CORRECT", "1", 1);
+  const TArgumenti a = RaspoznajArgumente(std::vector<std::string>{"a", "--json", "b"});
+  unsetenv("POSIXLY_CORRECT");
+  EXPECT_EQ(a.Zahtjev, TZahtjev::Mjerenje);
+  EXPECT_EQ(a.Opcije.Fajlovi, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(a.Opcije.Json);
+}
 
 // ---------------------------------------------------------------------------------------
 // Many files at once
@@ -634,7 +670,7 @@ TEST_F(MjereTest, PogresnaUpotrebaNeCitaFajl) {
 TEST_F(MjereTest, PomocIVerzijaOdmah) {
   const TIshodKomande pomoc = Pokreni({"--help", "--nepoznata"});
   EXPECT_EQ(pomoc.Status, 0);
-  EXPECT_EQ(pomoc.Izlaz.substr(0, pomoc.Izlaz.find('\n') + 1), Upotreba);
+  EXPECT_EQ(pomoc.Izlaz.rfind(Upotreba, 0), 0u) << pomoc.Izlaz;
   EXPECT_NE(pomoc.Izlaz.find("--duzina TEKST"), std::string::npos);
   EXPECT_EQ(pomoc.Greske, "");
 
