@@ -57,6 +57,7 @@ struct TSkladiste {
   TNiz<TLinija*, MaksLinija> Linije;  // nullptr where no line is loaded
   Real48 Razmjera;
   Real48 RefDuzina;
+  long double Mjerilo = 0.0L;  // the plot's scale 1:Mjerilo; 0 when none is set
 
   TSkladiste();
   ~TSkladiste();

@@ -1,6 +1,7 @@
 #include "core/rezultati.h"
 
 #include "core/format.h"
+#include "core/mjerilo.h"
 #include "core/mjerenje.h"
 
 namespace {
@@ -21,7 +22,9 @@ std::string ZapisiAkoIma(const std::optional<long double>& v, char decimalniZnak
 
 std::optional<long double> IzracunajFaktor(const TSkladiste& s, int referentna) {
   const long double refDuzina = UcitajReal48(s.RefDuzina);
-  if (!(refDuzina > 0.0L) || !JeUcitana(s, referentna)) return std::nullopt;
+  // A typed reference length wins over the plot's scale.
+  if (!(refDuzina > 0.0L)) return FaktorMjerila(s);
+  if (!JeUcitana(s, referentna)) return std::nullopt;
   const long double duzinaReferentne = UcitajReal48(s.Linija(referentna).Duzina);
   // A reference line without length gives no scale, and so no results.
   if (duzinaReferentne == 0.0L) return std::nullopt;

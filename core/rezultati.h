@@ -32,7 +32,8 @@ struct TTekstoviRezultata {
 };
 
 // The scale k = RefDuzina / length of line `referentna`, when RefDuzina > 0 and that
-// line is loaded and has a length; otherwise there is no scale.
+// line is loaded and has a length; without a reference length, the millimetres per
+// unit of the plot's scale when one is set (core/mjerilo.h); otherwise no scale.
 std::optional<long double> IzracunajFaktor(const TSkladiste& s, int referentna);
 
 // The numbers of line `indeks`, scaled by `k` when there is one. An index outside

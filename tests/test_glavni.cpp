@@ -2,6 +2,7 @@
 // messages and a file chooser that answers what the test says.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ui/glavni.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/slika.h"
+#include "ui/tabela_panel.h"
 #include "ui/u_qstring.h"
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
@@ -46,6 +48,8 @@ class TestGlavni : public QObject {
   void RezultatiPrateSvakuTipku();
   void OdbijenTekstPrazniRezultate();
   void DuzinaUnesenaPrijeUcitavanjaVazi();
+  void MjeriloDajeMilimetre_data();
+  void MjeriloDajeMilimetre();
   void DecimalniZnakRegije_data();
   void DecimalniZnakRegije();
   void PrekoracenjeDuzineJeGreska();
@@ -232,6 +236,48 @@ void TestGlavni::DuzinaUnesenaPrijeUcitavanjaVazi() {
   QCOMPARE(forma_->Edit4->text(), QStringLiteral("10.00000"));
 }
 
+void TestGlavni::MjeriloDajeMilimetre_data() {
+  QTest::addColumn<QString>("mjerilo");
+  QTest::addColumn<QString>("refDuzina");
+  QTest::addColumn<QString>("duzina");
+  QTest::addColumn<QString>("povrsina");
+  QTest::addColumn<QString>("natpis");
+  QTest::addColumn<QString>("kolona");
+  // The square: 400 units round, 10000 square units.
+  QTest::newRow("1:40, milimetar po jedinici") << "40" << "" << "400.00000" << "10000.00000" << "Duzina (mm):"
+                                               << "Duzina (mm)";
+  QTest::newRow("1:2,5") << "2,5" << "" << "25.00000" << "39.06250" << "Duzina (mm):" << "Duzina (mm)";
+  QTest::newRow("ref. duzina pobjedjuje") << "40" << "10" << "10.00000" << "6.25000" << "Duzina:"
+                                          << "Duzina (ref.)";
+  QTest::newRow("odbijeno mjerilo") << "1:50" << "" << "" << "" << "Duzina:" << "";
+}
+
+// Without a reference length the plot's scale gives millimetres, and the captions say so.
+void TestGlavni::MjeriloDajeMilimetre() {
+  QFETCH(QString, mjerilo);
+  QFETCH(QString, refDuzina);
+  QFETCH(QString, duzina);
+  QFETCH(QString, povrsina);
+  QFETCH(QString, natpis);
+  QFETCH(QString, kolona);
+  Ucitaj(ZapisiKvadrata());
+  QTest::keyClicks(forma_->Edit7, mjerilo);
+  QTest::keyClicks(forma_->Edit3, refDuzina);
+  QCOMPARE(forma_->Edit4->text(), duzina);
+  QCOMPARE(forma_->Edit5->text(), povrsina);
+  QCOMPARE(forma_->Label4->text(), natpis);
+  const QAbstractItemModel* model = &forma_->Tabela1->Model();
+  const int kolona7 = 6;  // the first column in the user's unit
+  QCOMPARE(model->columnCount() > kolona7 ? model->headerData(kolona7, Qt::Horizontal).toString() : QString(),
+           kolona);
+  QCOMPARE(forma_->Edit7->styleSheet().isEmpty(), !duzina.isEmpty() || !refDuzina.isEmpty());
+  // Emptied again, the boxes read as before.
+  forma_->Edit7->clear();
+  forma_->Edit3->clear();
+  QVERIFY(forma_->Edit4->text().isEmpty());
+  QCOMPARE(forma_->Label4->text(), QStringLiteral("Duzina:"));
+}
+
 void TestGlavni::DecimalniZnakRegije_data() {
   QTest::addColumn<QString>("unos");
   QTest::newRow("zarez") << "12,5";
@@ -331,12 +377,12 @@ void TestGlavni::PreciceTastature() {
 void TestGlavni::TabPreskaceBrojeveLinija() {
   forma_->Button1->setFocus();
   QList<QWidget*> redom;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     redom.append(QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  QCOMPARE(redom, (QList<QWidget*>{forma_->Button1, forma_->Button2, forma_->Edit3, forma_->Edit4,
-                                   forma_->Edit5, forma_->Edit6, forma_->CheckBox1}));
+  QCOMPARE(redom, (QList<QWidget*>{forma_->Button1, forma_->Button2, forma_->Edit3, forma_->Edit7,
+                                   forma_->Edit4, forma_->Edit5, forma_->Edit6, forma_->CheckBox1}));
 }
 
 // The description word for word, then the patterns as the dialog takes them; "*.*"

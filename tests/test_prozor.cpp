@@ -174,9 +174,9 @@ void TestProzor::NajmanjaVelicinaCuvaKontrole() {
   QTRY_COMPARE(forma_->width(), std::max(sirina, najmanja.width()));
   TGlavniForm& f = *forma_;
   const QList<QList<QWidget*>> redovi{
-      {f.Button1, f.SpeedButton1, f.Edit1, f.SpeedButton2, f.Label2, f.Edit3, f.Button3, f.Button2},
+      {f.Button1, f.SpeedButton1, f.Edit1, f.SpeedButton2, f.Label2, f.Edit3, f.Edit7, f.Button3, f.Button2},
       {f.Label2, f.SpeedButton3, f.Edit2, f.SpeedButton4},
-      {f.Label1, f.Label2, f.Label3},
+      {f.Label1, f.Label2, f.Label3, f.Label6},
       {f.Label4, f.Edit4, f.Label5, f.Edit5, f.CheckBox1, f.Edit6}};
   for (const auto& red : redovi) {
     for (qsizetype i = 0; i < red.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/linije.h"
+#include "core/mjerilo.h"
 #include "core/rezultati.h"
 #include "tests/pomocne.h"
 
@@ -230,6 +231,57 @@ TEST_F(TekstoviRezultata, ZadanParNeGledaIzborSkladista) {
   EXPECT_EQ(zadan.Edit5, "900.00000");
   EXPECT_EQ(zadan.Edit6, "30.00000");
   EXPECT_EQ(s.IzabranaLinija, Tacka);
+}
+
+// ---------------------------------------------------------------------------------------
+// The plot's scale 1:N: millimetres of the real object while no reference length is
+// typed; a typed one wins.
+
+struct TPrimjerMjerila {
+  const char* ime;
+  const char* mjerilo;     // as typed
+  long double refDuzina;  // 0: none typed
+  TIzvorFaktora izvor;
+  const char* duzina;      // Edit4 of the square, 40 units round, 100 square units
+  const char* povrsina;    // Edit5
+};
+
+class MjeriloRezultata : public TekstoviRezultata,
+                         public testing::WithParamInterface<TPrimjerMjerila> {};
+
+TEST_P(MjeriloRezultata, MilimetriBezRefDuzine) {
+  const auto& p = GetParam();
+  s.Mjerilo = ProcitajMjerilo(p.mjerilo).value_or(0.0L);
+  const TTekstoviRezultata t = Izracunaj(Kvadrat, Otvorena, p.refDuzina);
+  EXPECT_EQ(IzvorFaktora(s), p.izvor);
+  EXPECT_EQ(t.Edit4, p.duzina);
+  EXPECT_EQ(t.Edit5, p.povrsina);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MjeriloRezultata,
+    testing::Values(
+        // 40 units at 1:40 are 40 mm, 100 square units 100 mm^2.
+        TPrimjerMjerila{"jedan_milimetar_po_jedinici", "40", 0.0L, TIzvorFaktora::Mjerilo, "40.00000", "100.00000"},
+        TPrimjerMjerila{"pedeset", "50", 0.0L, TIzvorFaktora::Mjerilo, "50.00000", "156.25000"},
+        TPrimjerMjerila{"decimalni_zarez", " 2,5 ", 0.0L, TIzvorFaktora::Mjerilo, "2.50000", "0.39063"},
+        TPrimjerMjerila{"decimalna_tacka", "0.5", 0.0L, TIzvorFaktora::Mjerilo, "0.50000", "0.01563"},
+        TPrimjerMjerila{"ref_duzina_pobjedjuje", "50", 300.0L, TIzvorFaktora::RefDuzina, "120.00000", "900.00000"},
+        TPrimjerMjerila{"nula_nije_mjerilo", "0", 0.0L, TIzvorFaktora::Nema, "", ""},
+        TPrimjerMjerila{"negativno_nije_mjerilo", "-50", 0.0L, TIzvorFaktora::Nema, "", ""},
+        TPrimjerMjerila{"tekst_nije_mjerilo", "1:50", 0.0L, TIzvorFaktora::Nema, "", ""},
+        TPrimjerMjerila{"prazno", "", 0.0L, TIzvorFaktora::Nema, "", ""}),
+    ImeReda());
+
+// The drawing of a 4000-unit square plotted at 1:50: 20 m round, 25 m^2.
+TEST(MjeriloCrteza, KvadratNaPedeset) {
+  TSkladiste s;
+  DodajTjemena(s, {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}, {0, 0}});
+  s.Linija(1).Duzina = SpremiReal48(16000.0L);
+  s.Linija(1).Povrsina = SpremiReal48(16000000.0L);
+  s.Mjerilo = 50.0L;
+  const TBrojeviLinije b = IzracunajLiniju(s, 1, IzracunajFaktor(s, 1));
+  EXPECT_EQ(b.DuzinaK, 20000.0L);
+  EXPECT_EQ(b.PovrsinaK, 25000000.0L);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/ucitavanje.h"
 #include "ui/glifovi.h"
 #include "core/greske.h"
+#include "core/mjerilo.h"
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
 #include "ui/raspored.h"
@@ -117,7 +118,13 @@ void TGlavniForm::NapraviProzor() {
   OpenDialog1 = {QString::fromUtf8(tekst::NastavakPltFajla), QString::fromUtf8(tekst::FilterPltFajlova), 1};
   NapraviKontrole();
   PoveziDogadjaje();
+  // The band keeps every control whole with the captions of either unit.
+  Label4->setText(QString::fromUtf8(tekst::NatpisDuzineMm));
+  Label5->setText(QString::fromUtf8(tekst::NatpisPovrsineMm));
+  CheckBox1->setText(QString::fromUtf8(tekst::NatpisSrednjeMm));
   najmanjaVelicina_ = RasporediTraku(*this, decimalniZnak_);
+  PostaviNatpiseJedinice();
+  najmanjaVelicina_ = najmanjaVelicina_.expandedTo(RasporediTraku(*this, decimalniZnak_));
 }
 
 void TGlavniForm::NapraviKontrole() {
@@ -146,13 +153,16 @@ void TGlavniForm::NapraviKontrole() {
   Edit5 = NapraviPolje(this, 260, 48, 121, true);
   Edit6 = NapraviPolje(this, 503, 48, 121, true);
   CheckBox1 = Postavi(new QCheckBox(QString::fromUtf8(tekst::NatpisSrednje), this), 395, 52, 107, 17);
+  Label6 = NapraviNatpis(this, tekst::NatpisMjerila, 500, 0);
+  Edit7 = NapraviPolje(this, 500, 19, 81, false);
+  Edit7->setToolTip(QString::fromUtf8(tekst::SavjetMjerila));
   Button3 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeTabele), this), 624, 8, 97, 33);
   Button3->setCheckable(true);
   Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
   Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
   Tabela1->hide();
 
-  QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit4, Edit5, Edit6, CheckBox1};
+  QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, CheckBox1};
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
 
   // The line numbers can be typed over; the next refresh writes them back.
@@ -204,6 +214,7 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(SpeedButton3, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton3Click));
   connect(SpeedButton4, &QToolButton::clicked, this, rukovalac(&TGlavniForm::SpeedButton4Click));
   connect(Edit3, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit3Change));
+  connect(Edit7, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit7Change));
   connect(CheckBox1, &QCheckBox::toggled, this, rukovalac(&TGlavniForm::CheckBox1Click));
   connect(Button3, &QPushButton::toggled, this, rukovalac(&TGlavniForm::Button3Click));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
@@ -325,6 +336,7 @@ void TGlavniForm::IspisiPodatke() {
   Edit6->setText(QString::fromStdString(tekstovi.Edit6));
   Edit1->setText(QString::fromStdString(tekstovi.Edit1));
   Edit2->setText(QString::fromStdString(tekstovi.Edit2));
+  PostaviNatpiseJedinice();
   // New rows or new columns may need another width: the picture gives way.
   if (Tabela1->Osvjezi() && !Tabela1->isHidden()) FormResize();
 }
@@ -360,6 +372,24 @@ void TGlavniForm::OznaciDuzinuReference() {
   const bool odbijena = !tekst.trimmed().isEmpty() && ProvjeriBroj(tekst.toStdString()).empty();
   Edit3->setStyleSheet(odbijena ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
   Edit3->setToolTip(odbijena ? QString::fromUtf8(tekst::NeispravnaDuzinaReference) : QString());
+}
+
+// A scale the screening turns away is marked as a reference length is.
+void TGlavniForm::OznaciMjerilo() {
+  const QString tekst = Edit7->text();
+  const bool odbijeno = !tekst.trimmed().isEmpty() && !ProcitajMjerilo(tekst.toStdString());
+  Edit7->setStyleSheet(odbijeno ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
+  Edit7->setToolTip(QString::fromUtf8(odbijeno ? tekst::NeispravnoMjerilo : tekst::SavjetMjerila));
+}
+
+void TGlavniForm::PostaviNatpiseJedinice() {
+  const bool mm = IzvorFaktora(skladiste_) == TIzvorFaktora::Mjerilo;
+  const QString duzina = QString::fromUtf8(mm ? tekst::NatpisDuzineMm : tekst::NatpisDuzine);
+  if (Label4->text() == duzina) return;
+  Label4->setText(duzina);
+  Label5->setText(QString::fromUtf8(mm ? tekst::NatpisPovrsineMm : tekst::NatpisPovrsine));
+  CheckBox1->setText(QString::fromUtf8(mm ? tekst::NatpisSrednjeMm : tekst::NatpisSrednje));
+  RasporediTraku(*this, decimalniZnak_);
 }
 
 // ---------------------------------------------------------------------------
@@ -437,6 +467,12 @@ void TGlavniForm::SpeedButton2Click() { IzaberiLiniju(skladiste_.IzabranaLinija 
 void TGlavniForm::Edit3Change() {
   OznaciDuzinuReference();
   PostaviRefDuzinu(skladiste_, Edit3->text().toStdString());
+  IspisiPodatke();
+}
+
+void TGlavniForm::Edit7Change() {
+  OznaciMjerilo();
+  skladiste_.Mjerilo = ProcitajMjerilo(Edit7->text().toStdString()).value_or(0.0L);
   IspisiPodatke();
 }
 

@@ -72,6 +72,10 @@ class TGlavniForm : public QWidget {
   QLineEdit* Edit5;
   QLineEdit* Edit6;
   QCheckBox* CheckBox1;
+  // The plot's scale 1:N beside the reference length: without one typed, the results
+  // are millimetres of the real object.
+  QLabel* Label6;
+  QLineEdit* Edit7;
   // The results table of every line beside the picture, shown and hidden by Button3
   // and Ctrl+T.
   QPushButton* Button3;
@@ -97,6 +101,7 @@ class TGlavniForm : public QWidget {
   void SpeedButton1Click();
   void SpeedButton2Click();
   void Edit3Change();
+  void Edit7Change();
   void SpeedButton3Click();
   void SpeedButton4Click();
   void CheckBox1Click();
@@ -149,6 +154,9 @@ class TGlavniForm : public QWidget {
   void RasporediSliku();
   void PostaviDugmadIzbora();
   void OznaciDuzinuReference();
+  void OznaciMjerilo();
+  // The result captions name the millimetre while the plot's scale is in force.
+  void PostaviNatpiseJedinice();
   // A key of the picture's, wherever it was pressed, runs in its turn; false for any
   // other key.
   bool PokreniTipku(const QKeyEvent& dogadjaj);

@@ -25,6 +25,7 @@ constexpr int SirinaBrojaLinije = 49;
 constexpr int SirinaRezultata = 121;
 constexpr int SirinaDuzineReference = 121;
 constexpr int SirinaSrednje = 107;
+constexpr int SirinaMjerila = 81;
 // The least gap between two groups, and the least height of the picture.
 constexpr int NajmanjiRazmak = 6;
 constexpr int NajmanjaVisinaSlike = 100;
@@ -151,6 +152,7 @@ QSize RasporediTraku(TGlavniForm& f, char decimalniZnak) {
       {11, {Natpis(f.Label2, 0, 0), {f.SpeedButton3, 4, 18, 25, 25}, {f.Edit2, 28, 19, sirinaBroja, 24},
             {f.SpeedButton4, 27 + sirinaBroja, 18, 25, 25}}},
       {9, {{f.Edit3, 0, 19, SirinaDuzineReference, 24}, Natpis(f.Label3, 7, 0)}},
+      {9, {{f.Edit7, 0, 19, SirinaMjerila, 24}, Natpis(f.Label6, 4, 0)}},
       {31, {{f.Button3, 0, 8, 97, 33}}},
       {9, {{f.Button2, 0, 8, 97, 33}}},
   }};

@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include "core/format.h"
+#include "core/mjerilo.h"
 #include "core/rezultati.h"
 #include "core/real48.h"
 #include "ui/platno.h"
@@ -21,6 +22,9 @@ constexpr const char* NasloviKolona[TModelRezultata::BrojKolona] = {
     tekst::KolonaDuzine,  tekst::KolonaPovrsine,  tekst::KolonaDuzineSrednje,
     tekst::KolonaDuzineK, tekst::KolonaPovrsineK, tekst::KolonaDuzineSrednjeK,
 };
+// The columns in the user's unit when that is the millimetre of the plot's scale.
+constexpr const char* NasloviMilimetara[] = {tekst::KolonaDuzineMm, tekst::KolonaPovrsineMm,
+                                             tekst::KolonaDuzineSrednjeMm};
 
 }  // namespace
 
@@ -64,7 +68,11 @@ QVariant TModelRezultata::headerData(int odjeljak, Qt::Orientation smjer, int ul
   return Naslov(odjeljak);
 }
 
-QString TModelRezultata::Naslov(int kolona) const { return QString::fromUtf8(NasloviKolona[kolona]); }
+QString TModelRezultata::Naslov(int kolona) const {
+  if (kolona >= KolonaDuzineK && IzvorFaktora(skladiste_) == TIzvorFaktora::Mjerilo)
+    return QString::fromUtf8(NasloviMilimetara[kolona - KolonaDuzineK]);
+  return QString::fromUtf8(NasloviKolona[kolona]);
+}
 
 // The colours of the picture: yellow the selected line, aqua the reference line, lime
 // the line that is both; the totals row stands apart in a colour no line is drawn in.
@@ -234,7 +242,7 @@ void TModelRezultata::sort(int kolona, Qt::SortOrder redoslijed) {
 // ---------------------------------------------------------------------------
 // Following the store
 
-bool TModelRezultata::ImaReferencu() const { return UcitajReal48(skladiste_.RefDuzina) > 0.0L; }
+bool TModelRezultata::ImaReferencu() const { return IzvorFaktora(skladiste_) != TIzvorFaktora::Nema; }
 
 void TModelRezultata::Odvoji() {
   if (brojLinija_ == 0) return;
@@ -259,6 +267,7 @@ bool TModelRezultata::Osvjezi() {
     izabrana_ = skladiste_.IzabranaLinija;
     referentna_ = skladiste_.ReferentnaLinija;
     refDuzina_ = skladiste_.RefDuzina;
+    mjerilo_ = skladiste_.Mjerilo;
     Sortiraj();
     endResetModel();
     return true;
@@ -277,12 +286,16 @@ bool TModelRezultata::Osvjezi() {
     }
     vrijednosti = true;
   } else if (referenca && brojLinija_ > 0 &&
-             (refDuzina_ != skladiste_.RefDuzina || referentna_ != skladiste_.ReferentnaLinija)) {
-    // A new scale changes every result in the user's unit, the totals included.
+             (refDuzina_ != skladiste_.RefDuzina || mjerilo_ != skladiste_.Mjerilo ||
+              referentna_ != skladiste_.ReferentnaLinija)) {
+    // A new scale changes every result in the user's unit, the totals included, and
+    // the unit the headers name.
     emit dataChanged(index(0, KolonaDuzineK), index(brojLinija_, BrojKolona - 1));
+    emit headerDataChanged(Qt::Horizontal, KolonaDuzineK, BrojKolona - 1);
     vrijednosti = true;
   }
   refDuzina_ = skladiste_.RefDuzina;
+  mjerilo_ = skladiste_.Mjerilo;
   // The rows that change colour: the lines that were and are now selected or reference.
   const std::int16_t linije[] = {izabrana_, referentna_, skladiste_.IzabranaLinija,
                                  skladiste_.ReferentnaLinija};

@@ -26,7 +26,7 @@ class TModelRezultata : public QAbstractTableModel {
     KolonaDuzine,
     KolonaPovrsine,
     KolonaDuzineSrednje,
-    // In the user's unit, shown while a reference length is set.
+    // In the user's unit, shown while a reference length or a plot scale is set.
     KolonaDuzineK,
     KolonaPovrsineK,
     KolonaDuzineSrednjeK,
@@ -93,6 +93,7 @@ class TModelRezultata : public QAbstractTableModel {
   std::int16_t izabrana_ = 0;
   std::int16_t referentna_ = 0;
   Real48 refDuzina_;
+  long double mjerilo_ = 0.0L;
   std::vector<int> linijeRedova_;  // row -> line
   std::vector<int> redoviLinija_;  // line -> row, index 0 unused
 };

@@ -11,6 +11,17 @@ inline constexpr char NatpisDuzineReference[] = "Duzina ref. linije";
 inline constexpr char NatpisDuzine[] = "Duzina:";
 inline constexpr char NatpisPovrsine[] = "Povrsina:";
 inline constexpr char NatpisSrednje[] = "Srednja linija:";
+inline constexpr char NatpisMjerila[] = "Mjerilo 1:";
+// The captions of the results while they are millimetres of the plot's scale.
+inline constexpr char NatpisDuzineMm[] = "Duzina (mm):";
+inline constexpr char NatpisPovrsineMm[] = "Povrsina (mm\u00b2):";
+inline constexpr char NatpisSrednjeMm[] = "Srednja linija (mm):";
+// The tooltip of the plot's scale, and of one that is no number.
+inline constexpr char SavjetMjerila[] =
+    "Mjerilo crteza 1:N: bez duzine ref. linije rezultati su milimetri predmeta "
+    "(jedinica plotera je 0,025 mm).";
+inline constexpr char NeispravnoMjerilo[] =
+    "Mjerilo je pozitivan broj N iz 1:N: cifre s najvise jednim zarezom ili tackom, npr. 50 ili 2,5.";
 
 // Pairs of a description and its pattern, separated by "|".
 inline constexpr char FilterPltFajlova[] =
@@ -31,6 +42,9 @@ inline constexpr char KolonaDuzineSrednje[] = "Duzina srednje";
 inline constexpr char KolonaDuzineK[] = "Duzina (ref.)";
 inline constexpr char KolonaPovrsineK[] = "Povrsina (ref.)";
 inline constexpr char KolonaDuzineSrednjeK[] = "Duzina srednje (ref.)";
+inline constexpr char KolonaDuzineMm[] = "Duzina (mm)";
+inline constexpr char KolonaPovrsineMm[] = "Povrsina (mm\u00b2)";
+inline constexpr char KolonaDuzineSrednjeMm[] = "Duzina srednje (mm)";
 inline constexpr char RedUkupno[] = "Ukupno";
 inline constexpr char Zatvorena[] = "da";
 inline constexpr char Otvorena[] = "ne";
