@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 #include "app/komandna_linija.h"
 #include "core/alokator.h"
@@ -40,9 +39,6 @@ int main(int argc, char* argv[]) {
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
   GlavniForm.showMaximized();
   GlavniForm.activateWindow();
-  if (!linija.Fajl.empty()) {
-    const QString ime = QFile::decodeName(linija.Fajl.c_str());
-    QTimer::singleShot(0, &GlavniForm, [&GlavniForm, ime] { GlavniForm.OtvoriNaPocetku(ime); });
-  }
+  if (!linija.Fajl.empty()) GlavniForm.OtvoriNaPocetku(QFile::decodeName(linija.Fajl.c_str()));
   return QApplication::exec();
 }

@@ -127,7 +127,7 @@ void TestBiracFajla::DopuniNastavakBezDijaloga() {
 }
 
 // The entries read as the filter words them, the first selected; "Svi fajlovi" lets
-// through names without a dot, the HP-GL entry its five suffixes.
+// through names without a dot, the HP-GL entry its seven suffixes.
 void TestBiracFajla::StavkeFilteraISviFajlovi() {
   QStringList stavke;
   QString izabrana;
@@ -137,7 +137,7 @@ void TestBiracFajla::StavkeFilteraISviFajlovi() {
     for (int i = 0; i < vrste->count(); ++i) stavke.append(vrste->itemText(i));
     izabrana = vrste->currentText();
     auto* model = dijalog.findChild<QFileSystemModel*>();
-    const QStringList imena{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt"};
+    const QStringList imena{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt", "e.hp", "f.PCL"};
     const auto propusta = [&](int stavka) {
       dijalog.selectNameFilter(dijalog.nameFilters()[stavka]);
       QStringList prolaze;
@@ -149,11 +149,11 @@ void TestBiracFajla::StavkeFilteraISviFajlovi() {
     sviFajlovi = propusta(2);
     dijalog.reject();
   });
-  QCOMPARE(stavke, (QStringList{"Ploter fajlovi (*.plt)", "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)",
+  QCOMPARE(stavke, (QStringList{"Ploter fajlovi (*.plt)", "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp *.hp2 *.pcl *.plt)",
                                 "Svi fajlovi (*.*)"}));
   QCOMPARE(izabrana, QStringLiteral("Ploter fajlovi (*.plt)"));
-  QCOMPARE(hpgl, (QStringList{"a.plt", "b.HPGL", "c.hp2"}));
-  QCOMPARE(sviFajlovi, (QStringList{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt"}));
+  QCOMPARE(hpgl, (QStringList{"a.plt", "b.HPGL", "c.hp2", "e.hp", "f.PCL"}));
+  QCOMPARE(sviFajlovi, (QStringList{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt", "e.hp", "f.PCL"}));
 }
 
 QTEST_MAIN(TestBiracFajla)

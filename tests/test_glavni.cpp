@@ -129,7 +129,7 @@ void TestGlavni::UcitavanjeJedneLinije() {
   QCOMPARE(birac_.Postavke.PodrazumijevaniNastavak, QStringLiteral("PLT"));
   QCOMPARE(birac_.Postavke.Filter,
            QStringLiteral("Ploter fajlovi (*.plt)|*.plt|"
-                          "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)|*.hpgl;*.hpg;*.hgl;*.hp2;*.plt|"
+                          "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp *.hp2 *.pcl *.plt)|*.hpgl;*.hpg;*.hgl;*.hp;*.hp2;*.pcl;*.plt|"
                           "Svi fajlovi (*.*)|*.*"));
   QCOMPARE(birac_.Postavke.IndeksFiltera, 1);
   QCOMPARE(skladiste_->BrojLinija, 1);

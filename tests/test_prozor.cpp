@@ -409,9 +409,14 @@ void TestProzor::UpisanBrojLinije() {
   } else {
     QTest::keyClicks(forma_->Edit1, unos);
     QTest::keyClick(forma_->Edit1, Qt::Key_Return);
+    // Enter gives the picture the keys: the arrows step on from the line gone to.
+    QCOMPARE(QApplication::focusWidget(), forma_->Image1);
   }
   QCOMPARE(forma_->Edit1->text(), edit1);
   QCOMPARE(forma_->Edit1->text().section(u' ', 0, 0).toInt(), int(skladiste_->IzabranaLinija));
+  const int izabrana = skladiste_->IzabranaLinija;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QCOMPARE(int(skladiste_->IzabranaLinija), izabrana + 1);
 }
 
 void TestProzor::OdbijenaDuzinaJeOznacena_data() {

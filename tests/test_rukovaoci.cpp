@@ -243,7 +243,7 @@ void TestRukovaoci::OtkazanoUcitavanje_data() {
   QTest::addColumn<bool>("otkazi");
   QTest::addColumn<bool>("satIde");
   QTest::addColumn<int>("linija");
-  QTest::newRow("otkazano: prazno kao neuspjelo, bez okvira") << true << true << 0;
+  QTest::newRow("otkazano: prethodni crtez ostaje, bez okvira") << true << true << 3;
   QTest::newRow("dijalog do kraja ucitavanja") << false << true << 200;
   QTest::newRow("brzo ucitavanje bez dijaloga") << true << false << 200;
 }
@@ -277,11 +277,15 @@ void TestRukovaoci::OtkazanoUcitavanje() {
   QVERIFY(okviri_.Zapis.empty());
   QVERIFY(!QApplication::activeModalWidget());
   QCOMPARE(skladiste_->IzabranaLinija, 1);
-  QCOMPARE(forma_->Edit1->text(), linija ? QStringLiteral("1 / 200") : QString());
-  QCOMPARE(forma_->Edit4->text(), linija ? QStringLiteral("10.00000") : QString());
-  QCOMPARE(forma_->SpeedButton2->isEnabled(), linija > 0);
+  QCOMPARE(forma_->Edit1->text(), QStringLiteral("1 / %1").arg(linija));
+  QCOMPARE(forma_->Edit4->text(), QStringLiteral("10.00000"));
+  QVERIFY(forma_->SpeedButton2->isEnabled());
+  if (linija == 3) {
+    QCOMPARE(Piksel(300, 144), clLime);  // the three lines stay, line 1 selected
+    return;
+  }
   QCOMPARE(Piksel(300, 144), clBlack);  // the three lines are gone
-  if (linija) QCOMPARE(Piksel(300, 124), clLime);  // line 1 of the new drawing, at the scale 0.03
+  QCOMPARE(Piksel(300, 124), clLime);   // line 1 of the new drawing, at the scale 0.03
 }
 
 QTEST_MAIN(TestRukovaoci)

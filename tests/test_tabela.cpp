@@ -543,8 +543,9 @@ void TestTabela::NeuspjeloUcitavanjePrazniTabelu() {
           QStringLiteral("Linija\tTjemena\tZatvorena\tDuzina\tPovrsina\tDuzina srednje\n"));
 }
 
-// A message box of the load runs an event loop in which the table repaints: it must
-// show no rows then, as the store is half read.
+// A message box of the load runs an event loop in which the table repaints: the file
+// is read into a store of its own, so the table shows the drawing still on screen,
+// whole, and the new one only once it is read.
 void TestTabela::TabelaPraznaDokTrajeUcitavanje() {
   class TSnimacRedova final : public TSnimacZa<TPorukeProzora> {
    public:
@@ -567,7 +568,7 @@ void TestTabela::TabelaPraznaDokTrajeUcitavanje() {
   for (int i = 0; i < 1001; ++i) previseLinija << QStringLiteral("PU%1 0;").arg(i) << QStringLiteral("PD%1 9;").arg(i);
   birac_.Ime = NapisiFajl(previseLinija);
   forma.Button1Click();
-  QCOMPARE(poruke.Redovi, std::vector<int>{0});  // the limit warning came with the table empty
+  QCOMPARE(poruke.Redovi, std::vector<int>{5});  // the limit warning came over the four lines
   QCOMPARE(forma.Tabela1->Model().rowCount(), 1001);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +18,9 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/ucitavanje.h"
 #include "ui/glifovi.h"
@@ -187,7 +190,7 @@ void TGlavniForm::NapraviKontrole() {
 }
 
 template <typename TKorak>
-void TGlavniForm::UhvatiGresku(TKorak&& korak) {
+void TGlavniForm::UhvatiGresku(TKorak&& korak, bool propustiPrekid) {
   try {
     korak();
   } catch (const TGreska& greska) {
@@ -196,6 +199,7 @@ void TGlavniForm::UhvatiGresku(TKorak&& korak) {
     poruke_->PrikaziGresku(std::string(tekst::NemaMemorije));
   } catch (const TPrekidUcitavanja&) {
     // The user stopped the load: nothing to report.
+    if (propustiPrekid) throw;
   }
 }
 
@@ -252,6 +256,16 @@ void TGlavniForm::PoveziDogadjaje() {
 
 bool TGlavniForm::event(QEvent* dogadjaj) {
   if (dogadjaj->type() == QEvent::WindowActivate) Pokreni(&TGlavniForm::FormActivate);
+  switch (dogadjaj->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+    case QEvent::Resize:
+    case QEvent::Paint:
+      if (pocetniFajl_) OtvoriPocetniKadJeSpreman(false);
+      break;
+    default:
+      break;
+  }
   // On another screen the pixels may be of another size: the canvas follows them.
   if (dogadjaj->type() == QEvent::ScreenChangeInternal)
     cuvar_.PokreniPrilagodjavanje([this] { UhvatiGresku([this] { FormResize(); }); });
@@ -422,10 +436,26 @@ void TGlavniForm::Button1Click() {
 }
 
 void TGlavniForm::OtvoriNaPocetku(const QString& ime) {
-  cuvar_.Pokreni([this, ime] {
-    UhvatiGresku([&] {
-      FormActivate();
-      OtvoriFajl(ime);
+  pocetniFajl_ = DopuniNastavak(ime, OpenDialog1.PodrazumijevaniNastavak);
+  // A window manager that never maximises the window must not keep the file away.
+  constexpr int NajduzeCekanjeMs = 2000;
+  QTimer::singleShot(NajduzeCekanjeMs, this, [this] { OtvoriPocetniKadJeSpreman(true); });
+  OtvoriPocetniKadJeSpreman(false);
+}
+
+void TGlavniForm::OtvoriPocetniKadJeSpreman(bool svakako) {
+  if (!pocetniFajl_) return;
+  const bool spreman = isVisible() && (windowState() & Qt::WindowMaximized) && windowHandle() &&
+                       windowHandle()->isExposed();
+  if (!spreman && !svakako) return;
+  const QString ime = *std::exchange(pocetniFajl_, std::nullopt);
+  // After the events of the size reached, so that the picture is laid out first.
+  QTimer::singleShot(0, this, [this, ime] {
+    cuvar_.Pokreni([this, ime] {
+      UhvatiGresku([&] {
+        FormActivate();
+        OtvoriFajl(ime);
+      });
     });
   });
 }
@@ -434,18 +464,29 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   // The next dialogs, to open and to save the table, start where this file lies.
   OpenDialog1.PocetniFolder = QFileInfo(ime).absolutePath();
   Tabela1->DijalogSpremanja.PocetniFolder = OpenDialog1.PocetniFolder;
-  // A failed read is reported here and leaves the store empty; the window then goes
-  // on to show that empty store, so that no drawing, index or result of the previous
-  // file stays on screen. A load stopped with Cancel ends the same way, without the box.
+  // The file is read into a store of its own, which takes the place of the shown one
+  // when the read ends: a load stopped with Cancel leaves the drawing that was open.
+  // A failed read is reported here and leaves the new store empty; the window then
+  // goes on to show that empty store, so that no drawing, index or result of the
+  // previous file stays on screen.
+  TSkladiste nova;
+  nova.RefDuzina = skladiste_.RefDuzina;
+  nova.Mjerilo = skladiste_.Mjerilo;
+  std::optional<TPrikazaniFajl> procitan;
+  try {
+    UhvatiGresku([&] {
+      TNapredakUcitavanja napredak(this, SatNapretka);
+      const TFormat format =
+          UcitajCrtez(nova, *poruke_, std::filesystem::path(QFile::encodeName(ime).toStdString()),
+                      TIzborFormata::Auto, &napredak);
+      procitan = TPrikazaniFajl{ime, format};
+    }, true);
+  } catch (const TPrekidUcitavanja&) {
+    return;
+  }
   Tabela1->Odvoji();
-  prikazaniFajl_.reset();
-  UhvatiGresku([&] {
-    TNapredakUcitavanja napredak(this, SatNapretka);
-    const TFormat format =
-        UcitajCrtez(skladiste_, *poruke_, std::filesystem::path(QFile::encodeName(ime).toStdString()),
-                    TIzborFormata::Auto, &napredak);
-    prikazaniFajl_ = TPrikazaniFajl{ime, format};
-  });
+  skladiste_ = std::move(nova);
+  prikazaniFajl_ = procitan;
   setWindowTitle(NapraviNaslov(prikazaniFajl_));
   obavijest_->setVisible(prikazaniFajl_ && prikazaniFajl_->Format == TFormat::Hpgl && skladiste_.BrojLinija == 0);
   pogled_.Prilagodi();

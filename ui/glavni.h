@@ -110,8 +110,10 @@ class TGlavniForm : public QWidget {
   // Loads the file as Button1Click does after its dialog: for a name given on the
   // command line or dropped on the window.
   void OtvoriFajl(const QString& ime);
-  // The file named on the command line, once the window is up: the first activation
-  // runs first, so that it does not empty the store after the load.
+  // The file named on the command line, with the dialog's suffix tried as a typed name
+  // gets it, once the window is shown maximised, so that the boxes of its load stand
+  // over the finished window (after a while without that, all the same): the first
+  // activation runs first, so that it does not empty the store after the load.
   void OtvoriNaPocetku(const QString& ime);
   // The picture's mouse and keys: a click picks the nearest line (Shift or the right
   // button: the reference line), a drag moves the view, the wheel zooms about the
@@ -161,9 +163,10 @@ class TGlavniForm : public QWidget {
   // other key.
   bool PokreniTipku(const QKeyEvent& dogadjaj);
   TPreslikavanje PrilagodjenoPreslikavanje() const;
-  // Runs one step of a handler and catches the error that ends it, shown in the error box.
+  // Runs one step of a handler and catches the error that ends it, shown in the error
+  // box; a load stopped by the user ends it silently, or passes on when asked.
   template <typename TKorak>
-  void UhvatiGresku(TKorak&& korak);
+  void UhvatiGresku(TKorak&& korak, bool propustiPrekid = false);
   // Runs a handler inside the boundary, once no other one runs.
   void Pokreni(void (TGlavniForm::*rukovalac)());
 
@@ -178,6 +181,8 @@ class TGlavniForm : public QWidget {
   TPogled pogled_;
   QSize najmanjaVelicina_;
   bool aktivirana_ = false;
+  std::optional<QString> pocetniFajl_;  // waits for the window to be up
+  void OtvoriPocetniKadJeSpreman(bool svakako);
   std::optional<TPrikazaniFajl> prikazaniFajl_;
   QLabel* obavijest_ = nullptr;  // over the picture: an HP-GL file without lines
   // A press on the picture is a click until it moves further than a drag starts.

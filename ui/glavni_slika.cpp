@@ -139,14 +139,19 @@ void TGlavniForm::Image1KeyDown(const QKeyEvent& dogadjaj) {
     IzaberiLiniju(cilj);
 }
 
+// Enter, which leaves the focus in the box, gives the picture the keys again, so
+// that the arrows step the line gone to; leaving the box with the mouse or Tab keeps
+// the focus where it went.
 void TGlavniForm::Edit1Exit() {
   if (const std::optional<int> broj = ProcitajBrojLinije(Edit1->text())) IzaberiLiniju(*broj);
   IspisiPodatke();
+  if (Edit1->hasFocus()) Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TGlavniForm::Edit2Exit() {
   if (const std::optional<int> broj = ProcitajBrojLinije(Edit2->text())) IzaberiReferentnu(*broj);
   IspisiPodatke();
+  if (Edit2->hasFocus()) Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TGlavniForm::PrikaziCijeliCrtez() {

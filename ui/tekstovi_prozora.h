@@ -26,7 +26,7 @@ inline constexpr char NeispravnoMjerilo[] =
 // Pairs of a description and its pattern, separated by "|".
 inline constexpr char FilterPltFajlova[] =
     "Ploter fajlovi (*.plt)|*.plt|"
-    "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp2 *.plt)|*.hpgl;*.hpg;*.hgl;*.hp2;*.plt|"
+    "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp *.hp2 *.pcl *.plt)|*.hpgl;*.hpg;*.hgl;*.hp;*.hp2;*.pcl;*.plt|"
     "Svi fajlovi (*.*)|*.*";
 inline constexpr char NastavakPltFajla[] = "PLT";
 
