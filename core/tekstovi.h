@@ -22,6 +22,10 @@ inline constexpr std::string_view GreskaPisanjaDiska = "Disk write error";
 // %s stands for the whole text that was converted.
 inline constexpr std::string_view NeispravanRealanBroj = "'%s' is not a valid floating point value";
 
+// Why a file was not saved, where the system gives no reason: its name is a device, a
+// pipe, a socket or a folder, which a save never replaces.
+inline constexpr std::string_view NijeObicanFajl = "to nije obican fajl";
+
 // Messages of the plotter file reader.
 inline constexpr std::string_view GreskaPltFajla = "Greska pri citanju PLT fajla!";
 inline constexpr std::string_view NaslovUcitavanja = "Ucitavanje";

@@ -5,17 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <optional>
 
 #include "ui/birac_fajla.h"
+#include "ui/tabela_spremanje.h"
 #include "ui/tekstovi_prozora.h"
 
 namespace {
@@ -23,14 +28,34 @@ namespace {
 const TPostavkeOtvaranja OpenDialog1{QString::fromUtf8(tekst::NastavakPltFajla),
                                      QString::fromUtf8(tekst::FilterPltFajlova), 1};
 
+const TPostavkeOtvaranja DijalogCsv{QStringLiteral("csv"), QStringLiteral("CSV fajlovi|*.csv"), 1};
+
 // Opens the real dialog and, as soon as it is shown, does `radnja` in it.
-std::optional<QString> Izaberi(const std::function<void(QFileDialog&)>& radnja) {
+std::optional<QString> Izaberi(const std::function<void(QFileDialog&)>& radnja, bool zaSpremanje = false) {
   QTimer::singleShot(0, [&] {
     auto* dijalog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dijalog) qFatal("no file dialog");
     radnja(*dijalog);
   });
+  if (zaSpremanje) return TDijalogSpremanja().IzaberiFajlZaSpremanje(DijalogCsv, nullptr);
   return TDijalogOtvaranja().IzaberiFajl(OpenDialog1, nullptr);
+}
+
+// Types `uneseno` into the dialog's name box and ends it with Enter, as the user does;
+// a question the dialog then asks over itself is answered Yes.
+void Unesi(QFileDialog& dijalog, const QString& folder, const QString& uneseno, bool& pitao) {
+  dijalog.setDirectory(folder);
+  auto* polje = dijalog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QApplication::setActiveWindow(&dijalog);
+  polje->setFocus();
+  QTimer::singleShot(0, [&pitao] {
+    if (auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      pitao = true;
+      okvir->button(QMessageBox::Yes)->click();
+    }
+  });
+  QTest::keyClicks(polje, uneseno);
+  QTest::keyClick(polje, Qt::Key_Return);
 }
 
 }  // namespace
@@ -45,6 +70,8 @@ class TestBiracFajla : public QObject {
   void DopuniNastavakBezDijaloga_data();
   void DopuniNastavakBezDijaloga();
   void StavkeFilteraISviFajlovi();
+  void NazivZaSpremanje_data();
+  void NazivZaSpremanje();
 
  private:
   void Napravi(const QString& ime);
@@ -154,6 +181,34 @@ void TestBiracFajla::StavkeFilteraISviFajlovi() {
   QCOMPARE(izabrana, QStringLiteral("Ploter fajlovi (*.plt)"));
   QCOMPARE(hpgl, (QStringList{"a.plt", "b.HPGL", "c.hp2", "e.hp", "f.PCL"}));
   QCOMPARE(sviFajlovi, (QStringList{"crtez", "a.plt", "b.HPGL", "c.hp2", "d.txt", "e.hp", "f.PCL"}));
+}
+
+// The save dialog adds ".csv" only to a name that no file has: a pipe or a device
+// typed without it is asked about and named as typed (the write then refuses it),
+// never turned into a stray file beside it.
+void TestBiracFajla::NazivZaSpremanje_data() {
+  QTest::addColumn<QString>("uneseno");
+  QTest::addColumn<QString>("spremiU");
+  QTest::addColumn<bool>("pita");
+  QTest::newRow("novo ime dobija .csv") << "novi" << "novi.csv" << false;
+  QTest::newRow("s nastavkom, kako je uneseno") << "novi.txt" << "novi.txt" << false;
+  QTest::newRow("postojeca cijev bez nastavka ostaje ona") << "cijev" << "cijev" << true;
+  QTest::newRow("postojeci fajl bez nastavka") << "crtez" << "crtez" << true;
+}
+
+void TestBiracFajla::NazivZaSpremanje() {
+  QFETCH(QString, uneseno);
+  QFETCH(QString, spremiU);
+  QFETCH(bool, pita);
+  Napravi(QStringLiteral("crtez"));
+  QFile::remove(dir_.filePath(QStringLiteral("cijev")));
+  QVERIFY(mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("cijev"))).constData(), 0644) == 0);
+  bool pitao = false;
+  const std::optional<QString> izabrano =
+      Izaberi([&](QFileDialog& dijalog) { Unesi(dijalog, dir_.path(), uneseno, pitao); }, true);
+  QCOMPARE(izabrano.value_or(QString()), dir_.filePath(spremiU));
+  QCOMPARE(pitao, pita);
+  QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("cijev.csv"))));
 }
 
 QTEST_MAIN(TestBiracFajla)

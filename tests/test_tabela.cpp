@@ -17,10 +17,17 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <set>
 
 #include "core/real48.h"
+#include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
@@ -68,6 +75,8 @@ class TestTabela : public QObject {
   void SpremanjeCsv();
   void NeuspjeloSpremanje_data();
   void NeuspjeloSpremanje();
+  void SpremanjeCuvaStariFajl_data();
+  void SpremanjeCuvaStariFajl();
   void OtkazanoSpremanje();
   void GreskaSpremanjaUOkviruGreske();
   void PanelSePrikazujeISkriva();
@@ -475,6 +484,52 @@ void TestTabela::NeuspjeloSpremanje() {
   QVERIFY2(zapis.startsWith("greska: Fajl " + putanja + " nije spremljen: "), qPrintable(zapis));
   QVERIFY(QFileInfo(putanja).isDir() || !QFileInfo::exists(putanja));
   QCOMPARE(QDir(dir_->path()).entryList({"*.csv*"}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A save that cannot be whole leaves the old file byte for byte and says the system's
+// reason; a pipe under the name stays a pipe.
+void TestTabela::SpremanjeCuvaStariFajl_data() {
+  QTest::addColumn<bool>("cijev");
+  QTest::addColumn<QString>("razlog");
+  // A CSV smaller than any buffer of a write, larger than the room the limit leaves.
+  QTest::newRow("fajl ogranicen na 4 KiB") << false << QString::fromLocal8Bit(std::strerror(EFBIG));
+  QTest::newRow("cijev pod tim imenom") << true << QString::fromUtf8(tekst::NijeObicanFajl);
+}
+
+void TestTabela::SpremanjeCuvaStariFajl() {
+  QFETCH(bool, cijev);
+  QFETCH(QString, razlog);
+  QStringList linije;
+  for (int i = 0; i < 300; ++i) linije << QStringLiteral("PU%1 0;").arg(i) << QStringLiteral("PD%1 9;").arg(i);
+  Ucitaj(linije);
+  const QString ime = dir_->filePath(QStringLiteral("stari.csv"));
+  const QByteArray stari = "linija,tjemena\r\n1,2\r\n";
+  if (cijev) {
+    QVERIFY(mkfifo(QFile::encodeName(ime).constData(), 0644) == 0);
+  } else {
+    QFile fajl(ime);
+    QVERIFY(fajl.open(QIODevice::WriteOnly) && fajl.write(stari) == stari.size());
+  }
+  biracSpremanja_.Ime = ime;
+  rlimit prije{};
+  QCOMPARE(getrlimit(RLIMIT_FSIZE, &prije), 0);
+  rlimit malo = prije;
+  malo.rlim_cur = 4096;
+  const auto signal = ::signal(SIGXFSZ, SIG_IGN);  // the write then fails instead
+  QCOMPARE(setrlimit(RLIMIT_FSIZE, &malo), 0);
+  QTest::mouseClick(Tabela().DugmeSpremanja, Qt::LeftButton);
+  setrlimit(RLIMIT_FSIZE, &prije);
+  ::signal(SIGXFSZ, signal);
+  QCOMPARE(poruke_.Lista(), QStringList{"greska: Fajl " + ime + " nije spremljen: " + razlog});
+  if (cijev) {
+    QVERIFY(QFileInfo(ime).isFile() == false && QFileInfo::exists(ime));
+  } else {
+    QFile fajl(ime);
+    QVERIFY(fajl.open(QIODevice::ReadOnly));
+    QCOMPARE(fajl.readAll(), stari);
+  }
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("csv")),
+           QStringList{QStringLiteral("stari.csv")});
 }
 
 void TestTabela::OtkazanoSpremanje() {

@@ -24,7 +24,6 @@ class TDijalogSpremanja final : public TBiracSpremanja {
                                                 QWidget* vlasnik) override;
 };
 
-// Writes `sadrzaj` into a temporary file beside `ime` and renames it to `ime`, so that
-// a failed write leaves the old file, or none, never a part of the new one. Returns
-// the system's reason when the write failed.
+// SpremiCijeliFajl for a name the window holds: `sadrzaj` replaces the file `ime` whole
+// or not at all. Returns the reason when it was not saved.
 std::optional<QString> SpremiFajl(const QString& ime, const QByteArray& sadrzaj);
