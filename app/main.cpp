@@ -37,7 +37,11 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral(PLAVORA_ID));
   QApplication::setWindowIcon(NapraviIkonuPrograma());
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
-  GlavniForm.showMaximized();
+  // As the last run left it, else maximised.
+  if (GlavniForm.VratiGeometriju())
+    GlavniForm.show();
+  else
+    GlavniForm.showMaximized();
   GlavniForm.activateWindow();
   if (!linija.Fajl.empty()) GlavniForm.OtvoriNaPocetku(QFile::decodeName(linija.Fajl.c_str()));
   return QApplication::exec();

@@ -5,7 +5,9 @@
 #include <new>
 #include <utility>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,9 +15,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QTimer>
@@ -98,6 +102,35 @@ TGlavniForm::TGlavniForm(char decimalniZnak)
   NapraviProzor();
   // The user cannot make the window so small that a control is cut.
   setMinimumSize(NajmanjaVelicina());
+  PostaviPamcenje(TPamcenje::Korisnikovo());
+}
+
+void TGlavniForm::PostaviPamcenje(std::unique_ptr<TPamcenje> pamcenje) {
+  pamcenje_ = std::move(pamcenje);
+  OpenDialog1.PocetniFolder = pamcenje_->Folder();
+  Tabela1->DijalogSpremanja.PocetniFolder = OpenDialog1.PocetniFolder;
+  Button3->setChecked(pamcenje_->TabelaPrikazana());
+  NapraviMeniZadnjih();
+}
+
+bool TGlavniForm::VratiGeometriju() { return pamcenje_ && restoreGeometry(pamcenje_->Geometrija()); }
+
+// One entry a file, numbered for the keyboard, its folder in the tooltip.
+void TGlavniForm::NapraviMeniZadnjih() {
+  QMenu* meni = Button4->menu();
+  meni->clear();
+  const QStringList fajlovi = pamcenje_ ? pamcenje_->ZadnjiFajlovi() : QStringList();
+  for (qsizetype i = 0; i < fajlovi.size(); ++i) {
+    const QString ime = fajlovi[i];
+    QString naziv = QFileInfo(ime).fileName().replace(u'&', QStringLiteral("&&"));
+    if (i < 9) naziv = QStringLiteral("&%1 %2").arg(i + 1).arg(naziv);
+    QAction* stavka = meni->addAction(naziv);
+    stavka->setToolTip(QDir::toNativeSeparators(ime));
+    connect(stavka, &QAction::triggered, this, [this, ime] {
+      cuvar_.Pokreni([this, ime] { UhvatiGresku([&] { OtvoriFajl(ime); }); });
+    });
+  }
+  Button4->setEnabled(!fajlovi.isEmpty());
 }
 
 TGlavniForm::TGlavniForm(char decimalniZnak, TSkladiste& skladiste, TPorukeProzora& poruke,
@@ -164,6 +197,14 @@ void TGlavniForm::NapraviKontrole() {
   Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
   Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
   Tabela1->hide();
+  Button4 = Postavi(new QToolButton(this), 113, 8, 17, 33);
+  Button4->setArrowType(Qt::DownArrow);
+  Button4->setPopupMode(QToolButton::InstantPopup);
+  Button4->setToolTip(QString::fromUtf8(tekst::SavjetZadnjihFajlova));
+  Button4->setFocusPolicy(Qt::NoFocus);
+  Button4->setMenu(new QMenu(Button4));
+  Button4->menu()->setToolTipsVisible(true);
+  Button4->setEnabled(false);
 
   QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, CheckBox1};
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
@@ -279,6 +320,7 @@ void TGlavniForm::resizeEvent(QResizeEvent* dogadjaj) {
 }
 
 void TGlavniForm::closeEvent(QCloseEvent* dogadjaj) {
+  if (pamcenje_) pamcenje_->SpremiGeometriju(saveGeometry());
   Pokreni(&TGlavniForm::FormClose);
   dogadjaj->accept();
 }
@@ -445,8 +487,11 @@ void TGlavniForm::OtvoriNaPocetku(const QString& ime) {
 
 void TGlavniForm::OtvoriPocetniKadJeSpreman(bool svakako) {
   if (!pocetniFajl_) return;
-  const bool spreman = isVisible() && (windowState() & Qt::WindowMaximized) && windowHandle() &&
-                       windowHandle()->isExposed();
+  // The state says maximised as soon as it is asked for; the size tells when the
+  // window manager has made it so.
+  const bool uPunojVelicini = !(windowState() & Qt::WindowMaximized) ||
+                              (screen() && frameGeometry().width() * 10 >= screen()->availableSize().width() * 9);
+  const bool spreman = isVisible() && windowHandle() && windowHandle()->isExposed() && uPunojVelicini;
   if (!spreman && !svakako) return;
   const QString ime = *std::exchange(pocetniFajl_, std::nullopt);
   // After the events of the size reached, so that the picture is laid out first.
@@ -487,6 +532,10 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   Tabela1->Odvoji();
   skladiste_ = std::move(nova);
   prikazaniFajl_ = procitan;
+  if (procitan && pamcenje_) {
+    pamcenje_->DodajZadnjiFajl(ime);
+    NapraviMeniZadnjih();
+  }
   setWindowTitle(NapraviNaslov(prikazaniFajl_));
   obavijest_->setVisible(prikazaniFajl_ && prikazaniFajl_->Format == TFormat::Hpgl && skladiste_.BrojLinija == 0);
   pogled_.Prilagodi();
@@ -527,6 +576,7 @@ void TGlavniForm::CheckBox1Click() { NacrtajLinije(); }
 // to its new size.
 void TGlavniForm::Button3Click() {
   Tabela1->setVisible(Button3->isChecked());
+  if (pamcenje_) pamcenje_->SpremiTabelu(Button3->isChecked());
   FormResize();
 }
 

@@ -29,6 +29,7 @@
 #include "core/linije.h"
 #include "ui/napredak_ucitavanja.h"
 #include "ui/naslov.h"
+#include "ui/pamcenje.h"
 #include "ui/pogled.h"
 #include "ui/poruke_prozora.h"
 
@@ -80,6 +81,8 @@ class TGlavniForm : public QWidget {
   // and Ctrl+T.
   QPushButton* Button3;
   TTabelaRezultata* Tabela1;
+  // Beside the load button: the files opened last.
+  QToolButton* Button4;
   // The clock a load's progress dialog waits on before it shows.
   TNapredakUcitavanja::TSat SatNapretka = std::chrono::steady_clock::now;
 
@@ -106,6 +109,15 @@ class TGlavniForm : public QWidget {
   void SpeedButton4Click();
   void CheckBox1Click();
   void Button3Click();
+
+  // What the window remembers between runs (pamcenje.h): the table shown or not, the
+  // folder and the files opened last come from it at once, the size and place with
+  // VratiGeometriju; from then on it follows them. The program's window takes the
+  // user's own; without one the window remembers nothing.
+  void PostaviPamcenje(std::unique_ptr<TPamcenje> pamcenje);
+  TPamcenje* Pamcenje() const { return pamcenje_.get(); }
+  // The size and place of the last run; false when none is remembered.
+  bool VratiGeometriju();
 
   // Loads the file as Button1Click does after its dialog: for a name given on the
   // command line or dropped on the window.
@@ -159,6 +171,7 @@ class TGlavniForm : public QWidget {
   void OznaciMjerilo();
   // The result captions name the millimetre while the plot's scale is in force.
   void PostaviNatpiseJedinice();
+  void NapraviMeniZadnjih();
   // A key of the picture's, wherever it was pressed, runs in its turn; false for any
   // other key.
   bool PokreniTipku(const QKeyEvent& dogadjaj);
@@ -172,6 +185,7 @@ class TGlavniForm : public QWidget {
 
   char decimalniZnak_;
   TSkladiste& skladiste_;
+  std::unique_ptr<TPamcenje> pamcenje_;
   std::unique_ptr<TPorukeProzora> vlastitePoruke_;
   std::unique_ptr<TBiracFajla> vlastitiBirac_;
   TPorukeProzora* poruke_;

@@ -146,7 +146,7 @@ QSize RasporediTraku(TGlavniForm& f, char decimalniZnak) {
   const int odLabel5 = std::max(66, f.Label5->sizeHint().width() + 4);
 
   const TRed gornji{16, 15, {
-      {0, {{f.Button1, 0, 8, 97, 33}}},
+      {0, {{f.Button1, 0, 8, 97, 33}, {f.Button4, 97, 8, 17, 33}}},
       {31, {{f.SpeedButton1, 0, 18, 25, 25}, {f.Edit1, 24, 19, sirinaBroja, 24},
             {f.SpeedButton2, 23 + sirinaBroja, 18, 25, 25}, Natpis(f.Label1, 27, 0)}},
       {11, {Natpis(f.Label2, 0, 0), {f.SpeedButton3, 4, 18, 25, 25}, {f.Edit2, 28, 19, sirinaBroja, 24},

@@ -66,6 +66,9 @@ inline constexpr char NazivHpgl[] = "HP-GL";
 inline constexpr char NeispravnaDuzinaReference[] =
     "Duzina ref. linije je broj: cifre s najvise jednim zarezom ili tackom, npr. 12,5 ili 12.5.";
 
+// The tooltip of the button of the files opened last.
+inline constexpr char SavjetZadnjihFajlova[] = "Zadnji otvoreni fajlovi";
+
 // The tooltip of the line-number boxes.
 inline constexpr char SavjetBrojaLinije[] = "Upisite broj linije i Enter (Ctrl+G)";
 
