@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "cli/ime_fajla.h"
 #include "cli/json.h"
 #include "cli/tabela.h"
 #include "core/csv.h"
-#include "core/utf8.h"
 
 void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
                    const TIshodCitanja& ishod,
@@ -13,7 +13,7 @@ void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
   const bool prvi = !pocet_;
   pocet_ = true;
   if (opcije_.Json) {
-    const TDokument d{viseFajlova_ ? std::optional(UUtf8(fajl)) : std::nullopt,
+    const TDokument d{viseFajlova_ ? std::optional(ImeUUtf8(fajl)) : std::nullopt,
                       format, s, ishod, opcije_.Tjemena, rezultati};
     if (viseFajlova_) izlaz_ << (prvi ? "[\n" : ",\n");
     IspisiJson(izlaz_, d);
@@ -21,7 +21,7 @@ void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
   } else if (opcije_.Csv) {
     const TOblikCsv oblik{decimalniZnak_, viseFajlova_, uJedinici_};
     if (prvi) ZapisiCsvZaglavlje(izlaz_, oblik);
-    ZapisiCsvLinije(izlaz_, oblik, s, fajl);
+    ZapisiCsvLinije(izlaz_, oblik, s, viseFajlova_ ? ImeUUtf8(fajl) : std::string());
   } else {
     const TOblikTabele oblik{viseFajlova_, uJedinici_, decimalniZnak_};
     if (prvi) IspisiZaglavljeTabele(izlaz_, oblik);

@@ -5,11 +5,14 @@
 #include <optional>
 #include <ostream>
 
+#include <unistd.h>
+
 #include "cli/argumenti.h"
 #include "cli/ispis.h"
 #include "core/ucitavanje.h"
 #include "core/greske.h"
 #include "cli/poruke_komande.h"
+#include "cli/standardni_ulaz.h"
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
 #include "core/tekstovi.h"
@@ -23,7 +26,7 @@ int PrijaviPogresnuUpotrebu(std::ostream& greske, std::string_view razlog) {
 }
 
 // As the window's error box: the error's text followed by ".", after the file's name
-// when many files are measured.
+// when it is about a file.
 int PrijaviNeuspjeh(std::ostream& greske, std::optional<std::string_view> fajl,
                     std::string_view tekstGreske) {
   IspisiPocetakPoruke(greske, fajl);
@@ -50,16 +53,19 @@ Real48 UzmiRefDuzinu(std::string_view tekst, std::ostream& greske) {
   return Real48{};
 }
 
+// The name "-" is standard input.
+constexpr std::string_view ImeStandardnogUlaza = "-";
+
 // Loads one file into the store and adds its part to the output. Returns the file's
-// exit status; its failure is said on standard error.
+// exit status; its failure is said on standard error, after its name.
 int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
               char decimalniZnak, TSkladiste& s, TIspis& ispis, std::ostream& greske) {
-  // Messages name the file when there are several.
-  const std::optional<std::string_view> ime =
-      opcije.Fajlovi.size() > 1 ? std::optional<std::string_view>(fajl) : std::nullopt;
   try {
-    TPorukeKomande poruke(greske, ime);
-    const TFormat format = UcitajCrtez(s, poruke, fajl, opcije.Format);
+    TPorukeKomande poruke(greske, fajl);
+    std::optional<TStandardniUlaz> ulaz;
+    if (fajl == ImeStandardnogUlaza) ulaz.emplace(STDIN_FILENO);
+    const TFormat format = UcitajCrtez(s, poruke, ulaz ? ulaz->Put() : std::filesystem::path(fajl),
+                                       opcije.Format);
 
     // A file without lines still has index 1: the load command sets it all the same.
     const int najveci = std::max<int>(s.BrojLinija, 1);
@@ -67,11 +73,9 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     const auto izabrana = ProcitajIndeks(opcije.Linija, najveci);
     const auto referentna = ProcitajIndeks(opcije.Ref, najveci);
     if (!izabrana || !referentna) {
-      const std::string razlog =
-          izabrana ? "--ref " + opcije.Ref + opseg : "--linija " + opcije.Linija + opseg;
-      if (!ime) return PrijaviPogresnuUpotrebu(greske, razlog);
-      IspisiPocetakPoruke(greske, ime);
-      greske << razlog << '\n';
+      IspisiPocetakPoruke(greske, fajl);
+      greske << (izabrana ? "--ref " + opcije.Ref : "--linija " + opcije.Linija) << opseg << '\n';
+      if (opcije.Fajlovi.size() == 1) greske << tekst_mjere::Upotreba << '\n';
       return StatusPogresnaUpotreba;
     }
     s.IzabranaLinija = *izabrana;
@@ -83,9 +87,9 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     ispis.Dodaj(fajl, format, s, poruke.Ishod(), rezultati);
     return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
   } catch (const TGreska& g) {
-    return PrijaviNeuspjeh(greske, ime, g.what());
+    return PrijaviNeuspjeh(greske, fajl, g.what());
   } catch (const std::bad_alloc&) {
-    return PrijaviNeuspjeh(greske, ime, tekst::NemaMemorije);
+    return PrijaviNeuspjeh(greske, fajl, tekst::NemaMemorije);
   }
 }
 

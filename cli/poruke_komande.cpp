@@ -2,11 +2,14 @@
 
 #include <ostream>
 
+#include "cli/ime_fajla.h"
 #include "cli/tekstovi_mjere.h"
 
 void IspisiPocetakPoruke(std::ostream& greske, std::optional<std::string_view> fajl) {
   greske << tekst_mjere::NazivKomande << ": ";
-  if (fajl) greske << *fajl << ": ";
+  if (!fajl) return;
+  IspisiImeURedu(greske, *fajl);
+  greske << ": ";
 }
 
 void TPorukeKomande::PrikaziPoruku(const std::string& tekst) {

@@ -15,14 +15,14 @@ struct TIshodCitanja {
   bool GreskaCitanja = false;           // the read ended with the read-error box
 };
 
-// How every message line begins: "plavora-mjere: ", and the file's name with many files
-// ("plavora-mjere: b.plt: ").
+// How every message line begins: "plavora-mjere: ", and the file's name when the message
+// is about a file ("plavora-mjere: b.plt: "), written as the table writes it.
 void IspisiPocetakPoruke(std::ostream& greske, std::optional<std::string_view> fajl);
 
 class TPorukeKomande final : public TPoruke {
  public:
-  // `fajl` is the name the messages are about, none with a single file.
-  TPorukeKomande(std::ostream& greske, std::optional<std::string_view> fajl)
+  // `fajl` is the name the messages are about.
+  TPorukeKomande(std::ostream& greske, std::string_view fajl)
       : greske_(greske), fajl_(fajl) {}
 
   // A batch run makes no sound.
@@ -37,6 +37,6 @@ class TPorukeKomande final : public TPoruke {
 
  private:
   std::ostream& greske_;
-  std::optional<std::string> fajl_;
+  std::string_view fajl_;
   TIshodCitanja ishod_;
 };

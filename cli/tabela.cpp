@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/rezultati.h"
 #include "core/tekstovi.h"
+#include "cli/ime_fajla.h"
 #include "cli/zapis_linije.h"
 
 namespace {
@@ -35,7 +36,10 @@ void IspisiRedoveTabele(std::ostream& izlaz, const TOblikTabele& oblik, const TS
   const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
   for (int i = 1; i <= s.BrojLinija; ++i) {
     const TBrojeviLinije b = IzracunajLiniju(s, i, k);
-    if (oblik.SaFajlom) izlaz << fajl << '\t';
+    if (oblik.SaFajlom) {
+      IspisiImeURedu(izlaz, fajl);
+      izlaz << '\t';
+    }
     IspisiCijeli(izlaz, b.Indeks);
     izlaz << '\t';
     IspisiCijeli(izlaz, b.BrojTjemena);

@@ -18,6 +18,7 @@ struct TOblikTabele {
 void IspisiZaglavljeTabele(std::ostream& izlaz, const TOblikTabele& oblik);
 
 // One row per line of the store. The results in the user's unit are those the window's
-// boxes would show with that line selected and the store's reference line.
+// boxes would show with that line selected and the store's reference line; the file's
+// name is written so that the row stays whole.
 void IspisiRedoveTabele(std::ostream& izlaz, const TOblikTabele& oblik, const TSkladiste& s,
                         std::string_view fajl);

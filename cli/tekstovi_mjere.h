@@ -14,7 +14,7 @@ inline constexpr std::string_view Upotreba =
 inline constexpr std::string_view Pomoc =
     "Mjeri linije ploter fajlova kao komanda ucitavanja prozora i ispisuje rezultate,\n"
     "fajl po fajl; uz vise fajlova tabela dobija prvu kolonu fajl, a --json niz\n"
-    "dokumenata sa \"Fajl\".\n"
+    "dokumenata sa \"Fajl\". FAJL \"-\" je standardni ulaz.\n"
     "\n"
     "  --linija N      izabrana linija (podrazumijevano 1)\n"
     "  --ref N         referentna linija (podrazumijevano 1)\n"

@@ -4,8 +4,10 @@ namespace {
 
 constexpr std::string_view ZamjenskiZnak = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 sequence at tekst[i], or 0 when there is none
-// (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, a cut end).
+}  // namespace
+
+// None is a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF or a
+// cut end.
 std::size_t DuzinaUtf8Znaka(std::string_view tekst, std::size_t i) {
   const auto bajt = [&](std::size_t j) { return static_cast<unsigned char>(tekst[j]); };
   const unsigned char prvi = bajt(i);
@@ -31,8 +33,6 @@ std::size_t DuzinaUtf8Znaka(std::string_view tekst, std::size_t i) {
     if (bajt(j) < 0x80 || bajt(j) > 0xBF) return 0;
   return duzina;
 }
-
-}  // namespace
 
 std::string UUtf8(std::string_view tekst) {
   std::string rezultat;

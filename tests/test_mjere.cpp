@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/argumenti.h"
+#include "cli/ime_fajla.h"
 #include "cli/json.h"
 #include "cli/mjere.h"
 #include "tests/mjere_testa.h"
@@ -25,6 +26,9 @@ std::string Ponovi(int puta, auto&& zapis) {
   for (int i = 1; i <= puta; ++i) rezultat += zapis(i);
   return rezultat;
 }
+
+// One open line of length 50.
+constexpr const char* Crta = "PU0 0;\r\nPD30 40;\r\n";
 // ---------------------------------------------------------------------------------------
 // The table
 
@@ -252,7 +256,8 @@ TEST_F(MjereTest, JsonPraznogFajla) {
 TEST_F(MjereTest, JsonPoslijeGreskeCitanja) {
   const TIshodKomande ishod = PokreniNa(BezTackeZarez, {"--json", "--tjemena"});
   EXPECT_EQ(ishod.Status, 1);
-  EXPECT_EQ(ishod.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: " + (dir_ / "crtez.plt").string() +
+                              ": Greska pri citanju PLT fajla!\n");
   EXPECT_NE(ishod.Izlaz.find("\"GreskaCitanja\": true,"), std::string::npos) << ishod.Izlaz;
   // The record that set the flag still added its vertex (the previous point).
   EXPECT_NE(ishod.Izlaz.find("\"X\": [0, 20, 20], \"Y\": [0, 20, 20]"), std::string::npos)
@@ -273,7 +278,7 @@ TEST_P(UpozorenjaTest, NaGreskamaIUDokumentu) {
   EXPECT_EQ(ishod.Status, 0);
   std::string greske, uDokumentu;
   for (const std::string& u : slucaj.Upozorenja) {
-    greske += "plavora-mjere: " + u + "\n";
+    greske += "plavora-mjere: " + (dir_ / "crtez.plt").string() + ": " + u + "\n";
     uDokumentu += (uDokumentu.empty() ? "\"" : ", \"") + u + "\"";
   }
   EXPECT_EQ(ishod.Greske, greske);
@@ -328,6 +333,75 @@ INSTANTIATE_TEST_SUITE_P(
                       TSlucajTeksta{"Prazan", "", "\"\""}),
     ImeReda());
 
+struct TSlucajImena {
+  const char* Ime;
+  std::string Naziv;  // the file's name as bytes
+  std::string URedu;  // in the table and the messages
+  std::string UUtf8;  // in JSON and CSV, before their own quoting
+};
+
+class ImeFajlaTest : public ::testing::TestWithParam<TSlucajImena> {};
+
+TEST_P(ImeFajlaTest, OstajeRazlicitoIUJednomRedu) {
+  std::ostringstream red;
+  IspisiImeURedu(red, GetParam().Naziv);
+  EXPECT_EQ(red.str(), GetParam().URedu);
+  EXPECT_EQ(ImeUUtf8(GetParam().Naziv), GetParam().UUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, ImeFajlaTest,
+    ::testing::Values(
+        TSlucajImena{"Obicno", "a.plt", "a.plt", "a.plt"},
+        TSlucajImena{"TabIKrajeviReda", "a\tb\r\nc.plt", "a\\tb\\r\\nc.plt", "a\tb\r\nc.plt"},
+        TSlucajImena{"KosaCrta", "a\\x.plt", "a\\\\x.plt", "a\\x.plt"},
+        TSlucajImena{"IspravanUtf8", "\xc4\x8dvor.plt", "\xc4\x8dvor.plt", "\xc4\x8dvor.plt"},
+        TSlucajImena{"NevaljaniBajtovi", "a\xff\xfe" "b.plt", "a\\xff\\xfeb.plt", "a\\xff\\xfeb.plt"},
+        TSlucajImena{"PredugiOblikKose", "a\xc0\xaf" "b.plt", "a\\xc0\\xafb.plt", "a\\xc0\\xafb.plt"},
+        TSlucajImena{"PrekinutZnakNaKraju", "a\xc4", "a\\xc4", "a\\xc4"}),
+    ImeReda());
+
+struct TSlucajNevaljanihImena {
+  const char* Ime;
+  std::vector<std::string> Argumenti;
+  std::string Prvo;  // how a\xff\xfeb.plt and a\xc0\xafb.plt are written, after the folder
+  std::string Drugo;
+};
+
+class NevaljanaImenaTest : public MjereTest,
+                           public ::testing::WithParamInterface<TSlucajNevaljanihImena> {};
+
+// Two names that differ only in bytes that are not UTF-8 stay apart in every output.
+TEST_P(NevaljanaImenaTest, OstajuRazlicita) {
+  std::vector<std::string> argumenti = GetParam().Argumenti;
+  argumenti.push_back(Zapisi("a\xff\xfe" "b.plt", Crta));
+  argumenti.push_back(Zapisi("a\xc0\xaf" "b.plt", Crta));
+  const TIshodKomande ishod = Pokreni(argumenti);
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_NE(ishod.Izlaz.find(GetParam().Prvo), std::string::npos) << ishod.Izlaz;
+  EXPECT_NE(ishod.Izlaz.find(GetParam().Drugo), std::string::npos) << ishod.Izlaz;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mjere, NevaljanaImenaTest,
+    ::testing::Values(
+        TSlucajNevaljanihImena{"Tabela", {}, "/a\\xff\\xfeb.plt\t1\t", "/a\\xc0\\xafb.plt\t1\t"},
+        TSlucajNevaljanihImena{"Csv", {"--csv"}, "/a\\xff\\xfeb.plt,1,", "/a\\xc0\\xafb.plt,1,"},
+        TSlucajNevaljanihImena{"Json", {"--json"}, "/a\\\\xff\\\\xfeb.plt\", \"Format",
+                               "/a\\\\xc0\\\\xafb.plt\", \"Format"}),
+    ImeReda());
+
+// A tab or a line end in a name leaves the table's row whole; CSV quotes the field.
+TEST_F(MjereTest, ImeSTabomINovimRedom) {
+  const std::string ime = Zapisi("t\tn\nb.plt", Crta);
+  const std::string drugi = Zapisi("crta.plt", Crta);
+  const TIshodKomande tabela = Pokreni({ime, drugi});
+  EXPECT_EQ(std::count(tabela.Izlaz.begin(), tabela.Izlaz.end(), '\n'), 3) << tabela.Izlaz;
+  EXPECT_NE(tabela.Izlaz.find("/t\\tn\\nb.plt\t1\t2\t0\t50\t"), std::string::npos) << tabela.Izlaz;
+  const TIshodKomande csv = Pokreni({"--csv", ime, drugi});
+  EXPECT_NE(csv.Izlaz.find("/t\tn\nb.plt\",1,2,0,50,"), std::string::npos) << csv.Izlaz;
+}
+
 // ---------------------------------------------------------------------------------------
 // Exit statuses and messages
 
@@ -336,7 +410,8 @@ struct TSlucajStatusa {
   const char* Crtez;  // nullptr: the file is not written
   std::vector<std::string> Argumenti;
   int Status;
-  std::string Greske;  // the first line of standard error, without its line end
+  std::string Greske;  // the first line of standard error, without its line end; "@" is
+                       // the file written
 };
 
 class StatusTest : public MjereTest, public ::testing::WithParamInterface<TSlucajStatusa> {};
@@ -345,9 +420,12 @@ TEST_P(StatusTest, IzlazniStatusIPoruka) {
   const TSlucajStatusa& slucaj = GetParam();
   std::vector<std::string> argumenti = slucaj.Argumenti;
   if (slucaj.Crtez) argumenti.push_back(Zapisi("crtez.plt", slucaj.Crtez));
+  std::string greske = slucaj.Greske;
+  if (const auto mjesto = greske.find('@'); mjesto != std::string::npos)
+    greske.replace(mjesto, 1, (dir_ / "crtez.plt").string());
   const TIshodKomande ishod = Pokreni(argumenti);
   EXPECT_EQ(ishod.Status, slucaj.Status);
-  EXPECT_EQ(ishod.Greske.substr(0, ishod.Greske.find('\n')), slucaj.Greske);
+  EXPECT_EQ(ishod.Greske.substr(0, ishod.Greske.find('\n')), greske);
   if (slucaj.Status == 64) {
     EXPECT_EQ(ishod.Greske.substr(ishod.Greske.find('\n') + 1), Upotreba);
   }
@@ -370,11 +448,12 @@ INSTANTIATE_TEST_SUITE_P(
                        BezTackeZarez,
                        {},
                        1,
-                       "plavora-mjere: Greska pri citanju PLT fajla!"},
-        TSlucajStatusa{"FajlNePostoji", nullptr, {"nema.plt"}, 2, "plavora-mjere: File not found."},
-        TSlucajStatusa{"PDPrijePU", "PD10 10;\r\n", {}, 2, "plavora-mjere: Range check error."},
+                       "plavora-mjere: @: Greska pri citanju PLT fajla!"},
         TSlucajStatusa{
-            "KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2, "plavora-mjere: Range check error."},
+            "FajlNePostoji", nullptr, {"nema.plt"}, 2, "plavora-mjere: nema.plt: File not found."},
+        TSlucajStatusa{"PDPrijePU", "PD10 10;\r\n", {}, 2, "plavora-mjere: @: Range check error."},
+        TSlucajStatusa{
+            "KoordinataIzvan16Bita", "PU40000 0;\r\n", {}, 2, "plavora-mjere: @: Range check error."},
         // Too large a reference length is no failed load: the table still comes.
         TSlucajStatusa{"PreljevRefDuzine",
                        KvadratIOtvorena,
@@ -438,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                        KvadratIOtvorena,
                        {"--linija", "3"},
                        64,
-                       "plavora-mjere: --linija 3 nije u opsegu 1..2"},
+                       "plavora-mjere: @: --linija 3 nije u opsegu 1..2"},
         TSlucajStatusa{"RefNula",
                        KvadratIOtvorena,
                        {"--ref", "0"},
@@ -469,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "",
                        {"--linija", "2"},
                        64,
-                       "plavora-mjere: --linija 2 nije u opsegu 1..1"}),
+                       "plavora-mjere: @: --linija 2 nije u opsegu 1..1"}),
     ImeReda());
 
 struct TSlucajArgumenata {
@@ -544,9 +623,6 @@ TEST(ArgumentiPosix, OpcijeIzaFajlaIPodPosixlyCorrect) {
 
 // ---------------------------------------------------------------------------------------
 // Many files at once
-
-// One open line of length 50.
-constexpr const char* Crta = "PU0 0;\r\nPD30 40;\r\n";
 
 // Each file's rows follow its name, under one header; each file is scaled by its own
 // reference line (k = 10 / 400 for the first, 10 / 50 for the second).
@@ -715,7 +791,7 @@ struct TSlucajIspisa {
   std::streamsize Prima;
   bool PadaNaPraznjenju;
   int Status;
-  std::string Greske;
+  std::string Greske;  // "@" is the file written
 };
 
 class NeuspjeloPisanjeTest : public MjereTest,
@@ -729,7 +805,10 @@ TEST_P(NeuspjeloPisanjeTest, JeNeuspjehSaPorukom) {
   std::ostream izlaz(&bafer);
   std::ostringstream greske;
   EXPECT_EQ(IzvrsiMjere(argumenti, '.', izlaz, greske), slucaj.Status);
-  EXPECT_EQ(greske.str(), slucaj.Greske);
+  std::string ocekivano = slucaj.Greske;
+  if (const auto mjesto = ocekivano.find('@'); mjesto != std::string::npos)
+    ocekivano.replace(mjesto, 1, (dir_ / "crtez.plt").string());
+  EXPECT_EQ(greske.str(), ocekivano);
 }
 
 constexpr std::streamsize SvePrima = 1 << 20;
@@ -744,7 +823,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GreskaPisanja},
         // The worse of the two: a read error (1) and lost output (2).
         TSlucajIspisa{"GreskaCitanjaIPisanja", BezTackeZarez, {}, 10, false, 2,
-                      "plavora-mjere: Greska pri citanju PLT fajla!\n" + GreskaPisanja},
+                      "plavora-mjere: @: Greska pri citanju PLT fajla!\n" + GreskaPisanja},
         TSlucajIspisa{"Pomoc", nullptr, {"--help"}, 0, false, 2, GreskaPisanja},
         TSlucajIspisa{"Verzija", nullptr, {"--version"}, SvePrima, true, 2, GreskaPisanja},
         // Bad usage writes nothing to standard output, so nothing there can be lost.

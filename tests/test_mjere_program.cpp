@@ -31,16 +31,44 @@ enum class TStandardniIzlaz {
   CijevBezCitaoca,  // a pipe whose read end is closed, SIGPIPE ignored: EPIPE
 };
 
+// Where the program's standard input comes from.
+enum class TStandardniUlaz {
+  Naslijedjen,  // the test's own
+  Fajl,         // a file holding the bytes
+  Cijev,        // a pipe the bytes were written into, its write end closed
+  Zatvoren,     // no descriptor 0 at all
+};
+
 // Runs the built program with its standard streams in files, in the given locale.
 class ProgramTest : public MjereTest {
  protected:
   TIshodKomande PokreniProgram(const std::vector<std::string>& argumenti,
                                const std::string& lokal = "C",
-                               TStandardniIzlaz kuda = TStandardniIzlaz::Fajl) const {
+                               TStandardniIzlaz kuda = TStandardniIzlaz::Fajl,
+                               TStandardniUlaz odakle = TStandardniUlaz::Naslijedjen,
+                               const std::string& ulaz = "") const {
     const std::string izlaz = (dir_ / "izlaz.txt").string();
     const std::string greske = (dir_ / "greske.txt").string();
     posix_spawn_file_actions_t radnje;
     posix_spawn_file_actions_init(&radnje);
+    int ulaznaCijev[2] = {-1, -1};
+    switch (odakle) {
+      case TStandardniUlaz::Naslijedjen:
+        break;
+      case TStandardniUlaz::Fajl:
+        posix_spawn_file_actions_addopen(&radnje, 0, Zapisi("ulaz.plt", ulaz).c_str(), O_RDONLY, 0);
+        break;
+      case TStandardniUlaz::Cijev:
+        // Small enough for the pipe's buffer: written whole before the program starts.
+        EXPECT_EQ(pipe2(ulaznaCijev, O_CLOEXEC), 0);
+        EXPECT_EQ(write(ulaznaCijev[1], ulaz.data(), ulaz.size()), static_cast<ssize_t>(ulaz.size()));
+        close(ulaznaCijev[1]);
+        posix_spawn_file_actions_adddup2(&radnje, ulaznaCijev[0], 0);
+        break;
+      case TStandardniUlaz::Zatvoren:
+        posix_spawn_file_actions_addclose(&radnje, 0);
+        break;
+    }
     int cijev[2] = {-1, -1};
     switch (kuda) {
       case TStandardniIzlaz::Fajl:
@@ -83,6 +111,7 @@ class ProgramTest : public MjereTest {
     const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje.data());
     if (bezSigpipe) std::signal(SIGPIPE, staraObrada);
     if (cijev[1] >= 0) close(cijev[1]);
+    if (ulaznaCijev[0] >= 0) close(ulaznaCijev[0]);
     posix_spawn_file_actions_destroy(&radnje);
     EXPECT_EQ(greska, 0) << "cannot start " << argvC[0];
     if (greska != 0) return ishod;
@@ -120,7 +149,7 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   const TIshodKomande greskaCitanja = PokreniProgram({"--json", neispravan});
   EXPECT_EQ(greskaCitanja.Status, 1);
   EXPECT_TRUE(JeIspravanJson(greskaCitanja.Izlaz)) << greskaCitanja.Izlaz;
-  EXPECT_EQ(greskaCitanja.Greske, "plavora-mjere: Greska pri citanju PLT fajla!\n");
+  EXPECT_EQ(greskaCitanja.Greske, "plavora-mjere: " + neispravan + ": Greska pri citanju PLT fajla!\n");
 
   const TIshodKomande preljev = PokreniProgram({"--duzina", DesetNa39, crtez});
   EXPECT_EQ(preljev.Status, 0);
@@ -132,11 +161,54 @@ TEST_F(ProgramTest, StatusiIRazdvojeniIzlazi) {
   EXPECT_EQ(upotreba.Status, 64);
   EXPECT_EQ(upotreba.Izlaz, "");
   EXPECT_EQ(upotreba.Greske,
-            std::string("plavora-mjere: --linija 9 nije u opsegu 1..2\n") + Upotreba);
+            "plavora-mjere: " + crtez + ": --linija 9 nije u opsegu 1..2\n" + Upotreba);
 
   const TIshodKomande verzija = PokreniProgram({"--version"});
   EXPECT_EQ(verzija.Status, 0);
   EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
+}
+
+struct TSlucajUlaza {
+  const char* Ime;
+  TStandardniUlaz Odakle;
+};
+
+class StandardniUlazTest : public ProgramTest,
+                           public ::testing::WithParamInterface<TSlucajUlaza> {};
+
+// "-" is standard input, measured as the same bytes in a file and named "-".
+TEST_P(StandardniUlazTest, IstiDokumentKaoFajl) {
+  const std::string crtez = Zapisi("crtez.plt", KvadratIOtvorena);
+  const TIshodKomande izFajla = PokreniProgram({"--json", "--tjemena", "--duzina", "7", crtez});
+  const TIshodKomande izUlaza =
+      PokreniProgram({"--json", "--tjemena", "--duzina", "7", "-"}, "C", TStandardniIzlaz::Fajl,
+                     GetParam().Odakle, KvadratIOtvorena);
+  EXPECT_EQ(izUlaza.Status, 0);
+  EXPECT_EQ(izUlaza.Greske, "");
+  EXPECT_EQ(izUlaza.Izlaz, izFajla.Izlaz);
+
+  const TIshodKomande greska = PokreniProgram({"-"}, "C", TStandardniIzlaz::Fajl,
+                                              GetParam().Odakle, BezTackeZarez);
+  EXPECT_EQ(greska.Status, 1);
+  EXPECT_EQ(greska.Greske, "plavora-mjere: -: Greska pri citanju PLT fajla!\n");
+
+  const TIshodKomande sFajlom = PokreniProgram({crtez, "-"}, "C", TStandardniIzlaz::Fajl,
+                                               GetParam().Odakle, KvadratIOtvorena);
+  EXPECT_NE(sFajlom.Izlaz.find("\n-\t2\t3\t0\t100\t"), std::string::npos) << sFajlom.Izlaz;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mjere, StandardniUlazTest,
+                         ::testing::Values(TSlucajUlaza{"Cijev", TStandardniUlaz::Cijev},
+                                           TSlucajUlaza{"Fajl", TStandardniUlaz::Fajl}),
+                         ImeReda());
+
+// A closed standard input is no empty drawing.
+TEST_F(ProgramTest, ZatvorenStandardniUlaz) {
+  const TIshodKomande ishod =
+      PokreniProgram({"-"}, "C", TStandardniIzlaz::Fajl, TStandardniUlaz::Zatvoren);
+  EXPECT_EQ(ishod.Status, 2);
+  EXPECT_EQ(ishod.Izlaz, "");
+  EXPECT_EQ(ishod.Greske, "plavora-mjere: -: File access denied.\n");
 }
 
 // The separator is read from the environment once: results are written with the
