@@ -1,33 +1,66 @@
 #include "app/komandna_linija.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/tekstovi_prozora.h"
 
 namespace {
+
+// An option the toolkit takes out of the command line itself, with one dash or two.
+struct TOpcijaAlata {
+  std::string_view Ime;
+  bool SaVrijednoscu;  // in the next argument, or after "="
+};
+
+// Those QGuiApplication and QApplication document, the X11 ones among them.
+constexpr TOpcijaAlata OpcijeAlata[] = {
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},          {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},            {"display", true},
+    {"geometry", true},        {"title", true},              {"icon", true},
+    {"style", true},           {"stylesheet", true},         {"qmljsdebugger", true},
+    {"reverse", false},        {"widgetcount", false},       {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+
+// The toolkit's option `argument` names, if any: "-platform", "--style=Fusion".
+const TOpcijaAlata* NadjiOpcijuAlata(std::string_view argument) {
+  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+  const std::string_view ime = argument.substr(0, argument.find('='));
+  const auto o = std::find_if(std::begin(OpcijeAlata), std::end(OpcijeAlata),
+                              [&](const TOpcijaAlata& t) { return t.Ime == ime; });
+  return o == std::end(OpcijeAlata) ? nullptr : o;
+}
 
 TKomandnaLinija Greska(const std::string& poruka) { return {TRadnja::Greska, {}, poruka}; }
 
 }  // namespace
 
 TKomandnaLinija ProcitajKomandnuLiniju(const std::vector<std::string>& argumenti) {
-  const auto kraj = std::find(argumenti.begin(), argumenti.end(), "--");
-  const auto ima = [&](const char* duga, const char* kratka) {
-    return std::find_if(argumenti.begin(), kraj, [&](const std::string& a) {
-             return a == duga || a == kratka;
-           }) != kraj;
-  };
-  if (ima("--help", "-h")) return {TRadnja::Pomoc, {}, {}};
-  if (ima("--version", "-V")) return {TRadnja::Verzija, {}, {}};
+  bool pomoc = false, verzija = false, samoFajlovi = false;
+  std::string greska;  // the first
   TKomandnaLinija linija;
-  for (auto a = argumenti.begin(); a != argumenti.end(); ++a) {
-    const bool opcija = a < kraj && a->size() > 1 && a->front() == '-';
-    if (a == kraj) continue;
-    if (opcija) {
-      return Greska(tekst::NepoznataOpcijaPocetak + *a + tekst::NepoznataOpcijaKraj);
+  for (std::size_t i = 0; i < argumenti.size(); ++i) {
+    const std::string& a = argumenti[i];
+    const bool opcija = !samoFajlovi && a.size() > 1 && a.front() == '-';
+    if (!opcija) {
+      if (!linija.Fajl.empty() && greska.empty()) greska = tekst::ViseFajlova;
+      if (linija.Fajl.empty()) linija.Fajl = a;
+    } else if (a == "--") {
+      samoFajlovi = true;
+    } else if (a == "--help" || a == "-h") {
+      pomoc = true;
+    } else if (a == "--version" || a == "-V") {
+      verzija = true;
+    } else if (const TOpcijaAlata* alat = NadjiOpcijuAlata(a)) {
+      if (alat->SaVrijednoscu && a.find('=') == std::string::npos) ++i;
+    } else if (greska.empty()) {
+      greska = tekst::NepoznataOpcijaPocetak + a + tekst::NepoznataOpcijaKraj;
     }
-    if (!linija.Fajl.empty()) return Greska(tekst::ViseFajlova);
-    linija.Fajl = *a;
   }
+  if (pomoc) return {TRadnja::Pomoc, {}, {}};
+  if (verzija) return {TRadnja::Verzija, {}, {}};
+  if (!greska.empty()) return Greska(greska);
   return linija;
 }

@@ -1,4 +1,5 @@
-// The window's command line: `plavora [OPTION]... [FILE]`, GNU style.
+// The window's command line: `plavora [OPTION]... [FILE]`, GNU style, read before the
+// toolkit starts, so that a bad one is answered without a display.
 #pragma once
 
 #include <string>
@@ -12,8 +13,9 @@ struct TKomandnaLinija {
   std::string Poruka;  // for Greska: what goes to standard error
 };
 
-// The arguments after the program's name. --help (-h) wins over everything and
-// --version (-V) over the rest, wherever they stand, so that both answer whatever
-// else is given; "--" ends the options; more than one file or an unknown option is
-// Greska.
+// The arguments after the program's name, as main() gets them. The toolkit's own options
+// (-platform xcb, --style=Fusion, -reverse, ...) are passed over with their values, for
+// the toolkit to take. --help (-h) wins over everything and --version (-V) over the
+// rest, wherever they stand, so that both answer whatever else is given; "--" ends the
+// options; more than one file or an unknown option is Greska.
 TKomandnaLinija ProcitajKomandnuLiniju(const std::vector<std::string>& argumenti);

@@ -1,4 +1,5 @@
 // Plavora: measuring plotter drawings.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,26 +14,24 @@
 #include "ui/tekstovi_prozora.h"
 #include "core/regionalno.h"
 
-namespace {
-
-TKomandnaLinija Procitaj(int argc, char* argv[]) {
-  return ProcitajKomandnuLiniju(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
-  // --help and --version answer before the toolkit starts: no display is needed.
-  const TKomandnaLinija prije = Procitaj(argc, argv);
-  if (prije.Radnja == TRadnja::Pomoc) return std::fputs(tekst::UpotrebaPrograma, stdout) < 0;
-  if (prije.Radnja == TRadnja::Verzija) return std::printf("plavora %s\n", PLAVORA_VERZIJA) < 0;
-  QApplication program(argc, argv);  // takes the toolkit's own options out of argv
-  const TKomandnaLinija linija = Procitaj(argc, argv);
-  if (linija.Radnja == TRadnja::Greska) {
-    std::fputs(linija.Poruka.c_str(), stderr);
-    return 64;
+  // The command line is judged before the toolkit starts: --help, --version and a bad
+  // option need no display.
+  const TKomandnaLinija linija =
+      ProcitajKomandnuLiniju(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  switch (linija.Radnja) {
+    case TRadnja::Pomoc:
+      return std::fputs(tekst::UpotrebaPrograma, stdout) < 0;
+    case TRadnja::Verzija:
+      return std::printf("plavora %s\n", PLAVORA_VERZIJA) < 0;
+    case TRadnja::Greska:
+      std::fputs(linija.Poruka.c_str(), stderr);
+      return 64;
+    case TRadnja::Prozor:
+      break;
   }
+  QApplication program(argc, argv);  // takes the toolkit's own options out of argv
   QApplication::setApplicationVersion(QStringLiteral(PLAVORA_VERZIJA));
   QApplication::setDesktopFileName(QStringLiteral(PLAVORA_ID));
   QApplication::setWindowIcon(NapraviIkonuPrograma());

@@ -88,6 +88,10 @@ case "$provjera" in
         ima_opciju "$P/share/man/man1/$program.1.gz" "$opcija" || padni "$program(1) lacks $opcija"
       done
     done
+    # A bad option is answered before the window needs a display.
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$P/bin/plavora" --bogus 2>/dev/null || status=$?
+    [ "$status" = 64 ] || padni "plavora --bogus without a display exits $status, not 64"
     ponudjene=" $(dovrsi "$P" -) "
     for opcija in $(opcije_iz_pomoci plavora-mjere); do
       [[ $ponudjene == *" $opcija "* ]] || padni "the completion lacks $opcija"

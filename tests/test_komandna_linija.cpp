@@ -43,7 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucaj{"nepoznata_opcija", {"--bogus", "crtez.plt"}, TRadnja::Greska, "",
                 "plavora: nepoznata opcija '--bogus'\n" + ViseOPomoci},
         TSlucaj{"dva_fajla", {"a.plt", "--", "b.plt"}, TRadnja::Greska, "",
-                "plavora: samo jedan FAJL\n" + ViseOPomoci}),
+                "plavora: samo jedan FAJL\n" + ViseOPomoci},
+        TSlucaj{"kratka_nepoznata", {"-x"}, TRadnja::Greska, "",
+                "plavora: nepoznata opcija '-x'\n" + ViseOPomoci},
+        // The toolkit's own options pass, with their values, whichever dashes they have.
+        TSlucaj{"opcija_alata_sa_vrijednoscu", {"-platform", "offscreen", "crtez.plt"},
+                TRadnja::Prozor, "crtez.plt", ""},
+        TSlucaj{"opcija_alata_sa_dvije_crtice", {"crtez.plt", "--qwindowtitle", "a.plt"},
+                TRadnja::Prozor, "crtez.plt", ""},
+        TSlucaj{"opcija_alata_iza_jednako", {"--style=Fusion", "crtez.plt"}, TRadnja::Prozor,
+                "crtez.plt", ""},
+        TSlucaj{"opcija_alata_bez_vrijednosti", {"-reverse", "crtez.plt"}, TRadnja::Prozor,
+                "crtez.plt", ""},
+        TSlucaj{"vrijednost_alata_nije_pomoc", {"-qwindowtitle", "-h"}, TRadnja::Prozor, "", ""}),
     ImeReda());
 
 }  // namespace
