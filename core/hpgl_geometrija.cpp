@@ -12,6 +12,19 @@ constexpr long double NajvecaTetiva = 180;
 
 long double URadijane(long double stepeni) { return stepeni * (std::numbers::pi_v<long double> / 180); }
 
+long double UStepene(long double radijani) { return radijani * (180 / std::numbers::pi_v<long double>); }
+
+// The widest chord `tetiva` allows on a circle of radius r: a chord of angle a strays
+// r (1 - cos(a / 2)) from its arc.
+long double UgaoTetive(TTetiva tetiva, long double r) {
+  long double ugao = std::isnan(tetiva.vrijednost) ? PodrazumijevanaTetiva : std::fabs(tetiva.vrijednost);
+  if (tetiva.odstupanje) {
+    const long double kosinus = 1 - ugao / r;
+    ugao = kosinus > -1 ? 2 * UStepene(std::acos(kosinus)) : NajvecaTetiva;
+  }
+  return std::clamp(ugao, NajmanjaTetiva, NajvecaTetiva);
+}
+
 }  // namespace
 
 TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
@@ -19,19 +32,16 @@ TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
   return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
 }
 
-void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao,
-              long double tetiva) {
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
   const long double dx = pocetak.x - centar.x;
   const long double dy = pocetak.y - centar.y;
   const long double r = std::hypot(dx, dy);
   if (!(r > 0) || !std::isfinite(r) || !std::isfinite(ugao)) return;
   ugao = std::clamp(ugao, -PunKrug, PunKrug);
-  if (std::isnan(tetiva)) tetiva = PodrazumijevanaTetiva;
-  tetiva = std::clamp(std::fabs(tetiva), NajmanjaTetiva, NajvecaTetiva);
   // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
   // at 72 chords whatever the last bit of the quotient.
-  const auto broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(ugao) / tetiva - 1e-9L)));
-  const long double pocetniUgao = std::atan2(dy, dx) * (180 / std::numbers::pi_v<long double>);
+  const auto broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(ugao) / UgaoTetive(tetiva, r) - 1e-9L)));
+  const long double pocetniUgao = UStepene(std::atan2(dy, dx));
   for (long k = 1; k <= broj; ++k) {
     if (k == broj && std::fabs(ugao) == PunKrug) {
       tacke.push_back(pocetak);

@@ -14,12 +14,19 @@ inline bool operator==(const TTacka& a, const TTacka& b) { return a.x == b.x && 
 // The chord angle a plotter uses when a command gives none, in degrees.
 inline constexpr long double PodrazumijevanaTetiva = 5;
 
+// How finely an arc is cut into chords: each chord spans at most `vrijednost` degrees,
+// or, with `odstupanje` (CT1), strays at most `vrijednost` from the arc, in the units
+// of the arc. Either way a chord spans 0.5 to 180 degrees.
+struct TTetiva {
+  long double vrijednost = PodrazumijevanaTetiva;
+  bool odstupanje = false;
+};
+
 // Appends to `tacke` the ends of the chords of the arc around `centar` that starts at
 // `pocetak` and turns `ugao` degrees (counter-clockwise when positive, one full turn at
-// most), each chord spanning at most `tetiva` degrees (taken as 0.5..180). `pocetak`
-// itself is not appended; a full turn ends exactly on it.
-void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao,
-              long double tetiva);
+// most), as `tetiva` cuts it. `pocetak` itself is not appended; a full turn ends exactly
+// on it.
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
 
 // The point at `ugao` degrees on the circle of radius `r` around `centar`.
 TTacka TackaKruga(TTacka centar, long double r, long double ugao);

@@ -12,10 +12,13 @@
 //   250 x 180 mm (10000 x 7200 units), with P1 at (0, 0); IR takes its percentages of
 //   that frame. Only sizes matter: the drawing is shifted to 0 in the end. Nothing is
 //   clipped to the page or to IW: a line keeps all of its length.
-// - RO turns the drawing counter-clockwise and puts P1 and P2 back to the frame of the
-//   new orientation; the pen keeps its place on the paper.
-// - Radii (CI, EW, WG) are in the units of the x axis; arcs and circles stay circles in
-//   plotter units under any scaling.
+// - RO turns the drawing counter-clockwise; P1 and P2 keep their values, and the pen
+//   its place on the paper.
+// - Arcs, circles and wedges are cut into chords where the user units are, and each
+//   chord's end is mapped as a point is: under anisotropic scaling a circle is an
+//   ellipse, under a mirrored one an arc turns the mirrored way. CT1's deviation is in
+//   user units too; a command that gives no chord parameter takes 5 degrees in either
+//   mode.
 // - EP and FP store the polygon buffer also when polygon mode was not left.
 
 namespace {
@@ -47,6 +50,7 @@ struct TPloter {
   long double dolje = 50;
   // User units to plotter units: x * kx + ox, y * ky + oy.
   long double kx = 1, ky = 1, ox = 0, oy = 0;
+  bool odstupanjeTetive = false;  // CT1: the chord parameter is a distance
   bool poligon = false;
   std::vector<std::vector<TTacka>> bafer;  // subpolygons, each from its first point
   std::size_t tacakaUBaferu = 0;
@@ -61,6 +65,8 @@ using TKomanda = void (*)(TPloter&);
 TTacka Okreni(TTacka t, int ugao);
 TTacka NaPapir(const TPloter& p, TTacka t);
 TTacka UPlotera(const TPloter& p, long double x, long double y);
+TTacka UPlotera(const TPloter& p, TTacka t);
+TTacka UKorisnika(const TPloter& p, TTacka t);
 TTacka Pomak(const TPloter& p, long double dx, long double dy);
 TTacka Cilj(const TPloter& p, long double x, long double y, bool relativno, TTacka od);
 void Preracunaj(TPloter& p);
@@ -74,8 +80,10 @@ void DodajUBafer(TPloter& p, TTacka cilj);
 void PomjerajParove(TPloter& p);
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici);
 void DodajKrug(TPloter& p, std::vector<TTacka> krug);
-void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, long double tetiva);
-long double Poluprecnik(const TPloter& p, long double r);
+TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v);
+void UPlotera(const TPloter& p, std::vector<TTacka>& tacke);
+void Pomjeri(TPloter& p, const std::vector<TTacka>& tacke);
+void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva);
 void KomandaIN(TPloter& p);
 void KomandaDF(TPloter& p);
 void KomandaPU(TPloter& p);
@@ -88,6 +96,7 @@ void KomandaIP(TPloter& p);
 void KomandaIR(TPloter& p);
 void KomandaSC(TPloter& p);
 void KomandaRO(TPloter& p);
+void KomandaCT(TPloter& p);
 void KomandaCI(TPloter& p);
 void KomandaAA(TPloter& p);
 void KomandaAR(TPloter& p);
@@ -127,6 +136,11 @@ TTacka Okreni(TTacka t, int ugao) {
 TTacka NaPapir(const TPloter& p, TTacka t) { return Okreni(t, p.rotacija); }
 
 TTacka UPlotera(const TPloter& p, long double x, long double y) { return {x * p.kx + p.ox, y * p.ky + p.oy}; }
+
+TTacka UPlotera(const TPloter& p, TTacka t) { return UPlotera(p, t.x, t.y); }
+
+// Where the pen's point lies in user units; without scaling, the point itself.
+TTacka UKorisnika(const TPloter& p, TTacka t) { return {(t.x - p.ox) / p.kx, (t.y - p.oy) / p.ky}; }
 
 TTacka Pomak(const TPloter& p, long double dx, long double dy) { return {dx * p.kx, dy * p.ky}; }
 
@@ -320,15 +334,32 @@ void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
   p.bafer.push_back({p.pozicija});
 }
 
-// An arc from the pen's place, drawn or moved along as the pen is.
-void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, long double tetiva) {
-  std::vector<TTacka> tacke;
-  DodajLuk(tacke, centar, p.pozicija, ugao, tetiva);
+// The chord parameter a command gives at v[mjesto], if it has that many, in the mode
+// CT chose.
+TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v) {
+  if (n <= mjesto) return {};
+  return {v[mjesto], p.odstupanjeTetive};
+}
+
+// Points in user units into plotter units, in place.
+void UPlotera(const TPloter& p, std::vector<TTacka>& tacke) {
+  for (TTacka& t : tacke) t = UPlotera(p, t);
+}
+
+// The pen along points in plotter units, drawn or moved as it is.
+void Pomjeri(TPloter& p, const std::vector<TTacka>& tacke) {
   for (const TTacka& t : tacke) Pomjeri(p, t);
 }
 
-// A radius in plotter units: user units of the x axis when scaling is on.
-long double Poluprecnik(const TPloter& p, long double r) { return r * std::fabs(p.kx); }
+// An arc from the pen's place around `centar` in user units; a full turn ends where
+// it began.
+void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
+  std::vector<TTacka> tacke;
+  DodajLuk(tacke, centar, UKorisnika(p, p.pozicija), ugao, tetiva);
+  UPlotera(p, tacke);
+  if (!tacke.empty() && std::fabs(ugao) >= 360) tacke.back() = p.pozicija;
+  Pomjeri(p, tacke);
+}
 
 // ---------------------------------------------------------------- commands
 
@@ -340,6 +371,7 @@ void KomandaIN(TPloter& p) {
   p.rotacija = 0;
   PostaviOkvir(p);
   p.skala = TSkala::Iskljucena;
+  p.odstupanjeTetive = false;
   p.poligon = false;
   p.bafer.clear();
   p.tacakaUBaferu = 0;
@@ -351,6 +383,7 @@ void KomandaIN(TPloter& p) {
 void KomandaDF(TPloter& p) {
   p.apsolutno = true;
   p.skala = TSkala::Iskljucena;
+  p.odstupanjeTetive = false;
   p.poligon = false;
   p.terminator = TLekserHpgl::ETX;
   Preracunaj(p);
@@ -548,8 +581,18 @@ void KomandaRO(TPloter& p) {
   const TTacka naPapiru = NaPapir(p, p.pozicija);
   p.rotacija = static_cast<int>(v);
   p.pozicija = Okreni(naPapiru, (360 - p.rotacija) % 360);
-  PostaviOkvir(p);
-  Preracunaj(p);
+}
+
+// CT0 takes the chord parameter of arcs and circles as an angle, CT1 as a distance.
+void KomandaCT(TPloter& p) {
+  long double v = 0;
+  const int n = Parametri(p, &v, 1);
+  if (n < 0) return;
+  if (v != 0 && v != 1) {
+    p.greska = true;
+    return;
+  }
+  p.odstupanjeTetive = v == 1;
 }
 
 // CI r[,chord]: a circle around the pen, from angle 0 (180 for a negative radius).
@@ -557,11 +600,13 @@ void KomandaCI(TPloter& p) {
   long double v[2];
   const int n = ParametriBarem(p, v, 2, 1);
   if (n < 0) return;
-  const long double r = Poluprecnik(p, v[0]);
+  const long double r = v[0];
   if (r == 0 || !std::isfinite(r)) return;
-  const TTacka pocetak = TackaKruga(p.pozicija, std::fabs(r), r < 0 ? 180 : 0);
+  const TTacka centar = UKorisnika(p, p.pozicija);
+  const TTacka pocetak = TackaKruga(centar, std::fabs(r), r < 0 ? 180 : 0);
   std::vector<TTacka> krug{pocetak};
-  DodajLuk(krug, p.pozicija, pocetak, 360, n > 1 ? v[1] : PodrazumijevanaTetiva);
+  DodajLuk(krug, centar, pocetak, 360, Tetiva(p, n, 1, v));
+  UPlotera(p, krug);
   DodajKrug(p, std::move(krug));
 }
 
@@ -570,7 +615,12 @@ void NacrtajLukKomande(TPloter& p, bool relativno) {
   long double v[4];
   const int n = ParametriBarem(p, v, 4, 3);
   if (n < 0) return;
-  NacrtajLuk(p, Cilj(p, v[0], v[1], relativno, p.pozicija), v[2], n > 3 ? v[3] : PodrazumijevanaTetiva);
+  TTacka centar{v[0], v[1]};
+  if (relativno) {
+    const TTacka pero = UKorisnika(p, p.pozicija);
+    centar = {pero.x + v[0], pero.y + v[1]};
+  }
+  NacrtajLuk(p, centar, v[2], Tetiva(p, n, 3, v));
 }
 
 void KomandaAA(TPloter& p) { NacrtajLukKomande(p, false); }
@@ -582,20 +632,20 @@ void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
   long double v[5];
   const int n = ParametriBarem(p, v, 5, 4);
   if (n < 0) return;
-  const TTacka a = p.pozicija;
-  const TTacka b = Cilj(p, v[0], v[1], relativno, a);
-  const TTacka c = Cilj(p, v[2], v[3], relativno, a);
-  const long double tetiva = n > 4 ? v[4] : PodrazumijevanaTetiva;
-  // Relative to the start, for precision far from the origin.
-  const long double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+  // In user units, relative to the start, for precision far from the origin.
+  const TTacka a = UKorisnika(p, p.pozicija);
+  const long double bx = relativno ? v[0] : v[0] - a.x, by = relativno ? v[1] : v[1] - a.y;
+  const long double cx = relativno ? v[2] : v[2] - a.x, cy = relativno ? v[3] : v[3] - a.y;
+  const TTacka kraj = Cilj(p, v[2], v[3], relativno, p.pozicija);
+  const TTetiva tetiva = Tetiva(p, n, 4, v);
   if (cx == 0 && cy == 0) {
-    // Back to the start: the full circle on the diameter to b.
+    // Back to the start: the full circle on the diameter to the middle point.
     if (bx != 0 || by != 0) NacrtajLuk(p, {a.x + bx / 2, a.y + by / 2}, 360, tetiva);
     return;
   }
   const long double d = 2 * (bx * cy - by * cx);
   if (d == 0 || !std::isfinite(d)) {
-    Pomjeri(p, c);
+    Pomjeri(p, kraj);
     return;
   }
   const long double b2 = bx * bx + by * by;
@@ -605,12 +655,13 @@ void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
     return std::atan2(t.y - centar.y, t.x - centar.x) * 180 / std::numbers::pi_v<long double>;
   };
   const long double uA = Ugao(a);
-  long double ugao = std::fmod(Ugao(c) - uA + 720, 360.0L);
-  if (std::fmod(Ugao(b) - uA + 720, 360.0L) > ugao) ugao -= 360;
+  long double ugao = std::fmod(Ugao({a.x + cx, a.y + cy}) - uA + 720, 360.0L);
+  if (std::fmod(Ugao({a.x + bx, a.y + by}) - uA + 720, 360.0L) > ugao) ugao -= 360;
   std::vector<TTacka> tacke;
   DodajLuk(tacke, centar, a, ugao, tetiva);
-  if (!tacke.empty()) tacke.back() = c;
-  for (const TTacka& t : tacke) Pomjeri(p, t);
+  UPlotera(p, tacke);
+  if (!tacke.empty()) tacke.back() = kraj;
+  Pomjeri(p, tacke);
 }
 
 void KomandaAT(TPloter& p) { NacrtajLukKrozTacke(p, false); }
@@ -657,16 +708,16 @@ void KomandaEW(TPloter& p) {
   long double v[4];
   const int n = ParametriBarem(p, v, 4, 3);
   if (n < 0) return;
-  long double r = Poluprecnik(p, v[0]);
+  long double r = v[0];
   long double pocetniUgao = v[1];
   if (r == 0 || !std::isfinite(r)) return;
   if (r < 0) {
     r = -r;
     pocetniUgao += 180;
   }
-  const TTacka centar = p.pozicija;
+  const TTacka centar = UKorisnika(p, p.pozicija);
   const TTacka pocetak = TackaKruga(centar, r, pocetniUgao);
-  const long double tetiva = n > 3 ? v[3] : PodrazumijevanaTetiva;
+  const TTetiva tetiva = Tetiva(p, n, 3, v);
   std::vector<TTacka> isjecak;
   if (std::fabs(v[2]) >= 360) {
     isjecak.push_back(pocetak);
@@ -676,6 +727,7 @@ void KomandaEW(TPloter& p) {
     DodajLuk(isjecak, centar, pocetak, v[2], tetiva);
     isjecak.push_back(centar);
   }
+  UPlotera(p, isjecak);
   DodajOblike(p, {std::move(isjecak)});
 }
 
@@ -772,7 +824,7 @@ constexpr TUnos Unosi[] = {
     {"FP", KomandaEP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
     {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
     {"LT", BezUcinka}, {"PW", BezUcinka}, {"PC", BezUcinka}, {"NP", BezUcinka}, {"FT", BezUcinka},
-    {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", BezUcinka}, {"WU", BezUcinka}, {"SV", BezUcinka},
+    {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", KomandaCT}, {"WU", BezUcinka}, {"SV", BezUcinka},
     {"TR", BezUcinka}, {"MC", BezUcinka}, {"CR", BezUcinka}, {"UL", BezUcinka}, {"RF", BezUcinka},
     {"AC", BezUcinka}, {"SI", BezUcinka}, {"SR", BezUcinka}, {"SL", BezUcinka}, {"DI", BezUcinka},
     {"DR", BezUcinka}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"IP_sa_dvije_vrijednosti_nosi_P2", "IP0,0,100,100;IP50,50;SC0,1,0,1;PU0,0;PD1,1;SC;PU0,0;PD0,1;",
                  {{{50, 50}, {150, 150}}, {{0, 0}, {0, 1}}}},
         TPrimjer{"RO90_okrece_suprotno_satu", "RO90;PU0,0;PD100,0;PD100,10;", {{{10, 0}, {10, 100}, {0, 100}}}},
-        TPrimjer{"RO180", "RO180;PU0,0;PD100,0,100,10;", {{{100, 10}, {0, 10}, {0, 0}}}}),
+        TPrimjer{"RO180", "RO180;PU0,0;PD100,0,100,10;", {{{100, 10}, {0, 10}, {0, 0}}}},
+        // P1 and P2 keep their values through RO: the user units stay 100 plotter units.
+        TPrimjer{"RO_ne_mijenja_P1_P2", "IN;IP0,0,1000,1000;SC0,10,0,10;RO90;PA0,0;PD10,10;", {{{1000, 0}, {0, 1000}}}}),
     ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"PM_dva_podpoligona", "PU0,0;PM0;PD10,0,10,10;PM1;PU20,0;PD30,0,30,10;PM2;EP;",
                  {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{20, 0}, {30, 0}, {30, 10}, {20, 0}}}},
         TPrimjer{"PM_bez_EP_ne_crta", "PU0,0;PM0;PD10,0,10,10;PM2;", {}},
+        // A negative radius starts the circle on the negative x axis of its centre.
+        TPrimjer{"CI_negativan_od_minus_r", "PU0,0;CI-100,90;", {{{0, 100}, {100, 0}, {200, 100}, {100, 200}, {0, 100}}}},
         TPrimjer{"EW_isjecak", "PU0,0;EW100,0,90,45;", {{{0, 0}, {100, 0}, {71, 71}, {0, 100}, {0, 0}}}},
         TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
