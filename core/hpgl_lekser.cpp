@@ -206,9 +206,11 @@ bool TLekserHpgl::ProcitajBroj(long double& vrijednost) {
   }
   if (c == '.') {
     Uzmi();
+    // Zeros after the point count towards the power as far as the integer part's digits
+    // do; beyond that the number is 0 whatever digits follow.
     for (c = Vidi(); c >= '0' && c <= '9'; Uzmi(), c = Vidi()) {
       imaCifara = true;
-      if (mantisa < PunaMantisa) {
+      if (mantisa < PunaMantisa && eksponent > -NajveciEksponent) {
         mantisa = mantisa * 10 + static_cast<unsigned>(c - '0');
         --eksponent;
       }

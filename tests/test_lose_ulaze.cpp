@@ -2,6 +2,7 @@
 // binary. Each gets its own answer, and none is held in memory whole. Every read runs
 // in a forked child, so that its peak memory is its own and a change of user ends with it.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +24,7 @@
 
 #include "core/citac.h"
 #include "core/greske.h"
+#include "core/hpgl_lekser.h"
 #include "core/linije.h"
 #include "core/poruke.h"
 #include "tests/pomocne.h"
@@ -284,6 +287,63 @@ TEST_F(LoseUlaze, DvaMilionaRedovaSmeca) {
   fs::remove(put);
   EXPECT_EQ(ishod.opis, "linija 1 (tjemena 2; MaxX 10, MaxY 0)");
   EXPECT_LT(ishod.rastMemorijeKb, NajveciRastMemorijeKb);
+}
+
+// A text of more than 2^31 bytes held in a few megabytes: one block of '0' digits mapped
+// side by side, `pocetak` just before them and `kraj` just after.
+class TTekstOdNula {
+ public:
+  TTekstOdNula(std::string_view pocetak, std::string_view kraj) {
+    const std::size_t stranica = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    velicina_ = stranica + BrojBlokova * Blok + stranica;
+    auto* prostor = static_cast<char*>(
+        mmap(nullptr, velicina_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0));
+    if (prostor == MAP_FAILED) throw std::runtime_error("no address space for the text");
+    prostor_ = prostor;
+    const int nule = memfd_create("nule", MFD_CLOEXEC);
+    if (nule < 0 || ftruncate(nule, Blok) != 0) throw std::runtime_error("no memory file");
+    void* blok = mmap(nullptr, Blok, PROT_READ | PROT_WRITE, MAP_SHARED, nule, 0);
+    if (blok == MAP_FAILED) throw std::runtime_error("no mapping of the memory file");
+    std::memset(blok, '0', Blok);
+    munmap(blok, Blok);
+    for (std::size_t i = 0; i < BrojBlokova; ++i)
+      if (mmap(prostor + stranica + i * Blok, Blok, PROT_READ, MAP_SHARED | MAP_FIXED, nule, 0) == MAP_FAILED)
+        throw std::runtime_error("no mapping of a block");
+    close(nule);
+    char* nuleKraj = prostor + stranica + BrojBlokova * Blok;
+    std::memcpy(nuleKraj - BrojBlokova * Blok - pocetak.size(), pocetak.data(), pocetak.size());
+    std::memcpy(nuleKraj, kraj.data(), kraj.size());
+    tekst_ = {nuleKraj - BrojBlokova * Blok - pocetak.size(), pocetak.size() + BrojBlokova * Blok + kraj.size()};
+  }
+  ~TTekstOdNula() { munmap(prostor_, velicina_); }
+  TTekstOdNula(const TTekstOdNula&) = delete;
+  TTekstOdNula& operator=(const TTekstOdNula&) = delete;
+
+  static constexpr std::size_t Blok = 2 << 20;
+  static constexpr std::size_t BrojBlokova = (std::size_t{1} << 31) / Blok;  // 2^31 zeros
+  std::string_view Tekst() const { return tekst_; }
+
+ private:
+  void* prostor_ = nullptr;
+  std::size_t velicina_ = 0;
+  std::string_view tekst_;
+};
+
+// "0." and 2^31 + 2 zeros before a 1: the number is about 0, as any number with that
+// many zeros after its point, and the command after it reads as usual.
+TEST(LoseUlazeHpgl, RazlomakOd2Na31CifaraJeNula) {
+  const TTekstOdNula nule("IN;PD0.", "001,5;PD10,10;");
+  TLekserHpgl lekser(nule.Tekst());
+  ASSERT_EQ(lekser.SljedecaKomanda(), Mnemonik("IN"));
+  ASSERT_EQ(lekser.SljedecaKomanda(), Mnemonik("PD"));
+  long double x = -1, y = -1;
+  ASSERT_EQ(lekser.Parametar(x), TParametar::Broj);
+  EXPECT_EQ(x, 0.0L);
+  ASSERT_EQ(lekser.Parametar(y), TParametar::Broj);
+  EXPECT_EQ(y, 5.0L);
+  ASSERT_EQ(lekser.SljedecaKomanda(), Mnemonik("PD"));
+  ASSERT_EQ(lekser.Parametar(x), TParametar::Broj);
+  EXPECT_EQ(x, 10.0L);
 }
 
 }  // namespace
