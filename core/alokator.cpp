@@ -11,4 +11,10 @@ void ZadrziOslobodjenuMemoriju() {
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
 #endif
+#if defined(M_ARENA_MAX)
+  // One heap for every thread: each helper's heap of its own reserved 64 MB of address
+  // space at its first allocation, as many as the helpers that came first, so that under
+  // a limit of the address space a load could fail where a smaller limit let it through.
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }

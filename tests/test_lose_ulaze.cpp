@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alokator.h"
 #include "core/citac.h"
 #include "core/greske.h"
 #include "core/hpgl_lekser.h"
@@ -86,7 +87,7 @@ struct TIshod {
 // Reads the file in a child, as user `korisnik` when given. A child that hangs is
 // killed after `sekundi`; a child that dies says so in the outcome.
 TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::nullopt,
-                     unsigned sekundi = NajduzeCitanjeSekundi) {
+                     unsigned sekundi = NajduzeCitanjeSekundi, std::optional<rlim_t> adresniProstor = std::nullopt) {
   int cijev[2];
   if (pipe(cijev) != 0) return {"pipe failed", 0};
   const long memorijaPrije = TrenutnaMemorijaKb();
@@ -95,7 +96,12 @@ TIshod CitajUDjetetu(const fs::path& ime, std::optional<uid_t> korisnik = std::n
     close(cijev[0]);
     alarm(sekundi);
     std::string opis;
-    if (korisnik && (setgid(*korisnik) != 0 || setuid(*korisnik) != 0))
+    // As the programs start: with the allocator set up first, under the limit of `ulimit -v`.
+    ZadrziOslobodjenuMemoriju();
+    const rlimit granica{adresniProstor.value_or(RLIM_INFINITY), adresniProstor.value_or(RLIM_INFINITY)};
+    if (adresniProstor && setrlimit(RLIMIT_AS, &granica) != 0)
+      opis = "no limit of the address space";
+    else if (korisnik && (setgid(*korisnik) != 0 || setuid(*korisnik) != 0))
       opis = "no change of user";
     else
       opis = CitajFajl(ime);
@@ -344,6 +350,33 @@ TEST(LoseUlazeHpgl, RazlomakOd2Na31CifaraJeNula) {
   ASSERT_EQ(lekser.SljedecaKomanda(), Mnemonik("PD"));
   ASSERT_EQ(lekser.Parametar(x), TParametar::Broj);
   EXPECT_EQ(x, 10.0L);
+}
+
+// The largest drawing under ever larger limits of the address space, as `ulimit -v`
+// sets them: short of memory it is "Out of memory" with nothing read, and once a limit
+// is enough every larger one is too, whatever the helper threads take meanwhile.
+TEST_F(LoseUlaze, VecaGranicaMemorijeNikadNeSmeta) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory takes more address space than any limit";
+#endif
+  std::string linija = "PU0 0;\r\n";
+  for (int i = 1; i < MaksTjemena; ++i)
+    linija += "PD" + std::to_string(i % 2 * 30000) + " " + std::to_string(i) + ";\r\n";
+  const fs::path put = UpisiVeliki("najveci.plt", "", linija, MaksLinija, "");
+  const std::string procitano = "linija 1000";
+  bool prosla = false;
+  for (rlim_t megabajta = 100; megabajta <= 600; megabajta += 50) {
+    const std::string opis = CitajUDjetetu(put, std::nullopt, NajduzeCitanjeSekundi, megabajta << 20).opis;
+    SCOPED_TRACE(std::to_string(megabajta) + " MB: " + opis);
+    const bool procitan = opis.rfind(procitano, 0) == 0;
+    if (!procitan) {
+      EXPECT_FALSE(prosla) << "a smaller limit was enough";
+      EXPECT_EQ(opis, "greska: Out of memory; linija 0");
+    }
+    prosla = prosla || procitan;
+  }
+  EXPECT_TRUE(prosla);
+  fs::remove(put);
 }
 
 }  // namespace
