@@ -24,6 +24,7 @@ void ProvjeriPoteze(const TSkladiste& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  const TRokUlaza rok(velicina);
   TSkladiste s;
   TProvjeraPoruka poruke;
   const auto greska = ProcitajBajtove(podaci, velicina, s, poruke, [&](const std::string& ime) {

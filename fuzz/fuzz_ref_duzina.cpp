@@ -117,6 +117,7 @@ void ProvjeriFormat(const std::uint8_t* podaci, std::size_t velicina) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  const TRokUlaza rok(velicina);
   const std::string_view t(reinterpret_cast<const char*>(podaci), velicina);
   ProvjeriProvjeriBroj(t);
   ProvjeriPostavljanje(t);

@@ -40,6 +40,7 @@ void UporediSPravilom(const TSkladiste& s, const TProvjeraPoruka& poruke, bool g
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
+  const TRokUlaza rok(velicina);
   TSkladiste s;
   TProvjeraPoruka poruke;
   const auto greska =

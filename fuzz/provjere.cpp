@@ -61,6 +61,41 @@ void PrekiniProvjeru(const char* uslov, const char* fajl, int red) {
   std::abort();
 }
 
+namespace {
+
+// PLAVORA_FUZZ_MS_PO_64KB, read once; 0 when unset.
+double MsPo64Kb() {
+  static const double ms = [] {
+    const char* tekst = std::getenv("PLAVORA_FUZZ_MS_PO_64KB");
+    return tekst != nullptr ? std::atof(tekst) : 0.0;
+  }();
+  return ms;
+}
+
+// The processor time of every thread of the process, in milliseconds from `od`.
+double MsOd(const timespec& od) {
+  timespec sada{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &sada);
+  return static_cast<double>(sada.tv_sec - od.tv_sec) * 1e3 + static_cast<double>(sada.tv_nsec - od.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+TRokUlaza::TRokUlaza(std::size_t velicina) : velicina_(velicina) {
+  if (MsPo64Kb() > 0) clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &pocetak_);
+}
+
+TRokUlaza::~TRokUlaza() {
+  if (MsPo64Kb() <= 0) return;
+  constexpr double Kb64 = 64 * 1024;
+  const double rok = MsPo64Kb() * (static_cast<double>(velicina_) + Kb64 / 4) / Kb64;
+  const double trajalo = MsOd(pocetak_);
+  if (trajalo <= rok) return;
+  std::fprintf(stderr, "Slow input: %.1f ms of processor time for %zu bytes, where %.1f ms are allowed\n", trajalo,
+               velicina_, rok);
+  std::abort();
+}
+
 bool TekstPripadaVrsti(const TGreska& g) {
   const std::string_view t = g.what();
   switch (g.Vrsta()) {

@@ -2,6 +2,8 @@
 // the input that broke it.
 #pragma once
 
+#include <cstddef>
+#include <ctime>
 #include <exception>
 #include <optional>
 #include <string>
@@ -11,6 +13,24 @@
 [[noreturn]] void PrekiniProvjeru(const char* uslov, const char* fajl, int red);
 
 #define PROVJERI(uslov) ((uslov) ? static_cast<void>(0) : PrekiniProvjeru(#uslov, __FILE__, __LINE__))
+
+// The time an input may take, held from its start to the end of its run: under
+// scripts/fuzz (PLAVORA_FUZZ_MS_PO_64KB set) an input that takes more processor time
+// than that many milliseconds per 64 KB of it, and a quarter of that for any input,
+// aborts, so that libFuzzer keeps it: a path of more than linear cost shows as a
+// finding, where the fixed time limit of a hang would let it through. Unset, nothing
+// is timed.
+class TRokUlaza {
+ public:
+  explicit TRokUlaza(std::size_t velicina);
+  ~TRokUlaza();
+  TRokUlaza(const TRokUlaza&) = delete;
+  TRokUlaza& operator=(const TRokUlaza&) = delete;
+
+ private:
+  std::size_t velicina_;
+  timespec pocetak_{};
+};
 
 // Runs a step of the program and returns the error it raised, if any. Only TGreska
 // may leave the program; any other exception is a fault and aborts.
