@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -22,6 +23,8 @@
 #include "ui/naslov.h"
 #include "ui/raspored.h"
 #include "ui/slika.h"
+#include "ui/statusna_traka.h"
+#include "ui/tabela_panel.h"
 
 namespace {
 
@@ -72,6 +75,9 @@ class TestProzor : public QObject {
   void JednaTackaSeVidi();
   void KlikBiraLiniju_data();
   void KlikBiraLiniju();
+  void KlikKruziKrozLinijeIspod_data();
+  void KlikKruziKrozLinijeIspod();
+  void StatusnaTraka();
   void TipkeKoracajuLinije_data();
   void TipkeKoracajuLinije();
   void StreliceNaDugmetuNeMijenjajuFokus();
@@ -328,6 +334,68 @@ void TestProzor::KlikBiraLiniju() {
   const int izabrana = skladiste_->IzabranaLinija;
   const int referentna = skladiste_->ReferentnaLinija;
   for (int k = 1; k <= 3; ++k) QCOMPARE(Piksel(300, 144 - 50 * (k - 1)), BojaLinije(k, izabrana, referentna));
+}
+
+// Lines 1, 2 and 3 of 25 lie within 5 pixels of line 2's row 138 (line k is at the
+// row 142 - 4 (k - 1)): the nearest first,
+// then of the two 4 pixels off the later one, round and round; another spot starts anew.
+void TestProzor::KlikKruziKrozLinijeIspod_data() {
+  QTest::addColumn<int>("dugme");
+  QTest::addColumn<int>("tipke");
+  QTest::addColumn<bool>("referentna");
+  QTest::newRow("klik: izabrana") << int(Qt::LeftButton) << 0 << false;
+  QTest::newRow("Shift+klik: referentna") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << true;
+  QTest::newRow("desni klik: referentna") << int(Qt::RightButton) << 0 << true;
+}
+
+void TestProzor::KlikKruziKrozLinijeIspod() {
+  QFETCH(int, dugme);
+  QFETCH(int, tipke);
+  QFETCH(bool, referentna);
+  Ucitaj(Vodoravne(25));
+  const auto linija = [&] { return int(referentna ? skladiste_->ReferentnaLinija : skladiste_->IzabranaLinija); };
+  const auto klik = [&](int red) {
+    Klik(static_cast<Qt::MouseButton>(dugme), Qt::KeyboardModifiers(tipke), QPoint(300, red));
+  };
+  QList<int> redom;
+  for (int i = 0; i < 4; ++i) {
+    klik(138);
+    redom.append(linija());
+    if (i == 1) QCOMPARE(forma_->StatusBar1->currentMessage(), QStringLiteral("Linija 3: 2. od 3 ispod pokazivaca"));
+  }
+  QCOMPARE(redom, (QList<int>{2, 3, 1, 2}));
+  klik(142);  // lines 1 and 2: the nearest, 1, first
+  QCOMPARE(linija(), 1);
+  klik(143);  // the same spot within a pixel or two
+  QCOMPARE(linija(), 2);
+}
+
+// The pointer's place in plotter units and, with a plot scale, in mm; the zoom; the
+// selected line; the sums of the chosen rows.
+void TestProzor::StatusnaTraka() {
+  forma_->PrikaziStatusnuTraku(true);
+  QVERIFY(forma_->StatusBar1->isVisible());
+  QCOMPARE(forma_->Image1->geometry().bottom() + 1, forma_->StatusBar1->geometry().top());
+  Ucitaj(TriLinije);
+  QCOMPARE(forma_->StatusBar1->Linija->text(), QStringLiteral("Linija 1, otvorena"));
+  QCOMPARE(forma_->StatusBar1->Uvecanje->text(), QStringLiteral("Uvecanje 100 %"));
+  QTest::mouseMove(forma_->Image1, QPoint(310, 20));
+  QVERIFY2(forma_->StatusBar1->Polozaj->text().startsWith(QStringLiteral("x 300  y ")),
+           qPrintable(forma_->StatusBar1->Polozaj->text()));
+  QTest::keyClicks(forma_->Edit7, QStringLiteral("40"));  // a millimetre a unit
+  QTest::mouseMove(forma_->Image1, QPoint(310, 21));
+  QVERIFY2(forma_->StatusBar1->Polozaj->text().contains(QStringLiteral("(300.00 mm, ")),
+           qPrintable(forma_->StatusBar1->Polozaj->text()));
+  QTest::keyClick(forma_->Image1, Qt::Key_Plus);
+  QCOMPARE(forma_->StatusBar1->Uvecanje->text(), QStringLiteral("Uvecanje 125 %"));
+  QTest::mouseClick(forma_->Button3, Qt::LeftButton);
+  auto* izbor = forma_->Tabela1->Pogled->selectionModel();
+  const QAbstractItemModel* model = izbor->model();
+  izbor->select(QItemSelection(model->index(0, 0), model->index(1, 0)),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  QCOMPARE(forma_->StatusBar1->Zbir->text(), QStringLiteral("Izabrano redova: 2, duzina 1200.00000"));
+  izbor->select(model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  QVERIFY(forma_->StatusBar1->Zbir->text().isEmpty());
 }
 
 // 25 lines; the keys go to the picture.

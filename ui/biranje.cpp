@@ -20,20 +20,22 @@ double KvadratUdaljenosti(double px, double py, double x1, double y1, double x2,
 
 // Measured in plotter units, where the picture's scale is the same on both axes: the
 // point is taken there once, and a segment whose box lies farther than the radius
-// costs four comparisons.
-int NadjiLiniju(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik) {
-  if (!(p.S > 0.0L)) return 0;
+// costs four comparisons. `nadjena(i, kvadrat)` hears of every line i that comes
+// nearer than `granica()`, from the last line to the first.
+template <typename TNadjena, typename TGranica>
+void ProdjiBlizuLinije(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik,
+                       TNadjena&& nadjena, TGranica&& granica) {
+  if (!(p.S > 0.0L)) return;
   const double razmjera = static_cast<double>(p.S);
   const double px = (tacka.x() - static_cast<double>(p.A)) / razmjera;
   const double py = (static_cast<double>(p.B) - tacka.y()) / razmjera;
   const double r = poluprecnik / razmjera;
-  double najbliza = r * r;
-  int nadjena = 0;
   for (int i = s.BrojLinija; i >= 1; --i) {
     const TLinija& l = s.Linija(i);
     const std::int32_t* x = l.X.Podaci();
     const std::int32_t* y = l.Y.Podaci();
-    double linije = najbliza;
+    const double prije = granica(r * r);
+    double linije = prije;
     const auto blizu = [&](double x1, double y1, double x2, double y2) {
       if (std::min(x1, x2) - px > r || px - std::max(x1, x2) > r || std::min(y1, y2) - py > r ||
           py - std::max(y1, y2) > r)
@@ -42,12 +44,41 @@ int NadjiLiniju(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, dou
     };
     blizu(x[0], y[0], x[0], y[0]);
     for (int j = 1; j < l.BrojTjemena; ++j) blizu(x[j - 1], y[j - 1], x[j], y[j]);
-    if (linije < najbliza) {
-      najbliza = linije;
-      nadjena = i;
-    }
+    if (linije < prije) nadjena(i, linije);
   }
+}
+
+int NadjiLiniju(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik) {
+  double najbliza = -1.0;
+  int nadjena = 0;
+  ProdjiBlizuLinije(
+      s, p, tacka, poluprecnik,
+      [&](int i, double kvadrat) {
+        najbliza = kvadrat;
+        nadjena = i;
+      },
+      [&](double krug) { return nadjena == 0 ? krug : najbliza; });
   return nadjena;
+}
+
+std::vector<int> NadjiLinije(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik) {
+  std::vector<std::pair<double, int>> nadjene;
+  ProdjiBlizuLinije(
+      s, p, tacka, poluprecnik, [&](int i, double kvadrat) { nadjene.emplace_back(kvadrat, i); },
+      [](double krug) { return krug; });
+  // Found from the last line down: a stable sort keeps the later of two at one distance first.
+  std::stable_sort(nadjene.begin(), nadjene.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int> linije;
+  for (const auto& [kvadrat, i] : nadjene) linije.push_back(i);
+  return linije;
+}
+
+int SljedecaLinija(const std::vector<int>& linije, int tekuca) {
+  if (linije.empty()) return 0;
+  const auto mjesto = std::find(linije.begin(), linije.end(), tekuca);
+  if (mjesto == linije.end() || std::next(mjesto) == linije.end()) return linije.front();
+  return *std::next(mjesto);
 }
 
 std::optional<int> ProcitajBrojLinije(const QString& tekst) {

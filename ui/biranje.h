@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QPointF>
 #include <QString>
@@ -13,6 +14,15 @@
 // `poluprecnik` pixels; 0 when none does. A line of one vertex is its point. Of two
 // lines at the same distance the later one, drawn over the other, is taken.
 int NadjiLiniju(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik);
+
+// Every line passing within `poluprecnik` pixels of the point, the nearest first, of
+// lines at the same distance the later one first: what lies beneath the first, for a
+// second click on the same spot.
+std::vector<int> NadjiLinije(const TSkladiste& s, const TPreslikavanje& p, QPointF tacka, double poluprecnik);
+
+// Of the lines under a spot, the one after `tekuca`, round and round; the first when
+// `tekuca` is none of them; 0 when there are none.
+int SljedecaLinija(const std::vector<int>& linije, int tekuca);
 
 // The number a user typed into a line-number box: digits, with or without the
 // " / count" the box shows; nothing for any other text.

@@ -30,10 +30,12 @@
 #include "ui/glifovi.h"
 #include "core/greske.h"
 #include "core/mjerilo.h"
+#include "core/mjerenje.h"
 #include "core/ref_duzina.h"
 #include "core/rezultati.h"
 #include "ui/raspored.h"
 #include "ui/slika.h"
+#include "ui/statusna_traka.h"
 #include "ui/tabela_panel.h"
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
@@ -103,6 +105,12 @@ TGlavniForm::TGlavniForm(char decimalniZnak)
   // The user cannot make the window so small that a control is cut.
   setMinimumSize(NajmanjaVelicina());
   PostaviPamcenje(TPamcenje::Korisnikovo());
+  PrikaziStatusnuTraku(true);
+}
+
+void TGlavniForm::PrikaziStatusnuTraku(bool prikazi) {
+  StatusBar1->setVisible(prikazi);
+  FormResize();
 }
 
 void TGlavniForm::PostaviPamcenje(std::unique_ptr<TPamcenje> pamcenje) {
@@ -197,6 +205,9 @@ void TGlavniForm::NapraviKontrole() {
   Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
   Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
   Tabela1->hide();
+  StatusBar1 = new TStatusnaTraka(this);
+  StatusBar1->hide();
+  Image1->setMouseTracking(true);
   Button4 = Postavi(new QToolButton(this), 113, 8, 17, 33);
   Button4->setArrowType(Qt::DownArrow);
   Button4->setPopupMode(QToolButton::InstantPopup);
@@ -268,6 +279,7 @@ void TGlavniForm::PoveziDogadjaje() {
     cuvar_.Pokreni([this, korak] { UhvatiGresku(korak); });
   });
   Tabela1->PriIzboruLinije([this](int indeks) { IzaberiLiniju(indeks); });
+  Tabela1->PriPromjeniRedova([this] { OsvjeziStatus(); });
   connect(Edit1, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit1Exit));
   connect(Edit2, &QLineEdit::editingFinished, this, rukovalac(&TGlavniForm::Edit2Exit));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] {
@@ -375,6 +387,7 @@ void TGlavniForm::NacrtajLinije() {
   else
     pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
+  OsvjeziStatus();
 }
 
 // A zoomed view stays zoomed: the fit only sets the scale it is measured from.
@@ -383,6 +396,38 @@ void TGlavniForm::NacrtajSliku() {
   crtez_.NacrtajSliku(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   if (!pogled_.Prilagodjen()) pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
+  OsvjeziStatus();
+}
+
+// The parts of the status bar that follow the drawing, the view, the selection and the
+// table's chosen rows.
+void TGlavniForm::OsvjeziStatus() {
+  if (StatusBar1->isHidden()) return;
+  const int i = skladiste_.IzabranaLinija;
+  const bool ima = i >= 1 && i <= skladiste_.BrojLinija;
+  StatusBar1->Linija->setText(ima ? TekstLinije(i, JeZatvorena(skladiste_.Linija(i))) : QString());
+  const TPreslikavanje prilagodjeno = PrilagodjenoPreslikavanje();
+  StatusBar1->Uvecanje->setText(ima && prilagodjeno.S > 0.0L
+                                    ? TekstUvecanja(Preslikavanje().S / prilagodjeno.S)
+                                    : QString());
+  const std::vector<int> linije = Tabela1->isHidden() ? std::vector<int>() : Tabela1->IzabraneLinije();
+  if (linije.size() < 2) {
+    StatusBar1->Zbir->clear();
+    return;
+  }
+  long double duzina = 0.0L;
+  long double povrsina = 0.0L;
+  bool imaPovrsinu = false;
+  for (const int linija : linije) {
+    const std::optional<TBrojeviLinije> b = Tabela1->Model().Brojevi(linija);
+    if (!b) continue;
+    duzina += b->DuzinaK.value_or(b->Duzina);
+    if (!b->Zatvorena) continue;
+    povrsina += b->DuzinaK ? b->PovrsinaK.value_or(0.0L) : b->Povrsina;
+    imaPovrsinu = true;
+  }
+  StatusBar1->Zbir->setText(TekstZbira(static_cast<int>(linije.size()), duzina,
+                                       imaPovrsinu ? std::optional(povrsina) : std::nullopt, decimalniZnak_));
 }
 
 void TGlavniForm::IspisiPodatke() {
@@ -395,13 +440,16 @@ void TGlavniForm::IspisiPodatke() {
   PostaviNatpiseJedinice();
   // New rows or new columns may need another width: the picture gives way.
   if (Tabela1->Osvjezi() && !Tabela1->isHidden()) FormResize();
+  OsvjeziStatus();
 }
 
 // The picture fills the client area below the result row, but for the table at its
 // right while that is shown.
 void TGlavniForm::RasporediSliku() {
   const int vrh = Edit4->y() + Edit4->height() + RazmakSlike;
-  const int visina = std::max(0, height() - vrh);
+  const int visinaStatusa = StatusBar1->isHidden() ? 0 : StatusBar1->sizeHint().height();
+  StatusBar1->setGeometry(0, height() - visinaStatusa, width(), visinaStatusa);
+  const int visina = std::max(0, height() - vrh - visinaStatusa);
   const int sirinaTabele = Tabela1->isHidden() ? 0 : std::min(Tabela1->PotrebnaSirina(), width() * 3 / 5);
   const int sirina = width() - sirinaTabele;
   // The bitmap first: with no memory for it the picture keeps its size, whole. It
@@ -531,6 +579,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   }
   Tabela1->Odvoji();
   skladiste_ = std::move(nova);
+  biranje_.reset();
   prikazaniFajl_ = procitan;
   if (procitan && pamcenje_) {
     pamcenje_->DodajZadnjiFajl(ime);

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QPointF>
 #include <QWidget>
@@ -42,6 +43,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TSlika;
+class TStatusnaTraka;
 class TTabelaRezultata;
 
 class TGlavniForm : public QWidget {
@@ -83,6 +85,10 @@ class TGlavniForm : public QWidget {
   TTabelaRezultata* Tabela1;
   // Beside the load button: the files opened last.
   QToolButton* Button4;
+  // Below the picture, in the program's window (PrikaziStatusnuTraku): the pointer's
+  // place, the zoom, the selected line, the chosen rows' sums.
+  TStatusnaTraka* StatusBar1;
+  void PrikaziStatusnuTraku(bool prikazi);
   // The clock a load's progress dialog waits on before it shows.
   TNapredakUcitavanja::TSat SatNapretka = std::chrono::steady_clock::now;
 
@@ -172,6 +178,10 @@ class TGlavniForm : public QWidget {
   // The result captions name the millimetre while the plot's scale is in force.
   void PostaviNatpiseJedinice();
   void NapraviMeniZadnjih();
+  void OsvjeziStatus();
+  // The line a click at `tacka` picks: the nearest within the radius, and on the same
+  // spot again the one beneath it, round and round.
+  int IzaberiNaMjestu(QPointF tacka, bool referentna);
   // A key of the picture's, wherever it was pressed, runs in its turn; false for any
   // other key.
   bool PokreniTipku(const QKeyEvent& dogadjaj);
@@ -202,4 +212,12 @@ class TGlavniForm : public QWidget {
   // A press on the picture is a click until it moves further than a drag starts.
   std::optional<QPointF> pritisak_;
   bool povlacenje_ = false;
+  // The lines under the spot clicked last, while the view and the drawing stay.
+  struct TBiranjeNaMjestu {
+    QPointF Tacka;
+    TPreslikavanje Preslikavanje;
+    bool Referentna = false;
+    std::vector<int> Linije;
+  };
+  std::optional<TBiranjeNaMjestu> biranje_;
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -12,6 +13,8 @@
 #include "ui/biranje.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
+#include "ui/statusna_traka.h"
+#include "core/mjerilo.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ namespace {
 constexpr double PoluprecnikBiranja = 5.0;
 // One notch of the wheel, or one key, zooms by this factor.
 constexpr long double KorakUvecanja = 1.25L;
+// A click no further than this many pixels from the one before is on the same spot.
+constexpr double IstoMjesto = 2.0;
 // PageUp and PageDown step this many lines.
 constexpr int VelikiKorak = 10;
 
@@ -40,13 +45,39 @@ void TGlavniForm::Image1MouseDown(const QMouseEvent& dogadjaj, QPointF tacka) {
     pritisak_ = tacka;  // a click or the start of a drag: the release tells
     return;
   }
-  if (dogadjaj.button() == Qt::RightButton) {
-    const qreal omjer = Image1->devicePixelRatioF();
-    IzaberiReferentnu(NadjiLiniju(skladiste_, Preslikavanje(), tacka, PoluprecnikBiranja * omjer));
+  if (dogadjaj.button() == Qt::RightButton) IzaberiReferentnu(IzaberiNaMjestu(tacka, true));
+}
+
+int TGlavniForm::IzaberiNaMjestu(QPointF tacka, bool referentna) {
+  const qreal omjer = Image1->devicePixelRatioF();
+  const TPreslikavanje p = Preslikavanje();
+  const QPointF pomak = biranje_ ? tacka - biranje_->Tacka : QPointF();
+  const bool istoMjesto = biranje_ && biranje_->Preslikavanje == p && biranje_->Referentna == referentna &&
+                          std::hypot(pomak.x(), pomak.y()) <= IstoMjesto * omjer;
+  if (!istoMjesto)
+    biranje_ = TBiranjeNaMjestu{tacka, p, referentna, NadjiLinije(skladiste_, p, tacka, PoluprecnikBiranja * omjer)};
+  const std::vector<int>& linije = biranje_->Linije;
+  const int tekuca = referentna ? skladiste_.ReferentnaLinija : skladiste_.IzabranaLinija;
+  const int linija = istoMjesto ? SljedecaLinija(linije, tekuca) : (linije.empty() ? 0 : linije.front());
+  if (linije.size() > 1) {
+    const auto mjesto = std::find(linije.begin(), linije.end(), linija) - linije.begin();
+    StatusBar1->showMessage(TekstBiranja(linija, static_cast<int>(mjesto) + 1, static_cast<int>(linije.size())));
+  } else {
+    StatusBar1->clearMessage();
   }
+  return linija;
 }
 
 void TGlavniForm::Image1MouseMove(const QMouseEvent& dogadjaj, QPointF tacka) {
+  if (!StatusBar1->isHidden()) {
+    // The canvas point in plotter units of the view on screen.
+    const TPreslikavanje p = Preslikavanje();
+    if (skladiste_.BrojLinija > 0 && p.S > 0.0L) {
+      const QPointF plotera(static_cast<double>((static_cast<long double>(tacka.x()) - p.A) / p.S),
+                            static_cast<double>((p.B - static_cast<long double>(tacka.y())) / p.S));
+      StatusBar1->Polozaj->setText(TekstPolozaja(plotera, FaktorMjerila(skladiste_), decimalniZnak_));
+    }
+  }
   if (!pritisak_ || !(dogadjaj.buttons() & Qt::LeftButton) || skladiste_.BrojLinija == 0) return;
   const QPointF pomak = tacka - *pritisak_;
   const qreal prag = QApplication::startDragDistance() * Image1->devicePixelRatioF();
@@ -62,9 +93,9 @@ void TGlavniForm::Image1MouseUp(const QMouseEvent& dogadjaj, QPointF tacka) {
   pritisak_.reset();
   povlacenje_ = false;
   if (!klik) return;
-  const qreal omjer = Image1->devicePixelRatioF();
-  const int indeks = NadjiLiniju(skladiste_, Preslikavanje(), tacka, PoluprecnikBiranja * omjer);
-  if (dogadjaj.modifiers() & Qt::ShiftModifier)
+  const bool referentna = dogadjaj.modifiers() & Qt::ShiftModifier;
+  const int indeks = IzaberiNaMjestu(tacka, referentna);
+  if (referentna)
     IzaberiReferentnu(indeks);
   else
     IzaberiLiniju(indeks);

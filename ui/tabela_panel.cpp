@@ -121,6 +121,16 @@ TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZn
             const int linija = model_.LinijaReda(tekuci.row());
             if (linija != 0 && izbor_) okvir_([this, linija] { izbor_(linija); });
           });
+  connect(Pogled->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (promjenaRedova_) promjenaRedova_();
+  });
+}
+
+std::vector<int> TTabelaRezultata::IzabraneLinije() const {
+  std::vector<int> linije;
+  for (const QModelIndex& i : Pogled->selectionModel()->selectedRows())
+    if (const int linija = model_.LinijaReda(i.row()); linija != 0) linije.push_back(linija);
+  return linije;
 }
 
 void TTabelaRezultata::Odvoji() { model_.Odvoji(); }

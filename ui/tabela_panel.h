@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -33,6 +34,10 @@ class TTabelaRezultata : public QWidget {
   // The save dialog by default; the tests give their own chooser.
   void PostaviBiracSpremanja(TBiracSpremanja& birac) { birac_ = &birac; }
   void PriIzboruLinije(std::function<void(int)> izbor) { izbor_ = std::move(izbor); }
+  // Told whenever the chosen rows change.
+  void PriPromjeniRedova(std::function<void()> promjena) { promjenaRedova_ = std::move(promjena); }
+  // The lines of the chosen rows, the totals row left out.
+  std::vector<int> IzabraneLinije() const;
   // The window's boundary of a handler: the table's own (a row chosen, Ctrl+C,
   // "Spremi…") run inside it, one at a time with the window's, their errors in its box.
   using TRukovalac = std::function<void()>;
@@ -70,5 +75,6 @@ class TTabelaRezultata : public QWidget {
   TDijalogSpremanja dijalog_;
   TBiracSpremanja* birac_ = &dijalog_;
   std::function<void(int)> izbor_;
+  std::function<void()> promjenaRedova_;
   std::function<void(const TRukovalac&)> okvir_ = [](const TRukovalac& rukovalac) { rukovalac(); };
 };

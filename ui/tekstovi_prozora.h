@@ -69,6 +69,18 @@ inline constexpr char NeispravnaDuzinaReference[] =
 // The tooltip of the button of the files opened last.
 inline constexpr char SavjetZadnjihFajlova[] = "Zadnji otvoreni fajlovi";
 
+// The status bar: the pointer in plotter units (and mm), the zoom, the selected line,
+// the pick among lines on one spot, the chosen rows' sums.
+inline constexpr char StatusPolozaj[] = "x %1  y %2";
+inline constexpr char StatusPolozajMm[] = "  (%1 mm, %2 mm)";
+inline constexpr char StatusUvecanje[] = "Uvecanje %1 %";
+inline constexpr char StatusLinija[] = "Linija %1, %2";
+inline constexpr char StatusZatvorena[] = "zatvorena";
+inline constexpr char StatusOtvorena[] = "otvorena";
+inline constexpr char StatusBiranje[] = "Linija %1: %2. od %3 ispod pokazivaca";
+inline constexpr char StatusZbir[] = "Izabrano redova: %1, duzina %2";
+inline constexpr char StatusZbirPovrsine[] = ", povrsina %1";
+
 // The tooltip of the line-number boxes.
 inline constexpr char SavjetBrojaLinije[] = "Upisite broj linije i Enter (Ctrl+G)";
 
