@@ -5,12 +5,12 @@
 #include <vector>
 
 #include <QApplication>
-#include <QFile>
 
 #include "app/komandna_linija.h"
 #include "core/alokator.h"
 #include "ui/glavni.h"
 #include "ui/glifovi.h"
+#include "ui/ime_fajla.h"
 #include "ui/tekstovi_prozora.h"
 #include "core/regionalno.h"
 
@@ -42,6 +42,6 @@ int main(int argc, char* argv[]) {
   else
     GlavniForm.showMaximized();
   GlavniForm.activateWindow();
-  if (!linija.Fajl.empty()) GlavniForm.OtvoriNaPocetku(QFile::decodeName(linija.Fajl.c_str()));
+  if (!linija.Fajl.empty()) GlavniForm.OtvoriNaPocetku(ImeIzBajtova(linija.Fajl));
   return QApplication::exec();
 }

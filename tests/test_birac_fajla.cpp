@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "ui/birac_fajla.h"
+#include "ui/ime_fajla.h"
 #include "ui/tabela_spremanje.h"
 #include "ui/tekstovi_prozora.h"
 
@@ -72,6 +73,8 @@ class TestBiracFajla : public QObject {
   void StavkeFilteraISviFajlovi();
   void NazivZaSpremanje_data();
   void NazivZaSpremanje();
+  void ImeKaoBajtovi_data();
+  void ImeKaoBajtovi();
 
  private:
   void Napravi(const QString& ime);
@@ -209,6 +212,30 @@ void TestBiracFajla::NazivZaSpremanje() {
   QCOMPARE(izabrano.value_or(QString()), dir_.filePath(spremiU));
   QCOMPARE(pitao, pita);
   QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("cijev.csv"))));
+}
+
+// A name keeps its bytes through the window's text, two names that differ only in bytes
+// that are no UTF-8 stay two, and the eye sees U+FFFD for each such byte.
+void TestBiracFajla::ImeKaoBajtovi_data() {
+  QTest::addColumn<QByteArray>("bajtovi");
+  QTest::addColumn<QString>("citljivo");
+  QTest::newRow("ascii") << QByteArray("/tmp/crtez.plt") << QStringLiteral("/tmp/crtez.plt");
+  QTest::newRow("utf-8") << QByteArray("/tmp/\xc5\xa1" "ema.plt") << QStringLiteral("/tmp/\u0161ema.plt");
+  QTest::newRow("ff fe") << QByteArray("a\xff\xfe" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt");
+  QTest::newRow("preduga c0 af") << QByteArray("a\xc0\xaf" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt");
+  QTest::newRow("surogat u utf-8") << QByteArray("\xed\xb2\x80.plt") << QStringLiteral("\ufffd\ufffd\ufffd.plt");
+  QTest::newRow("odsjecen kraj") << QByteArray("x\xe2\x82") << QStringLiteral("x\ufffd\ufffd");
+}
+
+void TestBiracFajla::ImeKaoBajtovi() {
+  QFETCH(QByteArray, bajtovi);
+  QFETCH(QString, citljivo);
+  const QString ime = ImeIzBajtova(bajtovi);
+  QCOMPARE(BajtoviImena(ime), bajtovi);
+  QCOMPARE(CitljivoIme(ime), citljivo);
+  // Typed or chosen text is UTF-8 on the way out.
+  QCOMPARE(BajtoviImena(citljivo), citljivo.toUtf8());
+  QCOMPARE(ImeIzBajtova(QByteArray("a\xff\xfe" "b")) == ImeIzBajtova(QByteArray("a\xc0\xaf" "b")), false);
 }
 
 QTEST_MAIN(TestBiracFajla)

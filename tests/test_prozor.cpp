@@ -16,7 +16,11 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string_view>
 
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
@@ -70,6 +74,7 @@ class TestProzor : public QObject {
   void NaslovPratiUcitavanje();
   void HpglUNaslovu_data();
   void HpglUNaslovu();
+  void PrenesenFajlSeOtvara_data();
   void PrenesenFajlSeOtvara();
   void DijalogPocinjeUFolderuZadnjegFajla();
   void JednaTackaSeVidi();
@@ -260,21 +265,34 @@ void TestProzor::HpglUNaslovu() {
   QVERIFY(!natpisi[0]->isVisible());
 }
 
+// A file manager's drop names the file by its bytes, a name that is no UTF-8 too; the
+// title shows such bytes as U+FFFD.
+void TestProzor::PrenesenFajlSeOtvara_data() {
+  QTest::addColumn<QByteArray>("ime");
+  QTest::addColumn<QString>("naslov");
+  QTest::newRow("ime u UTF-8") << QByteArray("prenesen.plt") << QStringLiteral("prenesen.plt \u2014 Plavora");
+  QTest::newRow("ime koje nije UTF-8") << QByteArray("a\xff\xfe" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt \u2014 Plavora");
+}
+
 void TestProzor::PrenesenFajlSeOtvara() {
-  const QString putanja = dir_->filePath(QStringLiteral("prenesen.plt"));
-  QFile fajl(putanja);
-  QVERIFY(fajl.open(QIODevice::WriteOnly));
-  fajl.write("PU0 0;\r\nPD600 0;\r\nPD600 100;\r\n");
-  fajl.close();
+  QFETCH(QByteArray, ime);
+  QFETCH(QString, naslov);
+  const QByteArray bajtovi = QFile::encodeName(dir_->path()) + '/' + ime;
+  const int opisnik = open(bajtovi.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  QVERIFY(opisnik >= 0);
+  const std::string_view zapisi = "PU0 0;\r\nPD600 0;\r\nPD600 100;\r\n";
+  QVERIFY(write(opisnik, zapisi.data(), zapisi.size()) == static_cast<ssize_t>(zapisi.size()));
+  close(opisnik);
+  const QUrl adresa = QUrl::fromEncoded("file://" + bajtovi.toPercentEncoding("/"));
 
   QMimeData dva;
-  dva.setUrls({QUrl::fromLocalFile(putanja), QUrl::fromLocalFile(putanja)});
+  dva.setUrls({adresa, adresa});
   QDragEnterEvent ulazDva(QPoint(50, 150), Qt::CopyAction, &dva, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(forma_.get(), &ulazDva);
   QVERIFY(!ulazDva.isAccepted());
 
   QMimeData jedan;
-  jedan.setUrls({QUrl::fromLocalFile(putanja)});
+  jedan.setUrls({adresa});
   QDragEnterEvent ulaz(QPoint(50, 150), Qt::CopyAction, &jedan, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(forma_.get(), &ulaz);
   QVERIFY(ulaz.isAccepted());
@@ -282,7 +300,7 @@ void TestProzor::PrenesenFajlSeOtvara() {
   QApplication::sendEvent(forma_.get(), &spustanje);
   QCOMPARE(skladiste_->BrojLinija, 1);
   QCOMPARE(forma_->Edit1->text(), QStringLiteral("1 / 1"));
-  QCOMPARE(forma_->windowTitle(), QStringLiteral("prenesen.plt \u2014 Plavora"));
+  QCOMPARE(forma_->windowTitle(), naslov);
   QCOMPARE(Piksel(10, 144), clLime);
 }
 

@@ -28,6 +28,7 @@
 
 #include "core/ucitavanje.h"
 #include "ui/glifovi.h"
+#include "ui/ime_fajla.h"
 #include "core/greske.h"
 #include "core/mjerilo.h"
 #include "core/mjerenje.h"
@@ -89,7 +90,9 @@ std::optional<QString> FajlIzPrenosa(const QMimeData* podaci) {
   if (!podaci || !podaci->hasUrls() || podaci->urls().size() != 1) return std::nullopt;
   const QUrl adresa = podaci->urls().constFirst();
   if (!adresa.isLocalFile()) return std::nullopt;
-  return adresa.toLocalFile();
+  // The path's own bytes: the toolkit's text of it would turn a name that is no UTF-8
+  // into another.
+  return ImeIzBajtova(QByteArray::fromPercentEncoding(adresa.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 }  // namespace
@@ -130,10 +133,10 @@ void TGlavniForm::NapraviMeniZadnjih() {
   const QStringList fajlovi = pamcenje_ ? pamcenje_->ZadnjiFajlovi() : QStringList();
   for (qsizetype i = 0; i < fajlovi.size(); ++i) {
     const QString ime = fajlovi[i];
-    QString naziv = QFileInfo(ime).fileName().replace(u'&', QStringLiteral("&&"));
+    QString naziv = CitljivoIme(QFileInfo(ime).fileName()).replace(u'&', QStringLiteral("&&"));
     if (i < 9) naziv = QStringLiteral("&%1 %2").arg(i + 1).arg(naziv);
     QAction* stavka = meni->addAction(naziv);
-    stavka->setToolTip(QDir::toNativeSeparators(ime));
+    stavka->setToolTip(CitljivoIme(QDir::toNativeSeparators(ime)));
     connect(stavka, &QAction::triggered, this, [this, ime] {
       cuvar_.Pokreni([this, ime] { UhvatiGresku([&] { OtvoriFajl(ime); }); });
     });
@@ -570,7 +573,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
     UhvatiGresku([&] {
       TNapredakUcitavanja napredak(this, SatNapretka);
       const TFormat format =
-          UcitajCrtez(nova, *poruke_, std::filesystem::path(QFile::encodeName(ime).toStdString()),
+          UcitajCrtez(nova, *poruke_, std::filesystem::path(BajtoviImena(ime).toStdString()),
                       TIzborFormata::Auto, &napredak);
       procitan = TPrikazaniFajl{ime, format};
     }, true);

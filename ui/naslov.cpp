@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/tekstovi.h"
+#include "ui/ime_fajla.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
 
@@ -10,7 +11,7 @@ QString NapraviNaslov(const std::optional<TPrikazaniFajl>& fajl) {
   const QString program = UQString(tekst::NazivPrograma);
   if (!fajl) return program;
   const QString razdvojnik = QString::fromUtf8(tekst::RazdvojnikNaslova);
-  QString naslov = QFileInfo(fajl->Ime).fileName() + razdvojnik;
+  QString naslov = CitljivoIme(QFileInfo(fajl->Ime).fileName()) + razdvojnik;
   if (fajl->Format == TFormat::Hpgl) naslov += QString::fromUtf8(tekst::NazivHpgl) + razdvojnik;
   return naslov + program;
 }

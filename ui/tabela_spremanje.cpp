@@ -1,12 +1,12 @@
 #include "ui/tabela_spremanje.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include <utility>
 
 #include "core/spremanje.h"
+#include "ui/ime_fajla.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::optional<QString> TDijalogSpremanja::IzaberiFajlZaSpremanje(const TPostavke
 
 std::optional<QString> SpremiFajl(const QString& ime, const QByteArray& sadrzaj) {
   const std::optional<std::string> razlog =
-      SpremiCijeliFajl(QFile::encodeName(ime).toStdString(), std::string_view(sadrzaj.constData(), sadrzaj.size()));
+      SpremiCijeliFajl(BajtoviImena(ime).toStdString(), std::string_view(sadrzaj.constData(), sadrzaj.size()));
   if (!razlog) return std::nullopt;
   return QString::fromLocal8Bit(*razlog);
 }
