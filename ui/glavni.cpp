@@ -208,6 +208,20 @@ void TGlavniForm::NapraviKontrole() {
   Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
   Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
   Tabela1->hide();
+  Button6 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeSlike), this), 624, 8, 97, 33);
+  auto* meniSlike = new QMenu(Button6);
+  QAction* spremanje = meniSlike->addAction(QString::fromUtf8(tekst::StavkaSpremanjaSlike));
+  spremanje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* stampanje = meniSlike->addAction(QString::fromUtf8(tekst::StavkaStampanja));
+  stampanje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  Button6->setMenu(meniSlike);
+  // The shortcuts work with the menu closed too.
+  addActions({spremanje, stampanje});
+  for (QAction* stavka : {spremanje, stampanje}) stavka->setShortcutContext(Qt::WindowShortcut);
+  Button5 = Postavi(new QToolButton(this), 624, 8, 33, 33);
+  Button5->setText(QStringLiteral("?"));
+  Button5->setToolTip(QString::fromUtf8(tekst::SavjetPomoci));
+  DijalogSlike = {QString::fromUtf8(tekst::NastavakSlike), QString::fromUtf8(tekst::FilterSlika), 1};
   StatusBar1 = new TStatusnaTraka(this);
   StatusBar1->hide();
   Image1->setMouseTracking(true);
@@ -221,6 +235,7 @@ void TGlavniForm::NapraviKontrole() {
   Button4->setEnabled(false);
 
   QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, CheckBox1};
+  for (QWidget* dugme : std::initializer_list<QWidget*>{Button6, Button5}) dugme->setFocusPolicy(Qt::NoFocus);
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
 
   // The line numbers can be typed over; the next refresh writes them back.
@@ -291,6 +306,12 @@ void TGlavniForm::PoveziDogadjaje() {
   });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
           rukovalac(&TGlavniForm::PrikaziCijeliCrtez));
+  const QList<QAction*> slika = Button6->menu()->actions();
+  connect(slika[0], &QAction::triggered, this, rukovalac(&TGlavniForm::SpremiSliku));
+  connect(slika[1], &QAction::triggered, this, rukovalac(&TGlavniForm::StampajSliku));
+  connect(Button5, &QToolButton::clicked, this, rukovalac(&TGlavniForm::PrikaziPomoc));
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          rukovalac(&TGlavniForm::PrikaziPomoc));
 
   // The picture's events wait their turn like any handler's, each with a copy of
   // its event.

@@ -33,6 +33,7 @@
 #include "ui/pamcenje.h"
 #include "ui/pogled.h"
 #include "ui/poruke_prozora.h"
+#include "ui/tabela_spremanje.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -43,7 +44,9 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TSlika;
+class TProzorPomoci;
 class TStatusnaTraka;
+struct TSadrzajSlike;
 class TTabelaRezultata;
 
 class TGlavniForm : public QWidget {
@@ -89,6 +92,19 @@ class TGlavniForm : public QWidget {
   // place, the zoom, the selected line, the chosen rows' sums.
   TStatusnaTraka* StatusBar1;
   void PrikaziStatusnuTraku(bool prikazi);
+  // "Slika": its menu saves the picture as shown (Ctrl+S) and prints it (Ctrl+P).
+  QPushButton* Button6;
+  TPostavkeOtvaranja DijalogSlike;
+  // "?" and F1: the help window.
+  QToolButton* Button5;
+  TProzorPomoci* pomoc_ = nullptr;
+  // The save dialog by default; the tests give their own chooser.
+  void PostaviBiracSlike(TBiracSpremanja& birac) { biracSlike_ = &birac; }
+  void SpremiSliku();
+  void StampajSliku();
+  void PrikaziPomoc();
+  // What a picture out shows: the picture as it is on screen.
+  TSadrzajSlike SadrzajSlike() const;
   // The clock a load's progress dialog waits on before it shows.
   TNapredakUcitavanja::TSat SatNapretka = std::chrono::steady_clock::now;
 
@@ -196,6 +212,8 @@ class TGlavniForm : public QWidget {
   char decimalniZnak_;
   TSkladiste& skladiste_;
   std::unique_ptr<TPamcenje> pamcenje_;
+  TDijalogSpremanja dijalogSlike_;
+  TBiracSpremanja* biracSlike_ = &dijalogSlike_;
   std::unique_ptr<TPorukeProzora> vlastitePoruke_;
   std::unique_ptr<TBiracFajla> vlastitiBirac_;
   TPorukeProzora* poruke_;

@@ -153,7 +153,7 @@ QSize RasporediTraku(TGlavniForm& f, char decimalniZnak) {
             {f.SpeedButton4, 27 + sirinaBroja, 18, 25, 25}}},
       {9, {{f.Edit3, 0, 19, SirinaDuzineReference, 24}, Natpis(f.Label3, 7, 0)}},
       {9, {{f.Edit7, 0, 19, SirinaMjerila, 24}, Natpis(f.Label6, 4, 0)}},
-      {31, {{f.Button3, 0, 8, 97, 33}}},
+      {31, {{f.Button3, 0, 8, 97, 33}, {f.Button6, 103, 8, 97, 33}, {f.Button5, 206, 8, 33, 33}}},
       {9, {{f.Button2, 0, 8, 97, 33}}},
   }};
   const TRed donji{8, 8, {

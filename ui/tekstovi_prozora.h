@@ -53,6 +53,15 @@ inline constexpr char NastavakCsvFajla[] = "csv";
 // %1 the file's name, %2 the reason the system gives.
 inline constexpr char GreskaSpremanja[] = "Fajl %1 nije spremljen: %2";
 
+// Pictures out: the button, its menu, the save dialog's file types; the help button.
+inline constexpr char DugmeSlike[] = "Slika";
+inline constexpr char StavkaSpremanjaSlike[] = "Spremi sliku\u2026";
+inline constexpr char StavkaStampanja[] = "Stampaj\u2026";
+inline constexpr char FilterSlika[] =
+    "PNG slika (*.png)|*.png|SVG slika (*.svg)|*.svg|PDF dokument (*.pdf)|*.pdf|Svi fajlovi (*.*)|*.*";
+inline constexpr char NastavakSlike[] = "png";
+inline constexpr char SavjetPomoci[] = "Pomoc (F1)";
+
 // The progress dialog of a long load.
 inline constexpr char NatpisNapretka[] = "Ucitavanje...";
 inline constexpr char DugmeOtkazivanja[] = "Otkazi";

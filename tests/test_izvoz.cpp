@@ -1,0 +1,154 @@
+// Pictures out and the help: the picture saved as PNG pixel for pixel, as SVG and PDF
+// drawings that read back; a failed write said in the box; F1 opens the help.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/pomocne_prozora.h"
+#include "ui/glavni.h"
+#include "ui/izvoz_slike.h"
+#include "ui/pomoc.h"
+#include "ui/slika.h"
+
+namespace {
+
+constexpr QSize VelicinaProzora(621, 265);
+
+}  // namespace
+
+class TestIzvoz : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void SlikaSeSprema_data();
+  void SlikaSeSprema();
+  void NeuspjeloSpremanjeUOkviru();
+  void F1OtvaraPomoc();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TSkladiste> skladiste_;
+  TSnimacProzora poruke_;
+  TZadaniBirac birac_;
+  TZadaniBiracSpremanja biracSlike_;
+  std::unique_ptr<TGlavniForm> forma_;
+};
+
+void TestIzvoz::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  skladiste_ = std::make_unique<TSkladiste>();
+  poruke_.Zapis.clear();
+  forma_ = std::make_unique<TGlavniForm>('.', *skladiste_, poruke_, birac_);
+  forma_->PostaviBiracSlike(biracSlike_);
+  forma_->resize(VelicinaProzora);
+  forma_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(forma_.get()));
+  forma_->FormActivate();
+  // The square (selected and reference: lime) and a line beside it.
+  birac_.Ime = NapisiZapise(*dir_, QStringLiteral("crtez.plt"),
+                            ZapisiKvadrata() + QStringList{"PU200 0;", "PD200 100;"});
+  QTest::mouseClick(forma_->Button1, Qt::LeftButton);
+  forma_->CheckBox1->setChecked(true);
+  QCOMPARE(skladiste_->BrojLinija, 2);
+}
+
+void TestIzvoz::cleanup() {
+  forma_.reset();
+  skladiste_.reset();
+  dir_.reset();
+}
+
+void TestIzvoz::SlikaSeSprema_data() {
+  QTest::addColumn<QString>("ime");
+  QTest::newRow("png") << "slika.png";
+  QTest::newRow("svg") << "slika.SVG";
+  QTest::newRow("pdf") << "slika.pdf";
+}
+
+// The PNG is the canvas itself; the SVG draws the same colours at the same places.
+void TestIzvoz::SlikaSeSprema() {
+  QFETCH(QString, ime);
+  biracSlike_.Ime = dir_->filePath(ime);
+  QTest::keyClick(forma_.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(biracSlike_.Postavke.PodrazumijevaniNastavak, QStringLiteral("png"));
+  QCOMPARE(biracSlike_.Postavke.PocetniFolder, dir_->path());
+  QVERIFY(poruke_.Zapis.empty());
+  QFile fajl(*biracSlike_.Ime);
+  QVERIFY(fajl.open(QIODevice::ReadOnly));
+  const QByteArray sadrzaj = fajl.readAll();
+  const TPlatno& platno = forma_->Image1->Platno();
+  const QSize velicina(platno.Width(), platno.Height());
+  switch (VrstaSlike(ime)) {
+    case TVrstaSlike::Png: {
+      const QImage slika = QImage::fromData(sadrzaj, "PNG").convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(slika.size(), velicina);
+      for (int y = 0; y < slika.height(); ++y)
+        for (int x = 0; x < slika.width(); ++x)
+          if (UBoju(slika.pixel(x, y)) != platno.Piksel(x, y)) QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      break;
+    }
+    case TVrstaSlike::Svg: {
+      QSvgRenderer svg(sadrzaj);
+      QVERIFY(svg.isValid());
+      QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), velicina));
+      QImage slika(velicina, QImage::Format_RGB32);
+      slika.fill(Qt::magenta);
+      QPainter slikar(&slika);
+      svg.render(&slikar);
+      slikar.end();
+      // Where the canvas has a line's colour, or the ground, the drawing has it too.
+      int istih = 0;
+      int linija = 0;
+      for (int y = 0; y < slika.height(); ++y)
+        for (int x = 0; x < slika.width(); ++x) {
+          const TColor boja = platno.Piksel(x, y);
+          if (boja == clBlack) continue;
+          ++linija;
+          if (UBoju(slika.pixel(x, y)) == boja) ++istih;
+        }
+      QVERIFY2(istih * 10 > linija * 9, qPrintable(QStringLiteral("%1 of %2").arg(istih).arg(linija)));
+      QCOMPARE(UBoju(slika.pixel(velicina.width() / 2, 5)), clBlack);
+      break;
+    }
+    case TVrstaSlike::Pdf:
+      QVERIFY(sadrzaj.startsWith("%PDF-"));
+      QVERIFY(sadrzaj.trimmed().endsWith("%%EOF"));
+      break;
+  }
+}
+
+void TestIzvoz::NeuspjeloSpremanjeUOkviru() {
+  biracSlike_.Ime = dir_->path();  // a folder is never replaced
+  forma_->SpremiSliku();
+  QCOMPARE(poruke_.Zapis.size(), std::size_t{1});
+  QVERIFY(QFileInfo(dir_->path()).isDir());
+}
+
+void TestIzvoz::F1OtvaraPomoc() {
+  QTest::keyClick(forma_.get(), Qt::Key_F1);
+  auto* pomoc = forma_->findChild<TProzorPomoci*>();
+  QVERIFY(pomoc);
+  QVERIFY(pomoc->isVisible());
+  QCOMPARE(pomoc->Kartice->count(), 3);
+  QCOMPARE(pomoc->Kartice->tabText(0), QStringLiteral("Tipke i klikovi"));
+  pomoc->close();
+  QTest::mouseClick(forma_->Button5, Qt::LeftButton);
+  QVERIFY(pomoc->isVisible());
+}
+
+QTEST_MAIN(TestIzvoz)
+#include "test_izvoz.moc"

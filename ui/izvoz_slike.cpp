@@ -1,0 +1,116 @@
+#include "ui/izvoz_slike.h"
+
+#include <functional>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+QColor UBojuQt(TColor boja) { return QColor::fromRgb(UPiksel(boja)); }
+
+// The middle of the pixel a plotter point lands in.
+QPointF Tacka(const TPreslikavanje& p, std::int32_t x, std::int32_t y) {
+  return {static_cast<double>(p.X(x)) + 0.5, static_cast<double>(p.Y(y)) + 0.5};
+}
+
+void NacrtajPoliliniju(QPainter& slikar, const TPreslikavanje& p, const std::int32_t* x, const std::int32_t* y,
+                       int broj, TColor boja) {
+  if (broj < 2) return;
+  QPainterPath putanja(Tacka(p, x[0], y[0]));
+  for (int j = 1; j < broj; ++j) putanja.lineTo(Tacka(p, x[j], y[j]));
+  QPen olovka(UBojuQt(boja), 1.0);
+  olovka.setCapStyle(Qt::SquareCap);
+  olovka.setJoinStyle(Qt::MiterJoin);
+  slikar.strokePath(putanja, olovka);
+}
+
+void NacrtajLiniju(QPainter& slikar, const TPreslikavanje& p, const TLinija& l, TColor boja) {
+  NacrtajPoliliniju(slikar, p, l.X.Podaci(), l.Y.Podaci(), l.BrojTjemena, boja);
+}
+
+void NacrtajSrednju(QPainter& slikar, const TPreslikavanje& p, const TLinija& l) {
+  NacrtajPoliliniju(slikar, p, l.SrX.Podaci(), l.SrY.Podaci(), BrojTacakaSrednje, clRed);
+}
+
+QByteArray UBajtove(const std::function<void(QBuffer&)>& pisi) {
+  QByteArray bajtovi;
+  QBuffer bafer(&bajtovi);
+  bafer.open(QIODevice::WriteOnly);
+  pisi(bafer);
+  return bajtovi;
+}
+
+}  // namespace
+
+TVrstaSlike VrstaSlike(const QString& ime) {
+  if (ime.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return TVrstaSlike::Svg;
+  if (ime.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return TVrstaSlike::Pdf;
+  return TVrstaSlike::Png;
+}
+
+QByteArray NapraviPng(const TPlatno& platno) {
+  const QImage slika(reinterpret_cast<const uchar*>(platno.Pikseli().data()), platno.Width(), platno.Height(),
+                     static_cast<qsizetype>(platno.Width()) * 4, QImage::Format_RGB32);
+  return UBajtove([&](QBuffer& bafer) { slika.save(&bafer, "PNG"); });
+}
+
+void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj) {
+  const TSkladiste& s = sadrzaj.Skladiste;
+  const TPreslikavanje& p = sadrzaj.Preslikavanje;
+  const QRectF okvir(0, 0, sadrzaj.Velicina.width(), sadrzaj.Velicina.height());
+  slikar.save();
+  slikar.fillRect(okvir, Qt::black);
+  slikar.setClipRect(okvir);
+  const auto ucitana = [&](int i) { return i >= 1 && i <= s.BrojLinija; };
+  const bool srednja = sadrzaj.SrednjaLinija && ucitana(s.IzabranaLinija) &&
+                       UcitajReal48(s.Linija(s.IzabranaLinija).Povrsina) > 0.0L;
+  for (int i = 1; i <= s.BrojLinija; ++i) NacrtajLiniju(slikar, p, s.Linija(i), clGray);
+  if (ucitana(s.ReferentnaLinija)) NacrtajLiniju(slikar, p, s.Linija(s.ReferentnaLinija), clAqua);
+  if (ucitana(s.IzabranaLinija)) {
+    const TLinija& l = s.Linija(s.IzabranaLinija);
+    NacrtajLiniju(slikar, p, l, s.IzabranaLinija == s.ReferentnaLinija ? clLime : clYellow);
+    if (srednja) NacrtajSrednju(slikar, p, l);
+  }
+  slikar.setClipping(false);
+  slikar.setPen(QPen(Qt::white, 1.0));
+  slikar.setBrush(Qt::NoBrush);
+  slikar.drawRect(okvir.adjusted(0.5, 0.5, -0.5, -0.5));
+  slikar.restore();
+}
+
+QByteArray NapraviSvg(const TSadrzajSlike& sadrzaj) {
+  return UBajtove([&](QBuffer& bafer) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bafer);
+    // Its width and height are written in mm: at the 96 pixels an inch of CSS, a
+    // viewer shows it as large as the picture.
+    constexpr int PikselaPoInchu = 96;
+    svg.setResolution(PikselaPoInchu);
+    svg.setSize(sadrzaj.Velicina);
+    svg.setViewBox(QRect(QPoint(0, 0), sadrzaj.Velicina));
+    svg.setTitle(QStringLiteral("Plavora"));
+    QPainter slikar(&svg);
+    NacrtajVektorski(slikar, sadrzaj);
+  });
+}
+
+QByteArray NapraviPdf(const TSadrzajSlike& sadrzaj) {
+  return UBajtove([&](QBuffer& bafer) {
+    QPdfWriter pdf(&bafer);
+    pdf.setTitle(QStringLiteral("Plavora"));
+    pdf.setCreator(QStringLiteral("Plavora"));
+    // A page of the picture's size, a pixel a point.
+    constexpr int TackaPoInchu = 72;
+    pdf.setResolution(TackaPoInchu);
+    pdf.setPageSize(QPageSize(QSizeF(sadrzaj.Velicina), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter slikar(&pdf);
+    NacrtajVektorski(slikar, sadrzaj);
+  });
+}

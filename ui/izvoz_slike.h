@@ -1,0 +1,38 @@
+// Pictures out: the picture as a PNG of its own pixels, and the same drawing as vectors
+// (SVG, PDF, and the window's printer), every line in the colour the picture gives it. The
+// window and the batch command draw through here.
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include "core/linije.h"
+#include "ui/platno.h"
+#include "ui/pogled.h"
+
+class QPainter;
+
+// What a picture shows: the store at a mapping, in a picture of a size in pixels, the
+// selected line's mean line on request.
+struct TSadrzajSlike {
+  const TSkladiste& Skladiste;
+  TPreslikavanje Preslikavanje;
+  QSize Velicina;
+  bool SrednjaLinija = false;
+};
+
+enum class TVrstaSlike { Png, Svg, Pdf };
+// By the name's suffix, in either case: .svg, .pdf, and PNG for any other.
+TVrstaSlike VrstaSlike(const QString& ime);
+
+// The canvas pixel for pixel.
+QByteArray NapraviPng(const TPlatno& platno);
+// The drawing as vectors, one picture pixel a unit (a point in the PDF).
+QByteArray NapraviSvg(const TSadrzajSlike& sadrzaj);
+QByteArray NapraviPdf(const TSadrzajSlike& sadrzaj);
+
+// Paints the picture in its own units: the black ground in the white frame, every line
+// in gray, the reference line, the selected line and its mean line, clipped to the
+// picture. A unit is a pixel of the picture; the painter may scale it.
+void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj);

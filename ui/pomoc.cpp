@@ -1,0 +1,55 @@
+#include "ui/pomoc.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/tekstovi_pomoci.h"
+
+namespace {
+
+QTableWidget* NapraviTabeluTipki(QWidget* roditelj) {
+  const auto redova = static_cast<int>(std::size(tekst::TipkeIKlikovi));
+  auto* tabela = new QTableWidget(redova, 2, roditelj);
+  tabela->horizontalHeader()->hide();
+  tabela->verticalHeader()->hide();
+  tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabela->setWordWrap(true);
+  for (int i = 0; i < redova; ++i)
+    for (int k = 0; k < 2; ++k)
+      tabela->setItem(i, k, new QTableWidgetItem(QString::fromUtf8(tekst::TipkeIKlikovi[i][k])));
+  tabela->resizeColumnToContents(0);
+  tabela->horizontalHeader()->setStretchLastSection(true);
+  tabela->resizeRowsToContents();
+  return tabela;
+}
+
+QLabel* NapraviTekst(const QString& html, QWidget* roditelj) {
+  auto* natpis = new QLabel(html, roditelj);
+  natpis->setWordWrap(true);
+  natpis->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  natpis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  natpis->setMargin(8);
+  return natpis;
+}
+
+}  // namespace
+
+TProzorPomoci::TProzorPomoci(QWidget* roditelj) : QDialog(roditelj) {
+  setWindowTitle(QString::fromUtf8(tekst::NaslovPomoci));
+  Kartice = new QTabWidget(this);
+  Kartice->addTab(NapraviTabeluTipki(Kartice), QString::fromUtf8(tekst::KarticaTipki));
+  Kartice->addTab(NapraviTekst(QString::fromUtf8(tekst::ObjasnjenjeMjera), Kartice),
+                  QString::fromUtf8(tekst::KarticaMjera));
+  Kartice->addTab(NapraviTekst(QString::fromUtf8(tekst::OProgramu).arg(QStringLiteral(PLAVORA_VERZIJA)), Kartice),
+                  QString::fromUtf8(tekst::KarticaOProgramu));
+  auto* dugmad = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(dugmad, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* raspored = new QVBoxLayout(this);
+  raspored->addWidget(Kartice);
+  raspored->addWidget(dugmad);
+  resize(640, 520);
+}
