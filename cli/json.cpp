@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/mjerenje.h"
+#include "core/rezultati.h"
 #include "cli/tekstovi_mjere.h"
 #include "cli/zapis_linije.h"
 
@@ -35,18 +36,32 @@ void IspisiNiz(std::ostream& izlaz, const TNiz<std::int32_t, N>& niz, int broj) 
   izlaz.write(bafer, kraj - bafer);
 }
 
-// One line record on one text line.
-void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, bool tjemena) {
-  const bool zatvorena = JeZatvorena(linija);
+// A result in the user's unit, where the window shows one: the product rounded to the
+// nearest double, not to the boxes' five decimals.
+void IspisiMjeruUJedinici(std::ostream& izlaz, std::string_view ime,
+                          const std::optional<long double>& mjera) {
+  if (!mjera) return;
+  izlaz << ", ";
+  IspisiJsonTekst(izlaz, ime);
+  izlaz << ": ";
+  IspisiMjeru(izlaz, *mjera);
+}
+
+// One line record on one text line; the results in the user's unit when there is a scale.
+void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, const TBrojeviLinije& b,
+                  bool tjemena) {
   izlaz << "{\"BrojTjemena\": ";
-  IspisiCijeli(izlaz, linija.BrojTjemena);
-  izlaz << ", \"Zatvorena\": " << (zatvorena ? "true" : "false") << ", \"Duzina\": ";
-  IspisiMjeru(izlaz, UcitajReal48(linija.Duzina));
+  IspisiCijeli(izlaz, b.BrojTjemena);
+  izlaz << ", \"Zatvorena\": " << (b.Zatvorena ? "true" : "false") << ", \"Duzina\": ";
+  IspisiMjeru(izlaz, b.Duzina);
   izlaz << ", \"Povrsina\": ";
-  IspisiMjeru(izlaz, UcitajReal48(linija.Povrsina));
+  IspisiMjeru(izlaz, b.Povrsina);
   izlaz << ", \"DuzinaSrednje\": ";
-  IspisiMjeru(izlaz, UcitajReal48(linija.DuzinaSrednje));
-  if (zatvorena) {
+  IspisiMjeru(izlaz, b.DuzinaSrednje);
+  IspisiMjeruUJedinici(izlaz, "DuzinaK", b.DuzinaK);
+  IspisiMjeruUJedinici(izlaz, "PovrsinaK", b.PovrsinaK);
+  IspisiMjeruUJedinici(izlaz, "DuzinaSrednjeK", b.DuzinaSrednjeK);
+  if (b.Zatvorena) {
     izlaz << ", \"SrX\": ";
     IspisiNiz(izlaz, linija.SrX, BrojTacakaSrednje);
     izlaz << ", \"SrY\": ";
@@ -122,9 +137,10 @@ void IspisiJson(std::ostream& izlaz, const TDokument& d) {
   }
   izlaz << "],\n  \"GreskaCitanja\": " << (ishod.GreskaCitanja ? "true" : "false")
         << ",\n  \"Linije\": [";
+  const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
   for (int i = 1; i <= s.BrojLinija; ++i) {
     izlaz << (i > 1 ? ",\n    " : "\n    ");
-    IspisiLiniju(izlaz, s.Linija(i), d.Tjemena);
+    IspisiLiniju(izlaz, s.Linija(i), IzracunajLiniju(s, i, k), d.Tjemena);
   }
   izlaz << (s.BrojLinija > 0 ? "\n  ]" : "]");
   if (d.Rezultati) {

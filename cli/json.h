@@ -23,7 +23,9 @@ struct TDokument {
 };
 
 // One file's document, up to its closing "}" without a line end: one record per line,
-// the mean line only for closed lines.
+// the mean line only for closed lines, and with a scale (RefDuzina and the store's
+// reference line) the line's results in the user's unit as numbers (DuzinaK, PovrsinaK,
+// DuzinaSrednjeK), where the window shows them.
 void IspisiJson(std::ostream& izlaz, const TDokument& d);
 
 // A JSON string literal: quotes, backslash and control characters escaped.

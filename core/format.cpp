@@ -112,9 +112,15 @@ std::string FormatirajRezultat(long double v, char decimalniZnak) {
 }
 
 TNajkraciZapis NajkraciZapis(double v) {
+  // Below 2^53 every integer is a double, and a script reading "8000000" gets an integer
+  // where "8e+06" would give it a float.
+  constexpr double GranicaCijelih = 9007199254740992.0;  // 2^53
+  const bool cijeli = std::fabs(v) < GranicaCijelih && v == std::trunc(v);
   TNajkraciZapis z;
   char* const pocetak = z.znakovi_.data();
-  z.duzina_ = static_cast<std::size_t>(
-      std::to_chars(pocetak, pocetak + z.znakovi_.size(), v).ptr - pocetak);
+  char* const kraj = pocetak + z.znakovi_.size();
+  const std::to_chars_result r = cijeli ? std::to_chars(pocetak, kraj, v, std::chars_format::fixed)
+                                        : std::to_chars(pocetak, kraj, v);
+  z.duzina_ = static_cast<std::size_t>(r.ptr - pocetak);
   return z;
 }

@@ -13,7 +13,8 @@
 std::string FormatirajRezultat(long double v, char decimalniZnak);
 
 // The shortest text that reads back to the same double, "." as separator ("400",
-// "0.1", "1e+20"); for a finite value it is a valid JSON number. Held in a buffer of its
+// "0.1", "1e+20"); an integer below 2^53 always in digits ("8000000", not "8e+06"). For
+// a finite value it is a valid JSON number. Held in a buffer of its
 // own, so that writing a number allocates nothing.
 class TNajkraciZapis {
  public:

@@ -155,6 +155,7 @@ struct TSlucajJsona {
   std::string Otvorena;   // the record of line 2
   std::string Rezultati;  // the text after the list of lines
   std::string Greske = "";
+  std::string KvadratK = "";  // line 1's results in the user's unit, before its mean line
 };
 
 class JsonTest : public MjereTest, public ::testing::WithParamInterface<TSlucajJsona> {};
@@ -173,7 +174,7 @@ TEST_P(JsonTest, IspisujeCijeliDokument) {
             "  \"Linije\": [\n"
             "    {\"BrojTjemena\": 5, \"Zatvorena\": true, \"Duzina\": 400, \"Povrsina\": 10000, "
             "\"DuzinaSrednje\": 98, " +
-                SrednjaKvadrata + slucaj.Kvadrat +
+                slucaj.KvadratK + SrednjaKvadrata + slucaj.Kvadrat +
                 "},\n"
                 "    {\"BrojTjemena\": 3, \"Zatvorena\": false, \"Duzina\": 100, \"Povrsina\": 0, "
                 "\"DuzinaSrednje\": 0" +
@@ -193,13 +194,25 @@ INSTANTIATE_TEST_SUITE_P(
                      ", \"X\": [0, 100, 100, 0, 0], \"Y\": [0, 0, 100, 100, 0]",
                      ", \"X\": [0, 30, 60], \"Y\": [0, 40, 0]",
                      ""},
-        // k = 10 / 400; the open line selected shows only its length.
+        // k = 10 / 400; the open line selected shows only its length. Every line has its
+        // results in the unit as numbers, the open line only its length.
         TSlucajJsona{"RezultatiIzabraneLinije",
                      {"--duzina", "10", "--linija", "2"},
                      "",
-                     "",
+                     ", \"DuzinaK\": 2.5",
                      ",\n  \"Rezultati\": {\"Edit1\": \"2 / 2\", \"Edit2\": \"1 / 2\", \"Edit4\": "
-                     "\"2.50000\", \"Edit5\": \"\", \"Edit6\": \"\"}"},
+                     "\"2.50000\", \"Edit5\": \"\", \"Edit6\": \"\"}",
+                     "",
+                     "\"DuzinaK\": 10, \"PovrsinaK\": 6.25, \"DuzinaSrednjeK\": 2.45, "},
+        // Numbers, not texts: no regional separator in them.
+        TSlucajJsona{"JedinicaBrojemBezZareza",
+                     {"--duzina", "1,5", "--ref", "2"},
+                     "",
+                     ", \"DuzinaK\": 1.5",
+                     ",\n  \"Rezultati\": {\"Edit1\": \"1 / 2\", \"Edit2\": \"2 / 2\", \"Edit4\": "
+                     "\"6.00000\", \"Edit5\": \"2.25000\", \"Edit6\": \"1.47000\"}",
+                     "",
+                     "\"DuzinaK\": 6, \"PovrsinaK\": 2.25, \"DuzinaSrednjeK\": 1.47, "},
         TSlucajJsona{"OdbijenaDuzinaPrazniRezultati",
                      {"--duzina", "12a"},
                      "",

@@ -227,6 +227,9 @@ TEST_F(ProgramTest, UzorakKaoIspravanJson) {
   EXPECT_EQ(ishod.Status, 0);
   EXPECT_EQ(ishod.Greske, "");
   EXPECT_TRUE(JeIspravanJson(ishod.Izlaz)) << ishod.Izlaz;
+  // Its areas are integers in the millions: written in digits, as integers.
+  EXPECT_EQ(ishod.Izlaz.find("e+"), std::string::npos) << ishod.Izlaz;
+  EXPECT_NE(ishod.Izlaz.find("\"Povrsina\": 8000000, "), std::string::npos) << ishod.Izlaz;
 }
 
 // The sample drawing: a rectangle, a triangle, a ring cut open by a slit, a U, an arc and a
@@ -245,7 +248,7 @@ TEST_F(ProgramTest, UzorakPoMjerilu) {
     const char* Povrsina_k;
   };
   const TOcekivanRed ocekivano[] = {
-      {"1\t5\t1\t12000\t8e+06\t", "800.00000"},  // 4000 x 2000
+      {"1\t5\t1\t12000\t8000000\t", "800.00000"},  // 4000 x 2000
       {"2\t4\t1\t", "450.00000"},                // half of 3000 x 3000
       {"3\t21\t1\t", "574.00000"},               // octagon 7380000 less octagon 1640000
       {"4\t9\t1\t", "700.00000"},                // 3000 x 3000 less the gap 1000 x 2000
@@ -324,6 +327,14 @@ for red, (d, i, l) in zip(redovi[1:], ocekivani):
     for kolona, kljuc in (('duzina', 'Duzina'), ('povrsina', 'Povrsina'),
                           ('duzina_srednje', 'DuzinaSrednje')):
         assert broj(z[kolona]) == l[kljuc], (kolona, z[kolona], l[kljuc])
+    # The unit's results: the CSV's texts to five decimals, the JSON's numbers whole.
+    for kolona, kljuc in (('duzina_k', 'DuzinaK'), ('povrsina_k', 'PovrsinaK'),
+                          ('duzina_srednje_k', 'DuzinaSrednjeK')):
+        if z[kolona] == '':
+            assert kljuc not in l, (kljuc, l)
+        else:
+            assert type(l[kljuc]) in (int, float), l
+            assert abs(broj(z[kolona]) - l[kljuc]) <= 5e-6 + 1e-11 * abs(l[kljuc]), (kolona, red, l)
     if i == 1:  # the selected line: the window's boxes
         r = d['Rezultati']
         assert (z['duzina_k'], z['povrsina_k'], z['duzina_srednje_k']) == \
