@@ -88,9 +88,9 @@ std::optional<std::string> UzmiVrijednost(TOpcije& opcije, int kod, const std::s
     default:  // --linija, --ref
       if (!JeCijeliBroj(vrijednost))
         return std::string(tekst_mjere::NijeCijeliBroj) + opcija + " " + vrijednost;
-      if (!ProcitajIndeks(vrijednost, MaksLinija))
+      if (!ProcitajIndeks(vrijednost, NajviseLinija))
         return opcija + " " + vrijednost + std::string(tekst_mjere::IzvanOpsega) +
-               std::to_string(MaksLinija);
+               std::to_string(NajviseLinija);
       (kod == KodLinija ? opcije.Linija : opcije.Ref) = vrijednost;
       return std::nullopt;
   }
@@ -155,10 +155,10 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
   return a;
 }
 
-std::optional<std::int16_t> ProcitajIndeks(const std::string& tekst, int najveci) {
+std::optional<std::int32_t> ProcitajIndeks(const std::string& tekst, std::int32_t najveci) {
   int indeks = 0;
   const char* kraj = tekst.data() + tekst.size();
   const auto [iza, greska] = std::from_chars(tekst.data(), kraj, indeks);
   if (greska != std::errc{} || iza != kraj || indeks < 1 || indeks > najveci) return std::nullopt;
-  return static_cast<std::int16_t>(indeks);
+  return indeks;
 }

@@ -12,21 +12,20 @@
 
 namespace {
 
-// Elements 1..broj as a JSON array of integers. The text is gathered in a fixed buffer
+// Elements 0..broj - 1 as a JSON array of integers. The text is gathered in a fixed buffer
 // on the stack and written a few kilobytes at a time: a vertex costs a conversion, not a
 // stream call.
-template <int N>
-void IspisiNiz(std::ostream& izlaz, const TNiz<std::int32_t, N>& niz, int broj) {
+void IspisiNiz(std::ostream& izlaz, const std::int32_t* niz, int broj) {
   constexpr std::size_t NajduziBroj = 13;  // ", -2147483648"
   char bafer[4096];
   char* kraj = bafer;
   *kraj++ = '[';
-  for (int j = 1; j <= broj; ++j) {
+  for (int j = 0; j < broj; ++j) {
     if (bafer + sizeof bafer - kraj < static_cast<std::ptrdiff_t>(NajduziBroj)) {
       izlaz.write(bafer, kraj - bafer);
       kraj = bafer;
     }
-    if (j > 1) {
+    if (j > 0) {
       *kraj++ = ',';
       *kraj++ = ' ';
     }
@@ -63,15 +62,15 @@ void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, const TBrojeviLini
   IspisiMjeruUJedinici(izlaz, "DuzinaSrednjeK", b.DuzinaSrednjeK);
   if (b.Zatvorena) {
     izlaz << ", \"SrX\": ";
-    IspisiNiz(izlaz, linija.SrX, BrojTacakaSrednje);
+    IspisiNiz(izlaz, linija.SrX.Podaci(), BrojTacakaSrednje);
     izlaz << ", \"SrY\": ";
-    IspisiNiz(izlaz, linija.SrY, BrojTacakaSrednje);
+    IspisiNiz(izlaz, linija.SrY.Podaci(), BrojTacakaSrednje);
   }
   if (tjemena) {
     izlaz << ", \"X\": ";
-    IspisiNiz(izlaz, linija.X, linija.BrojTjemena);
+    IspisiNiz(izlaz, linija.X.Podaci(), linija.BrojTjemena);
     izlaz << ", \"Y\": ";
-    IspisiNiz(izlaz, linija.Y, linija.BrojTjemena);
+    IspisiNiz(izlaz, linija.Y.Podaci(), linija.BrojTjemena);
   }
   izlaz << '}';
 }

@@ -410,7 +410,7 @@ void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t br
   const int uzeti = static_cast<int>(std::min<std::size_t>(broj, static_cast<std::size_t>(MaksTjemena - n)));
   if (uzeti > 0) {
     dio.kopije.push_back({&linija, n, static_cast<std::uint32_t>(prvi), uzeti});
-    linija.BrojTjemena = SuziNa16(n + uzeti);
+    linija.BrojTjemena = n + uzeti;
     const TTacka16 zadnja = dio.tacke[prvi + static_cast<std::size_t>(uzeti) - 1];
     c.x = zadnja.x;
     c.y = zadnja.y;

@@ -73,7 +73,7 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
   bool drugiRed = false;
   try {
     TUlazniFajl fajl(imeFajla, napredak);
-    TPisacLinija pisac(s, poruke);
+    TPisacLinija pisac(s);
     const auto procitaj = [&](TLekserHpgl& lekser) {
       if (redovi == TRedoviHpgl::Jedan) lekser.StaniNaCR();
       greska = ProtumaciHpgl(lekser, pisac);

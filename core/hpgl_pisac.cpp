@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 
 #include "core/aritmetika.h"
 #include "core/greske.h"
-#include "core/tekstovi.h"
 
 namespace {
 
@@ -28,26 +26,19 @@ std::pair<std::int32_t, std::int32_t> UJedinice(TTacka t) { return {UJedinice(t.
 
 std::pair<std::int32_t, std::int32_t> UJedinice(std::int64_t x, std::int64_t y) { return {SuziNa32(x), SuziNa32(y)}; }
 
-void Upozori(TPoruke& poruke, std::string_view pocetak, int granica, std::string_view kraj) {
-  poruke.MessageBeep(MB_ICONEXCLAMATION);
-  poruke.PrikaziPoruku(std::string(pocetak) + std::to_string(granica) + std::string(kraj));
-}
-
 }  // namespace
 
 // Every pen-down move is a vertex, as every PD record is, also one that stays where it
 // is (a dot); a stroke goes on from where the open line ends.
 void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
-  if (pun_) return;
   const TTackaI b = UJedinice(doTacke);
-  if (!otvorena_ && !NovaLinija(UJedinice(od))) return;
+  if (!otvorena_) NovaLinija(UJedinice(od));
   DodajTjeme(b);
 }
 
 void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY) {
-  if (pun_) return;
   const TTackaI b = UJedinice(doX, doY);
-  if (!otvorena_ && !NovaLinija(UJedinice(odX, odY))) return;
+  if (!otvorena_) NovaLinija(UJedinice(odX, odY));
   DodajTjeme(b);
 }
 
@@ -66,24 +57,22 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
     return std::pair{nx, ny};
   };
   // The first move may start a line; the ones after it go on with it.
-  for (; i < broj && (!otvorena_ || pun_); ++i) {
+  for (; i < broj && !otvorena_; ++i) {
     const auto [nx, ny] = Sljedeca();
     Povuci(x, y, nx, ny);
     x = nx;
     y = ny;
   }
-  if (i == broj || pun_) return;
-  // While the line has room, the moves go into it a batch at a time, with the page's
-  // extent taken over the batch; absolute points go in straight from where they lie,
-  // or are left to a helper.
+  if (i == broj) return;
+  // The moves go into the line a batch at a time, with the page's extent taken over the
+  // batch; absolute points go in straight from where they lie, or are left to a helper.
   constexpr std::size_t Serija = 512;
   std::int32_t bx[Serija];
   std::int32_t by[Serija];
   TStrana& strana = strane_.back();
-  while (i < broj && tekuca_->BrojTjemena < MaksTjemena) {
-    const auto mjesta = static_cast<std::size_t>(MaksTjemena - tekuca_->BrojTjemena);
-    const bool odlozeno = !relativno && tacke.odlozeni != nullptr;
-    const std::size_t k = std::min({broj - i, odlozeno ? mjesta : Serija, mjesta});
+  const bool odlozeno = !relativno && tacke.odlozeni != nullptr;
+  while (i < broj) {
+    const std::size_t k = std::min<std::size_t>(broj - i, odlozeno ? std::numeric_limits<int>::max() : Serija);
     const std::int32_t* px = xs + i;
     const std::int32_t* py = ys + i;
     if (relativno) {
@@ -107,21 +96,13 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
       strana.okvir.Prosiri(px, py, k);
     }
     if (odlozeno) {
-      TLinija& linija = *tekuca_;
-      const int n = linija.BrojTjemena;
-      tacke.odlozeni->push_back({linija.X.Podaci() + n, linija.Y.Podaci() + n, px, py, k});
-      linija.BrojTjemena = static_cast<std::int16_t>(n + static_cast<int>(k));
+      const auto [lx, ly] = s_.UzmiMjesta(static_cast<int>(k));
+      tacke.odlozeni->push_back({lx, ly, px, py, k});
     } else {
       s_.DodajTjemena(px, py, static_cast<int>(k));
     }
     kraj_ = {px[k - 1], py[k - 1]};
     i += k;
-  }
-  for (; i < broj; ++i) {
-    const auto [nx, ny] = Sljedeca();
-    Povuci(x, y, nx, ny);
-    x = nx;
-    y = ny;
   }
 }
 
@@ -132,13 +113,11 @@ void TPisacLinija::Pomakni(TTacka doTacke) {
 
 void TPisacLinija::Podigni() {
   if (!otvorena_) return;
-  const int n = s_.Linija(s_.BrojLinija).BrojTjemena;
-  if ((n > 2 && kraj_ == prvo_) || n == MaksTjemena) otvorena_ = false;
+  if (s_.Linija(s_.BrojLinija).BrojTjemena > 2 && kraj_ == prvo_) otvorena_ = false;
 }
 
 void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
   otvorena_ = false;
-  if (pun_) return;
   std::vector<std::vector<TTackaI>> novi;
   for (const auto& oblik : oblici) {
     std::vector<TTackaI> tacke;
@@ -152,7 +131,7 @@ void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
   }
   if (novi.empty() || novi == posljednjiOblici_) return;
   for (const auto& tacke : novi) {
-    if (!NovaLinija(tacke.front())) return;
+    NovaLinija(tacke.front());
     for (std::size_t i = 1; i < tacke.size(); ++i) DodajTjeme(tacke[i]);
   }
   otvorena_ = false;
@@ -164,39 +143,21 @@ void TPisacLinija::NovaStrana() {
   if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
 }
 
-bool TPisacLinija::NovaLinija(TTackaI a) {
-  if (s_.BrojLinija >= MaksLinija) {
-    Upozori(poruke_, tekst::MaksLinijaPocetak, MaksLinija, tekst::MaksLinijaKraj);
-    pun_ = true;
-    otvorena_ = false;
-    return false;
-  }
-  s_.DodajLiniju(a.first, a.second);
-  tekuca_ = &s_.Linija(s_.BrojLinija);
+void TPisacLinija::NovaLinija(TTackaI a) {
+  s_.DodajLinijuBezGranica(a.first, a.second);
   TStrana& strana = strane_.back();
   if (s_.BrojLinija == strana.prvaLinija) strana.okvir = TOkvir{a.first, a.second, a.first, a.second};
   ProsiriStranu(a);
   prvo_ = kraj_ = a;
   otvorena_ = true;
   posljednjiOblici_.clear();
-  return true;
 }
 
 // Inline: nearly every pair of a plot comes through here.
 inline void TPisacLinija::DodajTjeme(TTackaI b) {
-  if (tekuca_->BrojTjemena >= MaksTjemena) {
-    UpozoriNaTjemena();
-    return;
-  }
   s_.DodajTjeme(b.first, b.second);
   ProsiriStranu(b);
   kraj_ = b;
-}
-
-[[gnu::noinline]] void TPisacLinija::UpozoriNaTjemena() {
-  if (upozorenoTjemena_) return;
-  Upozori(poruke_, tekst::MaksTjemenaPocetak, MaksTjemena, tekst::MaksTjemenaKraj);
-  upozorenoTjemena_ = true;
 }
 
 inline void TPisacLinija::ProsiriStranu(TTackaI t) {
@@ -204,6 +165,8 @@ inline void TPisacLinija::ProsiriStranu(TTackaI t) {
 }
 
 void TPisacLinija::Zavrsi() {
+  // The helpers have copied every run: lines that moved meanwhile take theirs along.
+  s_.DovrsiPremjestanja();
   s_.MaxX = 0;
   s_.MaxY = 0;
   if (s_.BrojLinija == 0) return;

@@ -1,5 +1,5 @@
-// The lines of an HP-GL plot into the store: pen-down runs and shapes under the store's
-// limits and warnings, pages side by side, and the shift to 0 at the end.
+// The lines of an HP-GL plot into the store: pen-down runs and shapes, every line and
+// vertex of them, pages side by side, and the shift to 0 at the end.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include "core/hpgl_priprema.h"
 #include "core/linije.h"
 #include "core/okvir.h"
-#include "core/poruke.h"
 
 // The points of a run of pen-down moves: broj of them in xs, ys. A run a helper read
 // ahead comes with its extent, and absolute points may be left in `odlozeni` for a helper
@@ -25,11 +24,11 @@ struct TTackeNiza {
 
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
 // point outside 32 bits is "Range check error". The store is reached only through
-// DodajLiniju, DodajTjeme and DodajTjemena, and for the vertices left to a helper through
-// the line's count and arrays.
+// DodajLinijuBezGranica, DodajTjeme and DodajTjemena, and for the vertices left to a
+// helper through the room UzmiMjesta gives.
 class TPisacLinija {
  public:
-  TPisacLinija(TSkladiste& s, TPoruke& poruke) : s_(s), poruke_(poruke) {}
+  explicit TPisacLinija(TSkladiste& s) : s_(s) {}
 
   // A pen-down move: it continues the line being drawn, or starts one at `od`; its end
   // is the next vertex, also when it stays on its rounded point.
@@ -41,8 +40,8 @@ class TPisacLinija {
   void PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
-  // The pen goes up: a line back at its start, or one that is full, is finished, so
-  // that the next stroke from there is a line of its own.
+  // The pen goes up: a line back at its start is finished, so that the next stroke
+  // from there is a line of its own.
   void Podigni();
   // The line being drawn ends: a pen change, a shape, a reset.
   void Prekini() { otvorena_ = false; }
@@ -51,8 +50,6 @@ class TPisacLinija {
   void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
   // The next page: what follows is drawn beside what came before.
   void NovaStrana();
-  // The line limit was hit: the rest of the plot is not read.
-  bool Pun() const { return pun_; }
   // Lays the pages side by side, bottoms aligned, and shifts the drawing so that its
   // smallest x and y become 0; sets MaxX and MaxY. A drawing wider or taller than
   // 32 bits is "Range check error".
@@ -65,19 +62,14 @@ class TPisacLinija {
     TOkvir okvir;
   };
 
-  bool NovaLinija(TTackaI a);
+  void NovaLinija(TTackaI a);
   void DodajTjeme(TTackaI b);
-  void UpozoriNaTjemena();
   void ProsiriStranu(TTackaI t);
 
   TSkladiste& s_;
-  TPoruke& poruke_;
   bool otvorena_ = false;  // the last line goes on with the next pen-down move
   TTackaI prvo_{};         // first and last vertex of that line
   TTackaI kraj_{};
-  TLinija* tekuca_ = nullptr;  // the store's last line
-  bool pun_ = false;
-  bool upozorenoTjemena_ = false;
   std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
 };

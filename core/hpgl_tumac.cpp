@@ -853,7 +853,6 @@ bool ProtumaciHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) {
     const TMnemonik m = lekser.SljedecaKomanda();
     if (m == NemaKomande) break;
     if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](p);
-    if (pisac.Pun()) break;
   }
   return p.greska;
 }

@@ -393,7 +393,7 @@ bool JeZatvorena(const TLinija& linija) {
 
 void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
   const int n = linija.BrojTjemena;
-  // Its checked reads of the last vertex prove 1 <= n <= 4096 for the loops below.
+  // Its checked reads of the last vertex prove that n lies in the line's room.
   const bool zatvorena = JeZatvorena(linija);
   const std::int32_t* x = linija.X.Podaci();
   const std::int32_t* y = linija.Y.Podaci();

@@ -98,16 +98,26 @@ void TraziVelikeStranice(void* pocetak, std::size_t duzina) {
 #endif
 }
 
-TPripremaStranica::TPripremaStranica() : posao_([this](int) { PripremiStranice(pocetak_, duzina_); }) {}
+namespace {
 
-void TPripremaStranica::Pokreni(void* pocetak, std::size_t duzina) {
+void PripremiObje(void* pocetak, void* drugi, std::size_t duzina) {
+  PripremiStranice(pocetak, duzina);
+  if (drugi != nullptr) PripremiStranice(drugi, duzina);
+}
+
+}  // namespace
+
+TPripremaStranica::TPripremaStranica() : posao_([this](int) { PripremiObje(pocetak_, drugi_, duzina_); }) {}
+
+void TPripremaStranica::Pokreni(void* pocetak, std::size_t duzina, void* drugi) {
   Sacekaj();
   pocetak_ = pocetak;
+  drugi_ = drugi;
   duzina_ = duzina;
   if (BrojProcesora() > 1) {
     grupa_.emplace(posao_);
     if (TBazenNiti::Zajednicki().Ponudi(*grupa_, 1) == 1) return;
     grupa_.reset();
   }
-  PripremiStranice(pocetak, duzina);
+  PripremiObje(pocetak, drugi, duzina);
 }

@@ -36,6 +36,7 @@ long SlobodnihBlokova(std::string_view buddyinfo, int red);
 // PripremiStranice on a helper of the shared pool while the caller goes on; on the
 // calling thread at once when there is no other processor or no helper to be had. The
 // memory must stay allocated until Sacekaj, which the next Pokreni and the end call too.
+// A second range of the same length, `drugi`, is made present after the first.
 class TPripremaStranica {
  public:
   TPripremaStranica();
@@ -43,12 +44,13 @@ class TPripremaStranica {
   TPripremaStranica(const TPripremaStranica&) = delete;
   TPripremaStranica& operator=(const TPripremaStranica&) = delete;
 
-  void Pokreni(void* pocetak, std::size_t duzina);
+  void Pokreni(void* pocetak, std::size_t duzina, void* drugi = nullptr);
   // The helper is done, or gave up its place before starting.
   void Sacekaj() { grupa_.reset(); }
 
  private:
   void* pocetak_ = nullptr;
+  void* drugi_ = nullptr;
   std::size_t duzina_ = 0;
   const std::function<void(int)> posao_;
   std::optional<TGrupaPomocnih> grupa_;

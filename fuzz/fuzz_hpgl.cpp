@@ -17,7 +17,9 @@ namespace {
 constexpr std::int32_t NajveciPomak = std::numeric_limits<std::int32_t>::max();
 
 // Every line is a stroke or a shape: it has moved, so it has two vertices at least.
-void ProvjeriPoteze(const TSkladiste& s) {
+// A plot is read whole: no limit is ever warned of.
+void ProvjeriPoteze(const TSkladiste& s, const TProvjeraPoruka& poruke) {
+  PROVJERI(!poruke.UpozorenjeLinijaPrikazano() && !poruke.UpozorenjeTjemenaPrikazano());
   for (int i = 1; i <= s.BrojLinija; ++i) PROVJERI(s.Linija(i).BrojTjemena >= 2);
 }
 
@@ -27,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   const TRokUlaza rok(velicina);
   TSkladiste s;
   TProvjeraPoruka poruke;
-  const auto greska = ProcitajBajtove(podaci, velicina, s, poruke, [&](const std::string& ime) {
+  const auto greska = ProcitajBajtove(podaci, velicina, s, poruke, false, [&](const std::string& ime) {
     PROVJERI(!ProbajKorak([&] { SadrziHpgl(ime); }));
     ProcitajHpglFajl(s, poruke, ime);
   });
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     PROVJERI(s.BrojLinija == 0 && s.MaxX == 0 && s.MaxY == 0);
     return 0;
   }
-  ProvjeriPoteze(s);
+  ProvjeriPoteze(s, poruke);
   ProvjeriPomak(s, poruke, NajveciPomak);
 
   for (int i = 1; i <= s.BrojLinija; ++i) OznaciSrednjeLinije(s.Linija(i));

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
   TSkladiste s;
   TProvjeraPoruka poruke;
   const auto greska =
-      ProcitajBajtove(podaci, velicina, s, poruke, [&](const std::string& ime) { ProcitajPltFajl(s, poruke, ime); });
+      ProcitajBajtove(podaci, velicina, s, poruke, true, [&](const std::string& ime) { ProcitajPltFajl(s, poruke, ime); });
   UporediSPravilom(s, poruke, greska && greska->Vrsta() == TVrstaGreske::Opseg,
                    CitajPoPravilu(std::string_view(reinterpret_cast<const char*>(podaci), velicina)));
   if (greska) {

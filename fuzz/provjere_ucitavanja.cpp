@@ -16,8 +16,8 @@ constexpr std::int32_t Nepisano = -777;
 // The five texts for one selection and one reference length: positions "i / n", and
 // results exactly when there is a reference length and the reference line has length.
 void ProvjeriTekstove(TSkladiste& s, int izabrana, int referentna, long double refDuzina, char znak) {
-  s.IzabranaLinija = static_cast<std::int16_t>(izabrana);
-  s.ReferentnaLinija = static_cast<std::int16_t>(referentna);
+  s.IzabranaLinija = izabrana;
+  s.ReferentnaLinija = referentna;
   s.RefDuzina = SpremiReal48(refDuzina);
   TTekstoviRezultata t;
   PROVJERI(!ProbajKorak([&] { t = IzracunajTekstove(s, znak); }));
@@ -41,13 +41,12 @@ void ProvjeriTekstove(TSkladiste& s, int izabrana, int referentna, long double r
 
 }  // namespace
 
-// Holds after every read, also one ended by an error: at most 1000 lines of 1..4096
-// vertices, and only the last line may have a single vertex.
-void ProvjeriBrojeve(const TSkladiste& s) {
-  PROVJERI(s.BrojLinija >= 0 && s.BrojLinija <= MaksLinija);
+void ProvjeriBrojeve(const TSkladiste& s, bool pravilaZapisa) {
+  PROVJERI(s.BrojLinija >= 0 && (!pravilaZapisa || s.BrojLinija <= MaksLinija));
   for (int i = 1; i <= s.BrojLinija; ++i) {
-    const int n = s.Linija(i).BrojTjemena;
-    PROVJERI(n >= 1 && n <= MaksTjemena);
+    const TLinija& l = s.Linija(i);
+    const int n = l.BrojTjemena;
+    PROVJERI(n >= 1 && n <= l.X.Mjesta() && n <= l.Y.Mjesta() && (!pravilaZapisa || n <= MaksTjemena));
     PROVJERI(n >= 2 || i == s.BrojLinija);
   }
 }

@@ -95,22 +95,23 @@ class TProvjeraPoruka : public TPoruke {
   bool okvir_ = false;
 };
 
-// Holds after every read, also one ended by an error: at most 1000 lines of 1..4096
-// vertices, and only the last line may have a single vertex.
-void ProvjeriBrojeve(const TSkladiste& s);
+// Holds after every read, also one ended by an error: lines of at least one vertex
+// each, within their room, at most 1000 lines of at most 4096 vertices by the record
+// files' rules, and only the last line may have a single vertex.
+void ProvjeriBrojeve(const TSkladiste& s, bool pravilaZapisa);
 
 // The bytes written to the one file in memory and read by `citaj(ime)` into the store;
 // returns the error that ended the read. Any read leaves no descriptor of the file open,
 // no sound without its message, and the counts ProvjeriBrojeve checks.
 template <typename TCitanje>
 std::optional<TGreska> ProcitajBajtove(const std::uint8_t* podaci, std::size_t velicina, const TSkladiste& s,
-                                       const TProvjeraPoruka& poruke, TCitanje&& citaj) {
+                                       const TProvjeraPoruka& poruke, bool pravilaZapisa, TCitanje&& citaj) {
   static const TMemorijskiFajl fajl;
   fajl.Upisi(podaci, velicina);
   const auto greska = ProbajKorak([&] { citaj(fajl.Ime()); });
   PROVJERI(fajl.BrojOtvorenih() == 1);
   PROVJERI(!poruke.ZvukBezPoruke());
-  ProvjeriBrojeve(s);
+  ProvjeriBrojeve(s, pravilaZapisa);
   return greska;
 }
 

@@ -11,8 +11,10 @@
 
 #include "core/hpgl.h"
 #include "core/mjerenje.h"
+#include "core/niti.h"
 #include "core/real48.h"
 #include "core/tekstovi.h"
+#include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
 
 namespace {
@@ -244,36 +246,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- limits and failures
 
-TEST_F(Hpgl, GranicaLinijaUpozoravaIPrestaje) {
+// A plot is read whole: past the record files' 1000 lines and 4096 vertices, without
+// a warning.
+TEST_F(Hpgl, ViseOdHiljaduLinijaCitaSeCijelo) {
+  constexpr int Linija = 2 * MaksLinija + 1;
   std::string sadrzaj;
-  for (int i = 0; i <= MaksLinija; ++i) sadrzaj += "PU0," + std::to_string(i) + ";PD5," + std::to_string(i) + ";";
+  for (int i = 0; i < Linija; ++i) sadrzaj += "PU0," + std::to_string(i) + ";PD5," + std::to_string(i) + ";";
   Procitaj(sadrzaj);
-  EXPECT_EQ(s_.BrojLinija, MaksLinija);
-  EXPECT_EQ(s_.MaxY, MaksLinija - 1);
-  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeLinija}));
+  ASSERT_EQ(s_.BrojLinija, Linija);
+  EXPECT_EQ(s_.MaxY, Linija - 1);
+  EXPECT_EQ(s_.Linija(Linija).Y[2], Linija - 1);
+  EXPECT_EQ(poruke_.Zapis, std::vector<std::string>{});
 }
 
-TEST_F(Hpgl, GranicaTjemenaUpozoravaJednom) {
+TEST_F(Hpgl, DugaLinijaCitaSeCijela) {
+  constexpr int Tjemena = MaksTjemena + 11;
   std::string puna = "PD";
-  for (int i = 1; i <= MaksTjemena + 10; ++i) puna += std::to_string(i) + ",0,";
+  for (int i = 1; i < Tjemena - 1; ++i) puna += std::to_string(i) + ",0,";
   puna += "0,0;";
   Procitaj("PU0,0;" + puna + "PU0,5;" + puna);
   ASSERT_EQ(s_.BrojLinija, 2);
-  EXPECT_EQ(s_.Linija(1).BrojTjemena, MaksTjemena);
-  EXPECT_EQ(s_.Linija(2).BrojTjemena, MaksTjemena);
-  EXPECT_EQ(s_.Linija(1).X[MaksTjemena], MaksTjemena - 1);
-  EXPECT_EQ(poruke_.Zapis,
-            (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
+  for (int i = 1; i <= 2; ++i) {
+    const TLinija& l = s_.Linija(i);
+    ASSERT_EQ(l.BrojTjemena, Tjemena);
+    EXPECT_EQ(l.X[MaksTjemena + 1], MaksTjemena);
+    EXPECT_EQ(l.X[Tjemena - 1], Tjemena - 2);
+    EXPECT_EQ(l.X[Tjemena], 0);
+  }
+  EXPECT_EQ(poruke_.Zapis, std::vector<std::string>{});
 }
 
-// Pages of full relative lines, more vertices than one thread moves: every run goes
-// into its line batch by batch up to the limit, and each page lands beside the one
-// before it (4095 units wide, 400 apart), bottoms at 0.
-TEST_F(Hpgl, PuneRelativneLinijeNaStranama) {
+// Pages of long relative lines, more vertices than one thread moves: every run goes
+// into its line batch by batch, past 4096, and each page lands beside the one before
+// it (4101 units wide, 400 apart), bottoms at 0.
+TEST_F(Hpgl, DugeRelativneLinijeNaStranama) {
   constexpr int Strana = 3;
   constexpr int LinijaPoStrani = 200;
+  constexpr int Tjemena = MaksTjemena + 6;
   std::string potez;
-  for (int j = 1; j < MaksTjemena + 5; ++j) potez += j % 2 == 1 ? "1,1," : "1,-1,";
+  for (int j = 1; j < Tjemena - 1; ++j) potez += j % 2 == 1 ? "1,1," : "1,-1,";
   potez += "1,1;";
   std::string sadrzaj;
   for (int k = 0; k < Strana; ++k) {
@@ -283,18 +294,70 @@ TEST_F(Hpgl, PuneRelativneLinijeNaStranama) {
   }
   Procitaj(sadrzaj);
   ASSERT_EQ(s_.BrojLinija, Strana * LinijaPoStrani);
-  EXPECT_EQ(s_.MaxX, Strana * (MaksTjemena - 1) + (Strana - 1) * 400);
+  EXPECT_EQ(s_.MaxX, Strana * (Tjemena - 1) + (Strana - 1) * 400);
   EXPECT_EQ(s_.MaxY, 3 * (LinijaPoStrani - 1) + 1);
-  EXPECT_EQ(poruke_.Zapis, (std::vector<std::string>{ZvukUpozorenja, UpozorenjeTjemena}));
+  EXPECT_EQ(poruke_.Zapis, std::vector<std::string>{});
   for (int k = 0; k < Strana; ++k)
     for (int i = 0; i < LinijaPoStrani; ++i) {
       const TLinija& linija = s_.Linija(k * LinijaPoStrani + i + 1);
-      ASSERT_EQ(linija.BrojTjemena, MaksTjemena);
-      for (int j = 1; j <= MaksTjemena; ++j) {
-        ASSERT_EQ(linija.X[j], k * (MaksTjemena - 1 + 400) + j - 1) << k << ' ' << i << ' ' << j;
+      ASSERT_EQ(linija.BrojTjemena, Tjemena);
+      for (int j = 1; j <= Tjemena; ++j) {
+        ASSERT_EQ(linija.X[j], k * (Tjemena - 1 + 400) + j - 1) << k << ' ' << i << ' ' << j;
         ASSERT_EQ(linija.Y[j], 3 * i + (j - 1) % 2) << k << ' ' << i << ' ' << j;
       }
     }
+}
+
+// A file large enough for the helpers, whose runs of pairs they copy into the lines
+// later: a line far longer than the store's first piece of memory moves on while the
+// copies into its old place are still to come, and still holds every vertex, as do the
+// lines after it. Read also by this thread alone.
+TEST_F(Hpgl, LinijaKojaPrerastaKomadImaSvaTjemena) {
+  constexpr int Tjemena = 800000;
+  const auto x = [](int j) { return j % 1000; };
+  const auto y = [](int j) { return j / 1000; };
+  std::string sadrzaj = "IN;PU0,0;";
+  for (int j = 1; j < Tjemena;) {
+    sadrzaj += "PD";
+    for (int k = 0; k < 500 && j < Tjemena; ++k, ++j) sadrzaj += std::to_string(x(j)) + ',' + std::to_string(y(j)) + ',';
+    sadrzaj.back() = ';';
+  }
+  sadrzaj += "PU0,0;PD3,4;";
+  for (const int procesora : {BrojProcesora(), 1}) {
+    SCOPED_TRACE(procesora);
+    const TNaProcesorima procesori(procesora);
+    Procitaj(sadrzaj);
+    ASSERT_EQ(s_.BrojLinija, 2);
+    const TLinija& l = s_.Linija(1);
+    ASSERT_EQ(l.BrojTjemena, Tjemena);
+    for (int j = 0; j < Tjemena; ++j) {
+      ASSERT_EQ(l.X[j + 1], x(j)) << j;
+      ASSERT_EQ(l.Y[j + 1], y(j)) << j;
+    }
+    const TLinija& druga = s_.Linija(2);
+    EXPECT_EQ(druga.BrojTjemena, 2);
+    EXPECT_EQ(druga.X[2], 3);
+    EXPECT_EQ(druga.Y[2], 4);
+    EXPECT_EQ(poruke_.Zapis, std::vector<std::string>{});
+  }
+}
+
+// Memory running out in the middle of a plot fails the load as any load does: "Out of
+// memory", and the store empty, the drawing before it gone too.
+TEST_F(Hpgl, BezMemorijeUsredCrtezaNistaNeOstaje) {
+  std::string sadrzaj = "IN;PU0,0;PD5,5;PU0,0;PD";
+  for (int j = 1; j <= TSkladiste::LinijaUBloku * MaksTjemena; ++j) sadrzaj += std::to_string(j % 7) + ",1,";
+  sadrzaj += "0,0;";
+  s_.DodajLiniju(1, 1);
+  s_.MaxX = 9;
+  {
+    TNeuspjelaAlokacija odbija(16 << 20);
+    OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, [&] { Procitaj(sadrzaj); });
+  }
+  EXPECT_EQ(s_.BrojLinija, 0);
+  EXPECT_EQ(s_.MaxX, 0);
+  EXPECT_EQ(s_.MaxY, 0);
+  EXPECT_EQ(poruke_.Zapis, std::vector<std::string>{});
 }
 
 TEST_F(Hpgl, TackaIzvan32BitaJeGreskaOpsega) {

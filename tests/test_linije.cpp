@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     ImeReda());
 
 // No memory for a new line: "Out of memory", and the store is as it was. The memory of
-// the first block's lines is taken with the first line, that of all the others with
-// the first line past the block, and both are kept while the store lives, so that a
-// store emptied and filled again asks for none.
+// the first block's records is taken with the first line, that of the next block's with
+// the first line past it, and both are kept while the store lives, so that a store
+// emptied and filled again asks for none.
 TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   TSkladiste s;
   constexpr int Pune = TSkladiste::LinijaUBloku;
@@ -141,10 +141,50 @@ TEST(Skladiste, DodajLinijuBezMemorijeNistaNeMijenja) {
   EXPECT_EQ(s.Linija(Pune + 1).Y[1], 3);
 }
 
-// The pages of a group of lines are made present when its first line is made, before
-// they are written: the last line of group 0, never written, becomes resident once line
-// 1 is made. On one processor that happens at once, on two on a helper within ten
-// seconds at most. Emptying the store meanwhile waits for the helper.
+// An HP-GL line has no limit: it grows past its piece of memory into the next, its
+// vertices with it. Without memory for that it is "Out of memory", and the line stays
+// as it was.
+TEST(Skladiste, LinijaBezGranicaRasteIzaKomada) {
+  TSkladiste s;
+  s.DodajLiniju(1, 2);
+  s.DodajLinijuBezGranica(-3, -4);
+  constexpr int Serija = 50000;
+  std::vector<std::int32_t> x(Serija), y(Serija);
+  int broj = 1;
+  const auto dodaj = [&] {
+    for (int j = 0; j < Serija; ++j) {
+      x[static_cast<std::size_t>(j)] = broj + j;
+      y[static_cast<std::size_t>(j)] = -(broj + j);
+    }
+    s.DodajTjemena(x.data(), y.data(), Serija);
+    broj += Serija;
+  };
+  const int uPrvomKomadu = TSkladiste::LinijaUBloku * MaksTjemena / Serija;
+  for (int k = 0; k < uPrvomKomadu; ++k) dodaj();
+  {
+    TNeuspjelaAlokacija odbija(1 << 20);
+    OcekujGresku(TVrstaGreske::Memorija, tekst::NemaMemorije, dodaj);
+  }
+  ASSERT_EQ(s.Linija(2).BrojTjemena, broj);
+  dodaj();
+  s.DodajTjeme(7, 8);
+  const TLinija& l = s.Linija(2);
+  ASSERT_EQ(l.BrojTjemena, broj + 1);
+  EXPECT_EQ(l.X[1], -3);
+  for (int j = 2; j <= broj; ++j) {
+    ASSERT_EQ(l.X[j], j - 1);
+    ASSERT_EQ(l.Y[j], 1 - j);
+  }
+  EXPECT_EQ(l.X[broj + 1], 7);
+  EXPECT_EQ(s.Linija(1).X[1], 1);
+  OcekujGreskuOpsega([&] { s.Linija(3); });
+}
+
+// The pages of a group of full lines' vertices are made present when the first line
+// that may reach them is made, before they are written: the x and y of the group's
+// last full line, never written, become resident once line 1 is made. On one processor
+// that happens at once, on two on a helper within ten seconds at most. Emptying the
+// store meanwhile waits for the helper.
 class StraniceGrupe : public testing::TestWithParam<int> {};
 
 TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
@@ -155,11 +195,12 @@ TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
     s.DodajLiniju(1, 2);
   }
   const auto stranica = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto prva = reinterpret_cast<std::uintptr_t>(&s.Linija(1));
-  // A page that lies wholly in the group's last line.
-  const auto zadnja = prva + (TSkladiste::LinijaPoPripremi - 1) * sizeof(TLinija);
-  const void* zadnjaUGrupi = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
-  EXPECT_TRUE(GetParam() == 1 ? StranicaPrisutna(zadnjaUGrupi) : CekajPrisutnuStranicu(zadnjaUGrupi));
+  for (const std::int32_t* prva : {s.Linija(1).X.Podaci(), s.Linija(1).Y.Podaci()}) {
+    // A page that lies wholly in the room of the group's last full line.
+    const auto zadnja = reinterpret_cast<std::uintptr_t>(prva + (TSkladiste::LinijaPoPripremi - 1) * MaksTjemena);
+    const void* zadnjaUGrupi = reinterpret_cast<const void*>((zadnja + stranica - 1) / stranica * stranica);
+    EXPECT_TRUE(GetParam() == 1 ? StranicaPrisutna(zadnjaUGrupi) : CekajPrisutnuStranicu(zadnjaUGrupi));
+  }
   {
     const TNaProcesorima procesori(GetParam());
     for (int i = 1; i <= 3 * TSkladiste::LinijaUBloku; ++i) s.DodajLiniju(i, i);
@@ -172,19 +213,24 @@ TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
 INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceGrupe, testing::Values(1, 2),
                          [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
 
-// The memory of the lines after the first block: on one processor huge pages are asked
-// for it, not for the first block's, where a small drawing lies.
+// The memory of the vertices after the first LinijaUBloku full lines: on one processor
+// huge pages are asked for it, not for the first piece's, where a small drawing lies.
 TEST(Skladiste, VelikeStraniceIzaPrvogBloka) {
   TSkladiste s;
   {
     const TNaProcesorima procesori(1);
-    for (int i = 1; i <= TSkladiste::LinijaUBloku + 1; ++i) s.DodajLiniju(i, i);
+    const std::vector<std::int32_t> tjemena(MaksTjemena - 1, 5);
+    for (int i = 1; i <= TSkladiste::LinijaUBloku; ++i) {
+      s.DodajLiniju(i, i);
+      s.DodajTjemena(tjemena.data(), tjemena.data(), MaksTjemena - 1);
+    }
+    s.DodajLiniju(1, 1);
   }
-  const auto prvi = MapiranjeAdrese(&s.Linija(1));
+  const auto prvi = MapiranjeAdrese(s.Linija(1).X.Podaci());
   ASSERT_TRUE(prvi);
   EXPECT_FALSE(prvi->velikeStranice);
-  // 4 MB into the second room: past its first huge-page boundary wherever it starts.
-  const auto* usred = reinterpret_cast<const char*>(&s.Linija(TSkladiste::LinijaUBloku + 1)) + (4 << 20);
+  // 4 MB into the second piece: past its first huge-page boundary wherever it starts.
+  const auto* usred = reinterpret_cast<const char*>(s.Linija(TSkladiste::LinijaUBloku + 1).X.Podaci()) + (4 << 20);
   const auto ostali = MapiranjeAdrese(usred);
   ASSERT_TRUE(ostali);
   if (!ostali->velikeStranice && SlobodnihVelikihStranica() < 64)

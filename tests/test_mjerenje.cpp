@@ -25,13 +25,12 @@ namespace {
 constexpr std::int32_t Nepisano = -777;
 
 // Fields not yet written hold marks, so that a test sees what the measurement wrote.
-std::unique_ptr<TLinija> NapraviLiniju(const TTjemena& tjemena) {
-  auto linija = std::make_unique<TLinija>();
-  linija->BrojTjemena = static_cast<std::int16_t>(tjemena.size());
-  for (std::size_t i = 0; i < tjemena.size(); ++i) {
-    linija->X[static_cast<int>(i) + 1] = tjemena[i].first;
-    linija->Y[static_cast<int>(i) + 1] = tjemena[i].second;
-  }
+// The line lives in a store of its own, which holds its vertices as long as it lives.
+std::shared_ptr<TLinija> NapraviLiniju(const TTjemena& tjemena) {
+  auto s = std::make_shared<TSkladiste>();
+  s->DodajLiniju(tjemena.at(0).first, tjemena.at(0).second);
+  for (std::size_t i = 1; i < tjemena.size(); ++i) s->DodajTjeme(tjemena[i].first, tjemena[i].second);
+  std::shared_ptr<TLinija> linija(s, &s->Linija(1));
   for (int k = 1; k <= BrojTacakaSrednje; ++k) linija->SrX[k] = linija->SrY[k] = Nepisano;
   linija->Duzina = linija->Povrsina = linija->DuzinaSrednje = SpremiReal48(-1.0L);
   return linija;

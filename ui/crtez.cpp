@@ -5,6 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "core/niti.h"
 #include "core/okvir.h"
@@ -141,7 +143,13 @@ bool TCrtez::NacrtajSivePojaseve(TPlatno& platno, const TSkladiste& s) const {
   for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
   const int pojasa = std::min(BrojNitiZa(tjemena, TjemenaPoPojasu), platno.Height() / RedovaPoPojasu);
   if (pojasa <= 1) return false;
-  std::array<TOkvir, MaksLinija> okviri;
+  // Without room for the extents the lines are drawn on one thread.
+  std::vector<TOkvir> okviri;
+  try {
+    okviri.resize(static_cast<std::size_t>(s.BrojLinija));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   const auto neuspjeh = IzvrsiPoslove(pojasa, s.BrojLinija, [&](int i) {
     const TLinija& linija = s.Linija(i + 1);
     okviri[static_cast<std::size_t>(i)].Prosiri(linija.X.Podaci(), linija.Y.Podaci(),

@@ -657,14 +657,14 @@ void TGlavniForm::Button3Click() {
 // the line already chosen or for an index that is no loaded line.
 void TGlavniForm::IzaberiLiniju(int indeks) {
   if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.IzabranaLinija) return;
-  skladiste_.IzabranaLinija = SuziNa16(indeks);
+  skladiste_.IzabranaLinija = indeks;
   NacrtajLinije();
   IspisiPodatke();
 }
 
 void TGlavniForm::IzaberiReferentnu(int indeks) {
   if (indeks < 1 || indeks > skladiste_.BrojLinija || indeks == skladiste_.ReferentnaLinija) return;
-  skladiste_.ReferentnaLinija = SuziNa16(indeks);
+  skladiste_.ReferentnaLinija = indeks;
   NacrtajLinije();
   IspisiPodatke();
 }

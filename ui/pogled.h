@@ -55,7 +55,7 @@ class TPogled {
     std::int16_t Visina = 0;
     std::int32_t MaxX = 0;
     std::int32_t MaxY = 0;
-    std::int16_t BrojLinija = 0;
+    std::int32_t BrojLinija = 0;
     TColor Cetka = 0;
     friend bool operator==(const TKljuc&, const TKljuc&) = default;
   };

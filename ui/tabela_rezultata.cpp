@@ -86,7 +86,7 @@ std::optional<QColor> TModelRezultata::BojaReda(int linija) const {
 
 const TLinija* TModelRezultata::Linija(int indeks) const {
   if (indeks < 1 || indeks > skladiste_.BrojLinija) return nullptr;
-  return skladiste_.Linije[indeks];
+  return &skladiste_.Linija(indeks);
 }
 
 int TModelRezultata::LinijaReda(int red) const {
@@ -297,7 +297,7 @@ bool TModelRezultata::Osvjezi() {
   refDuzina_ = skladiste_.RefDuzina;
   mjerilo_ = skladiste_.Mjerilo;
   // The rows that change colour: the lines that were and are now selected or reference.
-  const std::int16_t linije[] = {izabrana_, referentna_, skladiste_.IzabranaLinija,
+  const std::int32_t linije[] = {izabrana_, referentna_, skladiste_.IzabranaLinija,
                                  skladiste_.ReferentnaLinija};
   if (linije[0] == linije[2] && linije[1] == linije[3]) return vrijednosti;
   izabrana_ = skladiste_.IzabranaLinija;

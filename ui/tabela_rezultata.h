@@ -90,8 +90,8 @@ class TModelRezultata : public QAbstractTableModel {
   // What the view was last told.
   int brojLinija_ = 0;
   bool prikazanaReferenca_ = false;
-  std::int16_t izabrana_ = 0;
-  std::int16_t referentna_ = 0;
+  std::int32_t izabrana_ = 0;
+  std::int32_t referentna_ = 0;
   Real48 refDuzina_;
   long double mjerilo_ = 0.0L;
   std::vector<int> linijeRedova_;  // row -> line
