@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                        nullptr,
                        {"nema.plt", "--ref", "1001"},
                        2,
-                       "plavora-mjere: File not found."},
+                       "plavora-mjere: nema.plt: File not found."},
         TSlucajStatusa{"PrazanFajlIndeksDva",
                        "",
                        {"--linija", "2"},
