@@ -227,6 +227,7 @@ void TGlavniForm::NapraviKontrole() {
   Image1->setMouseTracking(true);
   Button4 = Postavi(new QToolButton(this), 113, 8, 17, 33);
   Button4->setArrowType(Qt::DownArrow);
+  Button4->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   Button4->setPopupMode(QToolButton::InstantPopup);
   Button4->setToolTip(QString::fromUtf8(tekst::SavjetZadnjihFajlova));
   Button4->setFocusPolicy(Qt::NoFocus);

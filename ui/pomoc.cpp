@@ -21,9 +21,10 @@ QTableWidget* NapraviTabeluTipki(QWidget* roditelj) {
   for (int i = 0; i < redova; ++i)
     for (int k = 0; k < 2; ++k)
       tabela->setItem(i, k, new QTableWidgetItem(QString::fromUtf8(tekst::TipkeIKlikovi[i][k])));
-  tabela->resizeColumnToContents(0);
-  tabela->horizontalHeader()->setStretchLastSection(true);
-  tabela->resizeRowsToContents();
+  // The rows follow the width the text wraps in.
+  tabela->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tabela->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  tabela->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   return tabela;
 }
 

@@ -19,6 +19,8 @@ QString Milimetri(long double v, char decimalniZnak) {
 
 QLabel* NapraviDio(TStatusnaTraka* traka) {
   auto* dio = new QLabel(traka);
+  constexpr int Razmak = 8;  // between the parts
+  dio->setContentsMargins(Razmak, 0, Razmak, 0);
   traka->addPermanentWidget(dio);
   return dio;
 }
