@@ -9,6 +9,7 @@
 
 #include "cli/tekstovi_mjere.h"
 #include "core/linije.h"
+#include "core/mjerilo.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ enum TKodOpcije : int {
   KodRef,
   KodDuzina,
   KodFormat,
+  KodMjerilo,
 };
 
 constexpr option DugeOpcije[] = {
@@ -35,6 +37,7 @@ constexpr option DugeOpcije[] = {
     {"ref", required_argument, nullptr, KodRef},
     {"duzina", required_argument, nullptr, KodDuzina},
     {"format", required_argument, nullptr, KodFormat},
+    {"mjerilo", required_argument, nullptr, KodMjerilo},
     {"help", no_argument, nullptr, KodPomoc},
     {"version", no_argument, nullptr, KodVerzija},
     {nullptr, 0, nullptr, 0},
@@ -79,6 +82,11 @@ std::optional<std::string> UzmiVrijednost(TOpcije& opcije, int kod, const std::s
     case KodDuzina:
       opcije.Duzina = vrijednost;
       return std::nullopt;
+    case KodMjerilo:
+      // Taken as the window's box takes it; a text that gives no scale is bad usage.
+      opcije.Mjerilo = ProcitajMjerilo(vrijednost);
+      if (opcije.Mjerilo) return std::nullopt;
+      return std::string(tekst_mjere::MjeriloNijeBroj) + opcija + " " + vrijednost;
     case KodFormat:
       if (const std::optional<TIzborFormata> format = ProcitajFormat(vrijednost)) {
         opcije.Format = *format;

@@ -22,6 +22,7 @@ struct TOpcije {
   std::string Linija = "1";
   std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
+  std::optional<long double> Mjerilo;  // the plot's scale 1:N, a positive N
   TIzborFormata Format = TIzborFormata::Auto;
   std::vector<std::string> Fajlovi;  // at least one, in the order given
 };

@@ -20,7 +20,7 @@ class TIspis {
   TIspis(const TOpcije& opcije, Real48 refDuzina, char decimalniZnak, std::ostream& izlaz)
       : opcije_(opcije),
         viseFajlova_(opcije.Fajlovi.size() > 1),
-        uJedinici_(UcitajReal48(refDuzina) > 0),
+        uJedinici_(UcitajReal48(refDuzina) > 0 || opcije.Mjerilo),
         decimalniZnak_(decimalniZnak),
         izlaz_(izlaz) {}
 

@@ -81,9 +81,10 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     s.IzabranaLinija = *izabrana;
     s.ReferentnaLinija = *referentna;
     s.RefDuzina = refDuzina;
+    s.Mjerilo = opcije.Mjerilo.value_or(0.0L);
 
     std::optional<TTekstoviRezultata> rezultati;
-    if (opcije.Duzina) rezultati = IzracunajTekstove(s, decimalniZnak);
+    if (opcije.Duzina || opcije.Mjerilo) rezultati = IzracunajTekstove(s, decimalniZnak);
     ispis.Dodaj(fajl, format, s, poruke.Ishod(), rezultati);
     return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
   } catch (const TGreska& g) {

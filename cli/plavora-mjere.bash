@@ -5,7 +5,7 @@ _plavora_mjere() {
 
   # An option's value is a number or a length: nothing to offer; a reader by its name.
   case $prev in
-    --linija | --ref | --duzina) return ;;
+    --linija | --ref | --duzina | --mjerilo) return ;;
     --format)
       mapfile -t COMPREPLY < <(compgen -W 'auto plt hpgl' -- "$cur")
       return
@@ -18,14 +18,14 @@ _plavora_mjere() {
   local i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --linija | --ref | --duzina | --format) ((i++)) ;;
+      --linija | --ref | --duzina | --mjerilo | --format) ((i++)) ;;
       --) _filedir; return ;;
     esac
   done
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--json --csv --tjemena --linija --ref --duzina
-      --format --help -h --version -V --' -- "$cur")
+      --mjerilo --format --help -h --version -V --' -- "$cur")
     return
   fi
   _filedir

@@ -9,7 +9,8 @@ inline constexpr std::string_view NazivKomande = "plavora-mjere";
 // Two lines, so that the usage stays within 80 columns.
 inline constexpr std::string_view Upotreba =
     "Upotreba: plavora-mjere [--json | --csv] [--tjemena] [--linija N] [--ref N]\n"
-    "                        [--duzina TEKST] [--format auto|plt|hpgl] [--] FAJL...";
+    "                        [--duzina TEKST] [--mjerilo N] [--format auto|plt|hpgl]\n"
+    "                        [--] FAJL...";
 
 inline constexpr std::string_view Pomoc =
     "Mjeri linije ploter fajlova kao komanda ucitavanja prozora i ispisuje rezultate,\n"
@@ -19,6 +20,8 @@ inline constexpr std::string_view Pomoc =
     "  --linija N      izabrana linija (podrazumijevano 1)\n"
     "  --ref N         referentna linija (podrazumijevano 1)\n"
     "  --duzina TEKST  duzina referentne linije, kao da je upisana u prozoru\n"
+    "  --mjerilo N     mjerilo crteza 1:N: bez --duzina rezultati su milimetri\n"
+    "                  predmeta (jedinica HP-GL plotera je 0,025 mm)\n"
     "  --json          jedan JSON dokument umjesto tabele\n"
     "  --csv           CSV (RFC 4180) umjesto tabele, brojevi sa decimalnim znakom\n"
     "                  lokala, uz zarez polja razdvaja \";\"\n"
@@ -43,6 +46,7 @@ inline constexpr std::string_view NedostajeVrijednost = "nedostaje vrijednost op
 inline constexpr std::string_view BezVrijednosti = "opcija ne uzima vrijednost: ";
 inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
 inline constexpr std::string_view NepoznatFormat = "nepoznat format (auto, plt, hpgl): ";
+inline constexpr std::string_view MjeriloNijeBroj = "mjerilo nije pozitivan broj: ";
 inline constexpr std::string_view NemaFajla = "nije zadan fajl";
 inline constexpr std::string_view JsonICsv = "--json i --csv ne idu zajedno";
 // "--linija 7 nije u opsegu 1..3"

@@ -106,7 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
                       '.',
                       SaJedinicom + "1\t5\t1\t400\t10000\t98\t\t\t\n"
                                     "2\t1\t1\t0\t0\t2\t\t\t\n"},
-        TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.', SaJedinicom}),
+        TSlucajTabele{"PrazanFajlSamoZaglavlje", "", {"--duzina", "10"}, '.', SaJedinicom},
+        // A 4000-unit square plotted at 1:50: 20 m round, 25 m^2, in mm.
+        TSlucajTabele{"MjeriloDajeMilimetre",
+                      "IN;SP1;PU0,0;PD4000,0,4000,4000,0,4000,0,0;",
+                      {"--mjerilo", "50"},
+                      '.',
+                      SaJedinicom + "1\t5\t1\t16000\t16000000\t3998\t20000.00000\t25000000.00000\t4997.50000\n"},
+        TSlucajTabele{"DuzinaPobjedjujeMjerilo",
+                      "PU0 0;\r\nPD100 0;\r\n",
+                      {"--mjerilo", "50", "--duzina", "2,5"},
+                      '.',
+                      SaJedinicom + "1\t2\t0\t100\t0\t0\t2.50000\t\t\n"}),
     ImeReda());
 
 struct TSlucajDuzine {
@@ -525,6 +536,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--format", "PLT"},
                        64,
                        "plavora-mjere: nepoznat format (auto, plt, hpgl): --format PLT"},
+        TSlucajStatusa{"MjeriloNijeBroj",
+                       KvadratIOtvorena,
+                       {"--mjerilo", "1:50"},
+                       64,
+                       "plavora-mjere: mjerilo nije pozitivan broj: --mjerilo 1:50"},
         TSlucajStatusa{"NemaFajla", nullptr, {"--json"}, 64, "plavora-mjere: nije zadan fajl"},
         TSlucajStatusa{"LinijaIzaZadnje",
                        KvadratIOtvorena,
