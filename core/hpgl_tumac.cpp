@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 // Choices where the plotters leave a reader free:
@@ -19,7 +20,15 @@
 //   ellipse, under a mirrored one an arc turns the mirrored way. CT1's deviation is in
 //   user units too; a command that gives no chord parameter takes 5 degrees in either
 //   mode.
-// - EP and FP store the polygon buffer also when polygon mode was not left.
+// - Polygon mode: the pen's place before PM0 is the first point; a move pen up stays
+//   in the subpolygon (FP fills across it, EP does not edge it); PM1 and PM2 close
+//   the subpolygon back to its first point, an edge drawn when the pen is down; after
+//   PM1 the next point begins the next subpolygon. EP and FP inside polygon mode are
+//   not taken. A circle (CI) in polygon mode is a subpolygon of its own, always edged.
+// - What EP and FP leave in the store: once the buffer has been filled, each
+//   subpolygon is one closed line, however often it is filled and edged; edged only,
+//   its pen-down edges are lines, each as far as the edges join (a move pen up that
+//   stays where it is joins them), closed where they close.
 
 namespace {
 
@@ -30,6 +39,16 @@ constexpr long double VisinaOkvira = 7200;
 constexpr std::size_t NajviseUBaferu = 2 * MaksTjemena;
 
 enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
+
+// What EP and FP ask of the polygon buffer, in order: a fill stores more than an edge.
+enum class TIscrtavanje { Nista, Obrub, Ispuna };
+
+// A point of the polygon buffer, and whether the pen was down on the way to it.
+struct TTjemePoligona {
+  TTacka tacka;
+  bool spusteno;
+};
+using TPodpoligon = std::vector<TTjemePoligona>;
 
 // One plotter: pen, position, scaling and the polygon buffer.
 struct TPloter {
@@ -52,9 +71,13 @@ struct TPloter {
   long double kx = 1, ky = 1, ox = 0, oy = 0;
   bool odstupanjeTetive = false;  // CT1: the chord parameter is a distance
   bool poligon = false;
-  std::vector<std::vector<TTacka>> bafer;  // subpolygons, each from its first point
+  std::vector<TPodpoligon> bafer;  // subpolygons, each from its first point
+  bool noviPodpoligon = false;     // after PM1: the next point begins the next subpolygon
   std::size_t tacakaUBaferu = 0;
-  bool baferNacrtan = false;  // stored since it last changed: edged and filled, it is one line
+  // EP and FP wait until something else is drawn, so that a buffer edged and filled is
+  // stored as filled, once; `spremljeno` is what of the unchanged buffer is stored.
+  TIscrtavanje trazeno = TIscrtavanje::Nista;
+  TIscrtavanje spremljeno = TIscrtavanje::Nista;
   int terminator = TLekserHpgl::ETX;
 };
 
@@ -77,6 +100,10 @@ int ParametriBarem(TPloter& p, long double* v, int najvise, int najmanje);
 bool Par(TPloter& p, long double& x, long double& y);
 void Pomjeri(TPloter& p, TTacka cilj);
 void DodajUBafer(TPloter& p, TTacka cilj);
+void SpremiZatrazeniPoligon(TPloter& p);
+void SpremiPoligon(TPloter& p);
+std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon);
+void IsprazniBafer(TPloter& p);
 void PomjerajParove(TPloter& p);
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici);
 void DodajKrug(TPloter& p, std::vector<TTacka> krug);
@@ -108,7 +135,9 @@ void KomandaEA(TPloter& p);
 void KomandaER(TPloter& p);
 void KomandaEW(TPloter& p);
 void KomandaPM(TPloter& p);
+void ZatraziPoligon(TPloter& p, TIscrtavanje kako);
 void KomandaEP(TPloter& p);
+void KomandaFP(TPloter& p);
 void KomandaLB(TPloter& p);
 void KomandaDT(TPloter& p);
 void KomandaSM(TPloter& p);
@@ -239,32 +268,99 @@ bool Par(TPloter& p, long double& x, long double& y) {
 
 // The pen goes to `cilj` as it is, up or down; in polygon mode into the buffer.
 void Pomjeri(TPloter& p, TTacka cilj) {
-  if (p.poligon)
+  if (p.poligon) {
     DodajUBafer(p, cilj);
-  else if (p.spusteno)
-    p.pisac.Povuci(NaPapir(p, p.pozicija), NaPapir(p, cilj));
-  else
-    p.pisac.Pomakni(NaPapir(p, cilj));
+  } else {
+    SpremiZatrazeniPoligon(p);
+    if (p.spusteno)
+      p.pisac.Povuci(NaPapir(p, p.pozicija), NaPapir(p, cilj));
+    else
+      p.pisac.Pomakni(NaPapir(p, cilj));
+  }
   p.pozicija = cilj;
 }
 
-// A pen-down move extends the subpolygon; a pen-up move starts the next one there.
+// Every move, up or down, is the next point of the subpolygon, or after PM1 the first
+// of the next one.
 void DodajUBafer(TPloter& p, TTacka cilj) {
   if (p.tacakaUBaferu >= NajviseUBaferu) {
     p.greska = true;
     return;
   }
-  p.baferNacrtan = false;
-  auto& tekuci = p.bafer.back();
-  if (!p.spusteno && tekuci.size() < 2) {
-    tekuci.back() = cilj;
+  p.spremljeno = TIscrtavanje::Nista;
+  if (p.noviPodpoligon) {
+    p.bafer.push_back({{cilj, false}});
+    p.noviPodpoligon = false;
+  } else {
+    p.bafer.back().push_back({cilj, p.spusteno});
+  }
+  ++p.tacakaUBaferu;
+}
+
+// Before anything else is drawn, what EP and FP asked of the buffer goes into the store.
+inline void SpremiZatrazeniPoligon(TPloter& p) {
+  if (p.trazeno != TIscrtavanje::Nista) SpremiPoligon(p);
+}
+
+void SpremiPoligon(TPloter& p) {
+  const TIscrtavanje trazeno = std::exchange(p.trazeno, TIscrtavanje::Nista);
+  if (trazeno <= p.spremljeno) return;
+  p.spremljeno = trazeno;
+  // A buffer with nothing to draw leaves the line being drawn as it is.
+  if (trazeno == TIscrtavanje::Ispuna) {
+    std::vector<std::vector<TTacka>> prstenovi;
+    for (const TPodpoligon& podpoligon : p.bafer) {
+      if (podpoligon.size() < 2) continue;
+      std::vector<TTacka> prsten;
+      for (const TTjemePoligona& t : podpoligon) prsten.push_back(t.tacka);
+      prstenovi.push_back(std::move(prsten));
+    }
+    if (!prstenovi.empty()) DodajOblike(p, std::move(prstenovi));
     return;
   }
-  if (p.spusteno)
-    tekuci.push_back(cilj);
-  else
-    p.bafer.push_back({cilj});
-  ++p.tacakaUBaferu;
+  std::vector<std::vector<TTacka>> linije;
+  for (const TPodpoligon& podpoligon : p.bafer)
+    for (std::vector<TTacka>& linija : Obrub(podpoligon)) linije.push_back(std::move(linija));
+  if (linije.empty()) return;
+  for (const std::vector<TTacka>& linija : linije) {
+    p.pisac.Prekini();
+    for (std::size_t i = 1; i < linija.size(); ++i) p.pisac.Povuci(NaPapir(p, linija[i - 1]), NaPapir(p, linija[i]));
+  }
+  p.pisac.Prekini();
+}
+
+// The pen-down edges of a subpolygon as lines; the line that ends on the first point
+// goes on into the one that begins there.
+std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon) {
+  std::vector<std::vector<TTacka>> linije;
+  std::vector<TTacka> linija;
+  for (std::size_t i = 1; i < podpoligon.size(); ++i) {
+    const TTjemePoligona& od = podpoligon[i - 1];
+    const TTjemePoligona& t = podpoligon[i];
+    if (t.spusteno) {
+      if (linija.empty()) linija.push_back(od.tacka);
+      linija.push_back(t.tacka);
+    } else if (!(t.tacka == od.tacka) && !linija.empty()) {
+      linije.push_back(std::move(linija));
+      linija.clear();
+    }
+  }
+  if (!linija.empty()) linije.push_back(std::move(linija));
+  const TTacka prva = podpoligon.empty() ? TTacka{} : podpoligon.front().tacka;
+  if (linije.size() >= 2 && linije.back().back() == prva && linije.front().front() == prva) {
+    linije.back().insert(linije.back().end(), linije.front().begin() + 1, linije.front().end());
+    linije.erase(linije.begin());
+  }
+  return linije;
+}
+
+// IN and DF: polygon mode is left and the buffer emptied.
+void IsprazniBafer(TPloter& p) {
+  p.poligon = false;
+  p.bafer.clear();
+  p.noviPodpoligon = false;
+  p.tacakaUBaferu = 0;
+  p.spremljeno = TIscrtavanje::Nista;
 }
 
 // Whole pairs drawn with the pen down, without scaling, rotation or polygon mode, from a
@@ -302,6 +398,7 @@ bool NacrtajCijeleParove(TPloter& p) {
 void PomjerajParove(TPloter& p) {
   long double x;
   long double y;
+  SpremiZatrazeniPoligon(p);
   for (;;) {
     if (NacrtajCijeleParove(p)) continue;
     if (!Par(p, x, y)) return;
@@ -310,6 +407,7 @@ void PomjerajParove(TPloter& p) {
 }
 
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici) {
+  SpremiZatrazeniPoligon(p);
   for (auto& oblik : oblici)
     for (TTacka& t : oblik) t = NaPapir(p, t);
   p.pisac.DodajOblike(oblici);
@@ -325,13 +423,18 @@ void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
     p.greska = true;
     return;
   }
-  p.baferNacrtan = false;
+  p.spremljeno = TIscrtavanje::Nista;
   p.tacakaUBaferu += krug.size() + 1;
-  if (p.bafer.back().size() < 2)
-    p.bafer.back() = std::move(krug);
+  TPodpoligon podpoligon;
+  for (const TTacka& t : krug) podpoligon.push_back({t, true});
+  podpoligon.front().spusteno = false;
+  // A subpolygon of its first point alone gives way to the circle.
+  if (p.noviPodpoligon || p.bafer.back().size() >= 2)
+    p.bafer.push_back(std::move(podpoligon));
   else
-    p.bafer.push_back(std::move(krug));
-  p.bafer.push_back({p.pozicija});
+    p.bafer.back() = std::move(podpoligon);
+  p.bafer.push_back({{p.pozicija, false}});
+  p.noviPodpoligon = false;
 }
 
 // The chord parameter a command gives at v[mjesto], if it has that many, in the mode
@@ -364,6 +467,7 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
 // ---------------------------------------------------------------- commands
 
 void KomandaIN(TPloter& p) {
+  SpremiZatrazeniPoligon(p);
   p.pisac.Prekini();
   p.spusteno = false;
   p.apsolutno = true;
@@ -372,19 +476,18 @@ void KomandaIN(TPloter& p) {
   PostaviOkvir(p);
   p.skala = TSkala::Iskljucena;
   p.odstupanjeTetive = false;
-  p.poligon = false;
-  p.bafer.clear();
-  p.tacakaUBaferu = 0;
+  IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
   Preracunaj(p);
 }
 
 // The defaults of the drawing commands; pen, position, P1, P2 and RO stay.
 void KomandaDF(TPloter& p) {
+  SpremiZatrazeniPoligon(p);
   p.apsolutno = true;
   p.skala = TSkala::Iskljucena;
   p.odstupanjeTetive = false;
-  p.poligon = false;
+  IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
   Preracunaj(p);
 }
@@ -737,29 +840,34 @@ void KomandaPM(TPloter& p) {
   const int n = Parametri(p, &v, 1);
   if (n < 0) return;
   if (v == 0) {
+    SpremiZatrazeniPoligon(p);
     p.pisac.Prekini();
+    IsprazniBafer(p);
     p.poligon = true;
-    p.bafer = {{p.pozicija}};
+    p.bafer = {{{p.pozicija, false}}};
     p.tacakaUBaferu = 1;
-    p.baferNacrtan = false;
   } else if (v == 1 || v == 2) {
     if (!p.poligon) return;
-    if (p.bafer.back().size() >= 2) {
-      p.bafer.push_back({p.pozicija});
+    TPodpoligon& tekuci = p.bafer.back();
+    if (!p.noviPodpoligon && tekuci.size() >= 2 && !(tekuci.back().tacka == tekuci.front().tacka)) {
+      tekuci.push_back({tekuci.front().tacka, p.spusteno});
       ++p.tacakaUBaferu;
     }
+    p.noviPodpoligon = v == 1;
     p.poligon = v == 1;
   } else {
     p.greska = true;
   }
 }
 
-// EP and FP: every closed polygon of the buffer is one line, once, edged or filled.
-void KomandaEP(TPloter& p) {
-  if (p.baferNacrtan) return;
-  DodajOblike(p, p.bafer);
-  p.baferNacrtan = true;
+// EP and FP are taken outside polygon mode only; the buffer goes into the store when
+// something else is drawn, or at the end.
+void ZatraziPoligon(TPloter& p, TIscrtavanje kako) {
+  if (!p.poligon) p.trazeno = std::max(p.trazeno, kako);
 }
+
+void KomandaEP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Obrub); }
+void KomandaFP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Ispuna); }
 
 void KomandaLB(TPloter& p) { p.lekser.PreskociTekst(p.terminator); }
 
@@ -788,7 +896,10 @@ void KomandaSM(TPloter& p) {
 
 void KomandaCO(TPloter& p) { p.lekser.PreskociKomentar(); }
 
-void KomandaPG(TPloter& p) { p.pisac.NovaStrana(); }
+void KomandaPG(TPloter& p) {
+  SpremiZatrazeniPoligon(p);
+  p.pisac.NovaStrana();
+}
 
 // PS x[,y]: the page's size, and with it P1 and P2.
 void KomandaPS(TPloter& p) {
@@ -821,7 +932,7 @@ constexpr TUnos Unosi[] = {
     {"SC", KomandaSC}, {"RO", KomandaRO}, {"CI", KomandaCI}, {"AA", KomandaAA}, {"AR", KomandaAR},
     {"AT", KomandaAT}, {"RT", KomandaRT}, {"BZ", KomandaBZ}, {"BR", KomandaBR}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
     {"RR", KomandaER}, {"EW", KomandaEW}, {"WG", KomandaEW}, {"PM", KomandaPM}, {"EP", KomandaEP},
-    {"FP", KomandaEP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
+    {"FP", KomandaFP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
     {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
     {"LT", BezUcinka}, {"PW", BezUcinka}, {"PC", BezUcinka}, {"NP", BezUcinka}, {"FT", BezUcinka},
     {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", KomandaCT}, {"WU", BezUcinka}, {"SV", BezUcinka},
@@ -854,5 +965,6 @@ bool ProtumaciHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) {
     if (m == NemaKomande) break;
     if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](p);
   }
+  SpremiZatrazeniPoligon(p);
   return p.greska;
 }

@@ -91,4 +91,36 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerMjera{"IN_vraca_ugao_tetive", "IN;CT1;IN;PA0,0;CI1000,10;", {{6275.21, 3125667, 1, 37}}}),
     ImeReda());
 
+// What EP edges and FP fills of the polygon buffer, as the plotter draws it.
+INSTANTIATE_TEST_SUITE_P(
+    Poligoni, MjereHpgl,
+    testing::Values(
+        // An open path as plotting libraries write one: the pen lifted before PM2, so no
+        // edge closes it.
+        TPrimjerMjera{"EP_samo_spustene_ivice", "IN;PA0,0;PM0;PD1000,0,1000,1000;PU;PM2;EP;", {{2000, 0, 0, 3}}},
+        TPrimjerMjera{"EP_pero_dolje_zatvara", "IN;PA0,0;PM0;PD1000,0,1000,1000;PM2;EP;",
+                      {{2000 + 1414.2136, 500000, 0.001, 4}}},
+        // A move pen up stays in the subpolygon: FP fills one ring of four corners, EP
+        // edges the three sides drawn pen down, one line through the closing point.
+        TPrimjerMjera{"FP_preko_podignutog_pera", "IN;PA0,0;PM0;PD1000,0;PU1000,1000;PD0,1000;PM2;FP;",
+                      {{4000, 1000000, 0, 5}}},
+        TPrimjerMjera{"EP_bez_podignutog_poteza", "IN;PA0,0;PM0;PD1000,0;PU1000,1000;PD0,1000;PM2;EP;",
+                      {{3000, 0, 0, 4}}},
+        TPrimjerMjera{"FP_EP_jedan_prsten", "IN;PA0,0;PM0;PD1000,0;PU1000,1000;PD0,1000;PM2;EP;FP;",
+                      {{4000, 1000000, 0, 5}}},
+        // PM1 closes the outer square; the inner one begins at its own first point,
+        // reached pen up, so nothing joins them.
+        TPrimjerMjera{"PM1_drugi_podpoligon",
+                      "IN;PA0,0;PM0;PD1000,0,1000,1000,0,1000,0,0;PM1;PD200,200,400,200,400,400,200,400,200,200;PM2;EP;",
+                      {{4000, 1000000, 0, 5}, {800, 40000, 0, 5}}},
+        TPrimjerMjera{"PM1_posle_jednog_PD", "IN;PA0,0;PM0;PD100,0;PU;PM1;PD200,0;PD300,0;PU;PM2;EP;",
+                      {{100, 0, 0, 2}, {100, 0, 0, 2}}},
+        // EP and FP inside polygon mode, and with nothing in the buffer, store nothing
+        // and leave the line being drawn whole.
+        TPrimjerMjera{"EP_u_modu_poligona", "IN;PA0,0;PM0;PD1000,0,1000,1000;EP;FP;PM2;", {}},
+        TPrimjerMjera{"EP_bez_poligona", "IN;PA0,0;PD1000,0;EP;FP;PD2000,0;", {{2000, 0, 0, 3}}},
+        TPrimjerMjera{"EP_prije_IN_se_crta", "IN;PA0,0;PM0;PD1000,0,1000,1000;PU;PM2;EP;IN;", {{2000, 0, 0, 3}}},
+        TPrimjerMjera{"DF_prazni_bafer", "IN;PA0,0;PM0;PD1000,0,1000,1000;PM2;DF;EP;", {}}),
+    ImeReda());
+
 }  // namespace
