@@ -3,12 +3,47 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr long double PunKrug = 360;
 constexpr long double NajmanjaTetiva = 0.5L;
 constexpr long double NajvecaTetiva = 180;
+
+using TTackaI = std::pair<std::int32_t, std::int32_t>;
+
+// A line's vertex i.
+struct TTjemena {
+  const std::int32_t* x;
+  const std::int32_t* y;
+  TTackaI operator[](std::size_t i) const { return {x[i], y[i]}; }
+};
+
+long double Razmak(TTackaI a, TTackaI b) {
+  return std::hypot(static_cast<long double>(a.first) - b.first, static_cast<long double>(a.second) - b.second);
+}
+
+// The length of the run of vertices od..do.
+long double DuzinaOd(TTjemena v, std::size_t od, std::size_t doTjemena) {
+  long double duzina = 0;
+  for (std::size_t i = od; i < doTjemena; ++i) duzina += Razmak(v[i], v[i + 1]);
+  return duzina;
+}
+
+// Whether t lies on the segment a..b within a unit across it and a unit past its ends.
+bool NaDuzi(TTackaI t, TTackaI a, TTackaI b) {
+  const long double dx = static_cast<long double>(b.first) - a.first;
+  const long double dy = static_cast<long double>(b.second) - a.second;
+  const long double tx = static_cast<long double>(t.first) - a.first;
+  const long double ty = static_cast<long double>(t.second) - a.second;
+  const long double duzina = std::hypot(dx, dy);
+  if (!(duzina > 0)) return false;
+  const long double uzduz = (tx * dx + ty * dy) / duzina;
+  const long double poprijeko = std::fabs(tx * dy - ty * dx) / duzina;
+  return uzduz >= -1 && uzduz <= duzina + 1 && poprijeko <= 1;
+}
 
 long double URadijane(long double stepeni) { return stepeni * (std::numbers::pi_v<long double> / 180); }
 
@@ -67,4 +102,28 @@ void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, T
     tacke.push_back({a * p0.x + b * p1.x + c * p2.x + e * p3.x, a * p0.y + b * p1.y + c * p2.y + e * p3.y});
   }
   tacke.push_back(p3);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> NadjiPreklop(const std::int32_t* x, const std::int32_t* y,
+                                                                std::size_t n) {
+  const TTjemena v{x, y};
+  if (n < 5 || v[n - 1] == v[0]) return std::nullopt;
+  // The vertex before the last is the retrace's last copy of the start, or the return
+  // itself; the last lies on the segment after it.
+  const std::size_t predzadnje = n - 2;
+  for (std::size_t kopija = 0; kopija + 3 <= predzadnje; ++kopija) {
+    if (v[kopija] != v[predzadnje]) continue;
+    // Back along the retrace to where the loop returned to its start.
+    std::size_t nazad = 0;
+    while (nazad < kopija && v[kopija - nazad - 1] == v[predzadnje - nazad - 1]) ++nazad;
+    const std::size_t od = kopija - nazad;
+    const std::size_t povratak = predzadnje - nazad;
+    if (povratak < od + 3 || kopija + 1 > povratak) continue;
+    std::size_t duz = kopija;
+    while (duz + 1 < povratak && v[duz + 1] == v[duz]) ++duz;
+    if (!NaDuzi(v[n - 1], v[duz], v[duz + 1])) continue;
+    if (od > 0 && DuzinaOd(v, 0, od) > DuzinaOd(v, povratak, n - 1)) continue;
+    return std::pair{od, povratak};
+  }
+  return std::nullopt;
 }

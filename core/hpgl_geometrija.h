@@ -1,7 +1,11 @@
-// Points of the HP-GL reader in plotter units before rounding, and the chords that
-// stand for arcs, circles and wedges.
+// Points of the HP-GL reader in plotter units before rounding, the chords that stand
+// for arcs, circles and wedges, and the overcut of a cutting plotter.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct TTacka {
@@ -35,3 +39,13 @@ TTacka TackaKruga(TTacka centar, long double r, long double ugao);
 // points p1 and p2 to p3, as many as keep every chord within half a plotter unit of
 // the curve. p0 is not appended; the last point is p3 itself.
 void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3);
+
+// Where a cutting plotter's overcut ends a line of n vertices (x[0], y[0]) ..: the line
+// comes back to a vertex of its start and then only retraces the start, every later
+// vertex on the start's segments in order (the last within a unit, as it is rounded).
+// The loop from that vertex of the start to its return, [od, do] with x[od] == x[do],
+// is the line as drawn; the retrace is the overcut. The loop may begin after a few
+// vertices, a knife's swivel before the cut, no longer than the overcut itself.
+// Nothing for a line that ends on its first vertex, or retraces nothing.
+std::optional<std::pair<std::size_t, std::size_t>> NadjiPreklop(const std::int32_t* x, const std::int32_t* y,
+                                                                std::size_t n);

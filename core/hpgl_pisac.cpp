@@ -1,7 +1,9 @@
 #include "core/hpgl_pisac.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "core/aritmetika.h"
 #include "core/greske.h"
@@ -96,6 +98,7 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
       strana.okvir.Prosiri(px, py, k);
     }
     if (odlozeno) {
+      odlozena_ = true;
       const auto [lx, ly] = s_.UzmiMjesta(static_cast<int>(k));
       tacke.odlozeni->push_back({lx, ly, px, py, k});
     } else {
@@ -144,13 +147,42 @@ void TPisacLinija::NovaStrana() {
 }
 
 void TPisacLinija::NovaLinija(TTackaI a) {
+  ZavrsiLiniju();
   s_.DodajLinijuBezGranica(a.first, a.second);
+  nezavrsena_ = s_.BrojLinija;
+  odlozena_ = false;
   TStrana& strana = strane_.back();
   if (s_.BrojLinija == strana.prvaLinija) strana.okvir = TOkvir{a.first, a.second, a.first, a.second};
   ProsiriStranu(a);
   prvo_ = kraj_ = a;
   otvorena_ = true;
   posljednjiOblici_.clear();
+}
+
+// The store's last line is done with: a line that ends on its first vertex has no
+// overcut; one whose vertices a helper still copies is looked at when helpers are done.
+void TPisacLinija::ZavrsiLiniju() {
+  const int i = std::exchange(nezavrsena_, 0);
+  if (i == 0 || kraj_ == prvo_) return;
+  if (odlozena_)
+    odlozene_.push_back(i);
+  else
+    SkiniPreklop(i);
+}
+
+void TPisacLinija::SkiniPreklop(int i) {
+  TLinija& linija = s_.Linija(i);
+  std::int32_t* x = linija.X.Podaci();
+  std::int32_t* y = linija.Y.Podaci();
+  const auto petlja = NadjiPreklop(x, y, static_cast<std::size_t>(linija.BrojTjemena));
+  if (!petlja) return;
+  const auto [od, doTjemena] = *petlja;
+  std::copy(x + od, x + doTjemena + 1, x);
+  std::copy(y + od, y + doTjemena + 1, y);
+  linija.BrojTjemena = static_cast<std::int32_t>(doTjemena - od + 1);
+  const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,
+                                       [](int l, const TStrana& t) { return l < t.prvaLinija; });
+  std::prev(strana)->skracena = true;
 }
 
 // Inline: nearly every pair of a plot comes through here.
@@ -170,7 +202,19 @@ void TPisacLinija::Zavrsi() {
   s_.MaxX = 0;
   s_.MaxY = 0;
   if (s_.BrojLinija == 0) return;
+  ZavrsiLiniju();
+  for (const int i : odlozene_) SkiniPreklop(i);
   if (s_.BrojLinija < strane_.back().prvaLinija) strane_.pop_back();
+  for (std::size_t k = 0; k < strane_.size(); ++k) {
+    if (!strane_[k].skracena) continue;
+    const int kraj = k + 1 < strane_.size() ? strane_[k + 1].prvaLinija : s_.BrojLinija + 1;
+    TOkvir okvir;
+    for (int i = strane_[k].prvaLinija; i < kraj; ++i) {
+      const TLinija& linija = s_.Linija(i);
+      okvir.Prosiri(linija.X.Podaci(), linija.Y.Podaci(), static_cast<std::size_t>(linija.BrojTjemena));
+    }
+    strane_[k].okvir = okvir;
+  }
   // The extent first: a drawing that does not fit is refused before anything moves.
   std::int64_t sirina = -RazmakStrana;
   std::int64_t visina = 0;

@@ -23,9 +23,10 @@ struct TTackeNiza {
 };
 
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
-// point outside 32 bits is "Range check error". The store is reached only through
-// DodajLinijuBezGranica, DodajTjeme and DodajTjemena, and for the vertices left to a
-// helper through the room UzmiMjesta gives.
+// point outside 32 bits is "Range check error". A finished line that a cutter ran on
+// over its start (NadjiPreklop) is closed where it returned. The store is reached only
+// through DodajLinijuBezGranica, DodajTjeme and DodajTjemena, for the vertices left to
+// a helper through the room UzmiMjesta gives, and for an overcut through the line.
 class TPisacLinija {
  public:
   explicit TPisacLinija(TSkladiste& s) : s_(s) {}
@@ -60,9 +61,12 @@ class TPisacLinija {
   struct TStrana {
     int prvaLinija;
     TOkvir okvir;
+    bool skracena = false;  // a line lost its overcut: the extent is taken anew
   };
 
   void NovaLinija(TTackaI a);
+  void ZavrsiLiniju();
+  void SkiniPreklop(int linija);
   void DodajTjeme(TTackaI b);
   void ProsiriStranu(TTackaI t);
 
@@ -70,6 +74,9 @@ class TPisacLinija {
   bool otvorena_ = false;  // the last line goes on with the next pen-down move
   TTackaI prvo_{};         // first and last vertex of that line
   TTackaI kraj_{};
+  int nezavrsena_ = 0;         // the last line, while its overcut was not looked for
+  bool odlozena_ = false;      // some of its vertices are left to a helper
+  std::vector<int> odlozene_;  // finished lines whose overcut is looked for once helpers are done
   std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
 };

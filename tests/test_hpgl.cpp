@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"PM_bez_EP_ne_crta", "PU0,0;PM0;PD10,0,10,10;PM2;", {}},
         // A negative radius starts the circle on the negative x axis of its centre.
         TPrimjer{"CI_negativan_od_minus_r", "PU0,0;CI-100,90;", {{{0, 100}, {100, 0}, {200, 100}, {100, 200}, {0, 100}}}},
+        // The knife's swivel before the square and the overcut after it are left out,
+        // and with them the swivel's place in the drawing's extent.
+        TPrimjer{"rezac_bez_zakretanja_i_preklopa", "PU-5,-5;PD0,0,1000,0,1000,1000,0,1000,0,0,40,0;",
+                 {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}}},
         TPrimjer{"EW_isjecak", "PU0,0;EW100,0,90,45;", {{{0, 0}, {100, 0}, {71, 71}, {0, 100}, {0, 0}}}},
         TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -122,5 +124,63 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjerMjera{"EP_prije_IN_se_crta", "IN;PA0,0;PM0;PD1000,0,1000,1000;PU;PM2;EP;IN;", {{2000, 0, 0, 3}}},
         TPrimjerMjera{"DF_prazni_bafer", "IN;PA0,0;PM0;PD1000,0,1000,1000;PM2;DF;EP;", {}}),
     ImeReda());
+
+// A cutting plotter runs a closed path on over its start by the overcut; the line is
+// closed where it came back.
+INSTANTIATE_TEST_SUITE_P(
+    Rezac, MjereHpgl,
+    testing::Values(
+        TPrimjerMjera{"preklop_na_prvoj_stranici", "IN;PU0,0;PD1000,0,1000,1000,0,1000,0,0,40,0;",
+                      {{4000, 1000000, 0, 5}}},
+        TPrimjerMjera{"preklop_preko_ugla", "IN;PU0,0;PD1000,0,1000,1000,0,1000,0,0,1000,0,1000,40;",
+                      {{4000, 1000000, 0, 5}}},
+        // The overcut's end is rounded to the unit, a unit off the side.
+        TPrimjerMjera{"preklop_zaokruzen", "IN;PU0,0;PD1000,0,1000,1000,0,1000,0,0,40,1;", {{4000, 1000000, 0, 5}}},
+        // A writer's first point twice: the overcut runs on along the first real side.
+        TPrimjerMjera{"preklop_posle_ponovljene_tacke", "IN;PU0,0;PD0,0,1000,0,1000,1000,0,1000,0,0,40,0;",
+                      {{4000, 1000000, 0, 6}}},
+        // Across the start, but not along it: a line of its own kind, left as drawn.
+        TPrimjerMjera{"preko_pocetka_dalje", "IN;PU0,0;PD1000,0,1000,1000,0,1000,0,0,500,500;",
+                      {{4000 + 707.10678, 0, 0.00001, 6}}},
+        // A knife's swivel before the cut is no longer than the overcut; a lead-in longer
+        // than it is part of the drawing, and the line stays open.
+        TPrimjerMjera{"uvod_duzi_od_preklopa", "IN;PU-100,0;PD0,0,1000,0,1000,1000,0,1000,0,0,40,0;",
+                      {{4140, 0, 0, 7}}}),
+    ImeReda());
+
+// Rings long enough for helpers to read ahead, each run on over its start: whether the
+// vertices reach the line on this thread or through a helper, every ring is closed.
+TEST_F(MjereHpgl, PreklopUVelikomFajlu) {
+  constexpr int Tjemena = 3000;
+  std::string sadrzaj = "IN;";
+  int prstenova = 0;
+  for (; sadrzaj.size() < 6 * 1024 * 1024; ++prstenova) {
+    std::vector<std::pair<long, long>> t;
+    for (int j = 0; j < Tjemena; ++j) {
+      const double u = 2 * std::numbers::pi * j / Tjemena;
+      t.emplace_back(2 * std::lround(50000 * std::cos(u)) + 300000 * prstenova, 2 * std::lround(50000 * std::sin(u)));
+    }
+    const auto Par = [](std::pair<long, long> p) { return std::to_string(p.first) + ',' + std::to_string(p.second); };
+    sadrzaj += "PU" + Par(t[0]) + ";PD";
+    for (int j = 1; j < Tjemena; ++j) sadrzaj += Par(t[static_cast<std::size_t>(j)]) + ',';
+    sadrzaj += Par(t[0]) + ',' + Par(t[1]) + ',' + Par(t[2]) + ',' + Par({(t[2].first + t[3].first) / 2, (t[2].second + t[3].second) / 2}) + ';';
+  }
+  const auto Procitaj = [&] {
+    ProcitajHpglFajl(s_, poruke_, Napisi(sadrzaj));
+    return Linije();
+  };
+  const TLinije uzPomocne = Procitaj();
+  TLinije jedna;
+  {
+    const TNaProcesorima jedan(1);
+    jedna = Procitaj();
+  }
+  EXPECT_EQ(uzPomocne, jedna);
+  ASSERT_EQ(uzPomocne.size(), static_cast<std::size_t>(prstenova));
+  for (const auto& linija : uzPomocne) {
+    ASSERT_EQ(linija.size(), static_cast<std::size_t>(Tjemena + 1));
+    EXPECT_EQ(linija.front(), linija.back());
+  }
+}
 
 }  // namespace
