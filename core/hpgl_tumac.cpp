@@ -25,6 +25,9 @@
 //   the subpolygon back to its first point, an edge drawn when the pen is down; after
 //   PM1 the next point begins the next subpolygon. EP and FP inside polygon mode are
 //   not taken. A circle (CI) in polygon mode is a subpolygon of its own, always edged.
+// - XT and YT draw their tick as a line of its own, up or down, in polygon mode not;
+//   TL's lengths are percentages of P2 - P1 (signed: towards P2 is up and right),
+//   0.5 both ways after IN and DF.
 // - What EP and FP leave in the store: once the buffer has been filled, each
 //   subpolygon is one closed line, however often it is filled and edged; edged only,
 //   its pen-down edges are lines, each as far as the edges join (a move pen up that
@@ -39,6 +42,9 @@ constexpr long double VisinaOkvira = 7200;
 constexpr std::size_t NajviseUBaferu = 2 * MaksTjemena;
 
 enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
+
+// The length of XT's and YT's ticks each way, in percent of P2 - P1.
+constexpr long double PodrazumijevanaCrtica = 0.5L;
 
 // What EP and FP ask of the polygon buffer, in order: a fill stores more than an edge.
 enum class TIscrtavanje { Nista, Obrub, Ispuna };
@@ -70,6 +76,8 @@ struct TPloter {
   // User units to plotter units: x * kx + ox, y * ky + oy.
   long double kx = 1, ky = 1, ox = 0, oy = 0;
   bool odstupanjeTetive = false;  // CT1: the chord parameter is a distance
+  long double crticaGore = PodrazumijevanaCrtica;  // TL, percent of P2 - P1
+  long double crticaDolje = PodrazumijevanaCrtica;
   bool poligon = false;
   std::vector<TPodpoligon> bafer;  // subpolygons, each from its first point
   bool noviPodpoligon = false;     // after PM1: the next point begins the next subpolygon
@@ -124,6 +132,10 @@ void KomandaIR(TPloter& p);
 void KomandaSC(TPloter& p);
 void KomandaRO(TPloter& p);
 void KomandaCT(TPloter& p);
+void KomandaTL(TPloter& p);
+void NacrtajCrticu(TPloter& p, bool poX);
+void KomandaXT(TPloter& p);
+void KomandaYT(TPloter& p);
 void KomandaCI(TPloter& p);
 void KomandaAA(TPloter& p);
 void KomandaAR(TPloter& p);
@@ -476,6 +488,7 @@ void KomandaIN(TPloter& p) {
   PostaviOkvir(p);
   p.skala = TSkala::Iskljucena;
   p.odstupanjeTetive = false;
+  p.crticaGore = p.crticaDolje = PodrazumijevanaCrtica;
   IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
   Preracunaj(p);
@@ -487,6 +500,7 @@ void KomandaDF(TPloter& p) {
   p.apsolutno = true;
   p.skala = TSkala::Iskljucena;
   p.odstupanjeTetive = false;
+  p.crticaGore = p.crticaDolje = PodrazumijevanaCrtica;
   IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
   Preracunaj(p);
@@ -697,6 +711,35 @@ void KomandaCT(TPloter& p) {
   }
   p.odstupanjeTetive = v == 1;
 }
+
+// TL tp[,tn]: the ticks' lengths above and below the pen; one value leaves none below,
+// none gives both back their defaults.
+void KomandaTL(TPloter& p) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0) return;
+  p.crticaGore = n > 0 ? v[0] : PodrazumijevanaCrtica;
+  p.crticaDolje = n > 1 ? v[1] : n > 0 ? 0 : PodrazumijevanaCrtica;
+}
+
+// XT a tick across the x axis at the pen, YT one across the y axis; the pen stays.
+void NacrtajCrticu(TPloter& p, bool poX) {
+  if (p.poligon) return;
+  SpremiZatrazeniPoligon(p);
+  const long double raspon = poX ? p.P2.y - p.P1.y : p.P2.x - p.P1.x;
+  const long double gore = raspon * p.crticaGore / 100;
+  const long double dolje = raspon * p.crticaDolje / 100;
+  if (gore == -dolje) return;
+  const TTacka t = p.pozicija;
+  const TTacka od = poX ? TTacka{t.x, t.y - dolje} : TTacka{t.x - dolje, t.y};
+  const TTacka doTacke = poX ? TTacka{t.x, t.y + gore} : TTacka{t.x + gore, t.y};
+  p.pisac.Prekini();
+  p.pisac.Povuci(NaPapir(p, od), NaPapir(p, doTacke));
+  p.pisac.Prekini();
+}
+
+void KomandaXT(TPloter& p) { NacrtajCrticu(p, true); }
+void KomandaYT(TPloter& p) { NacrtajCrticu(p, false); }
 
 // CI r[,chord]: a circle around the pen, from angle 0 (180 for a negative radius).
 void KomandaCI(TPloter& p) {
@@ -942,7 +985,7 @@ constexpr TUnos Unosi[] = {
     {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", BezUcinka}, {"CP", BezUcinka}, {"ES", BezUcinka},
     {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", BezUcinka}, {"BP", BezUcinka}, {"PS", KomandaPS},
     {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
-    {"TL", BezUcinka}, {"XT", BezUcinka}, {"YT", BezUcinka}, {"UC", BezUcinka}, {"DL", BezUcinka},
+    {"TL", KomandaTL}, {"XT", KomandaXT}, {"YT", KomandaYT}, {"UC", BezUcinka}, {"DL", BezUcinka},
     {"EC", BezUcinka}, {"OP", BezUcinka}, {"OW", BezUcinka}, {"OI", BezUcinka}, {"OS", BezUcinka},
 };
 

@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         // and with them the swivel's place in the drawing's extent.
         TPrimjer{"rezac_bez_zakretanja_i_preklopa", "PU-5,-5;PD0,0,1000,0,1000,1000,0,1000,0,0,40,0;",
                  {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}}},
+        // Ticks 0.5 % of P2 - P1 each way unless TL says; the pen stays where it was.
+        TPrimjer{"XT_YT_crtice", "IN;IP0,0,1000,2000;PU100,100;XT;TL10,5;PD200,100;YT;",
+                 {{{0, 0}, {0, 20}}, {{0, 10}, {100, 10}}, {{50, 10}, {200, 10}}}},
+        TPrimjer{"TL_jedna_vrijednost_samo_gore", "IN;PU0,0;TL2;XT;TL;YT;", {{{50, 0}, {50, 144}}, {{0, 0}, {100, 0}}}},
+        TPrimjer{"XT_u_modu_poligona", "IN;PU0,0;PM0;XT;PD10,0;PM2;XT;", {{{0, 0}, {0, 72}}}},
         TPrimjer{"EW_isjecak", "PU0,0;EW100,0,90,45;", {{{0, 0}, {100, 0}, {71, 71}, {0, 100}, {0, 0}}}},
         TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
