@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/tekstovi_prozora.h"
+#include "app/tekstovi_komandne_linije.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const TOpcijaAlata* NadjiOpcijuAlata(std::string_view argument) {
   return o == std::end(OpcijeAlata) ? nullptr : o;
 }
 
-TKomandnaLinija Greska(const std::string& poruka) { return {TRadnja::Greska, {}, poruka}; }
+TKomandnaLinija Greska(const std::string& poruka) { return {TRadnja::Greska, {}, poruka, {}}; }
 
 }  // namespace
 
@@ -53,14 +53,21 @@ TKomandnaLinija ProcitajKomandnuLiniju(const std::vector<std::string>& argumenti
       pomoc = true;
     } else if (a == "--version" || a == "-V") {
       verzija = true;
+    } else if (a == "--jezik" || a.starts_with("--jezik=")) {
+      const bool spojeno = a.size() > std::string_view("--jezik").size();
+      const std::string jezik = spojeno ? a.substr(a.find('=') + 1) : (i + 1 < argumenti.size() ? argumenti[++i] : "");
+      if (jezik == "hr" || jezik == "en")
+        linija.Jezik = jezik;
+      else if (greska.empty())
+        greska = tekst::NepoznatJezikPocetak + jezik + tekst::NepoznatJezikKraj;
     } else if (const TOpcijaAlata* alat = NadjiOpcijuAlata(a)) {
       if (alat->SaVrijednoscu && a.find('=') == std::string::npos) ++i;
     } else if (greska.empty()) {
       greska = tekst::NepoznataOpcijaPocetak + a + tekst::NepoznataOpcijaKraj;
     }
   }
-  if (pomoc) return {TRadnja::Pomoc, {}, {}};
-  if (verzija) return {TRadnja::Verzija, {}, {}};
+  if (pomoc) return {TRadnja::Pomoc, {}, {}, {}};
+  if (verzija) return {TRadnja::Verzija, {}, {}, {}};
   if (!greska.empty()) return Greska(greska);
   return linija;
 }

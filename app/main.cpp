@@ -11,7 +11,9 @@
 #include "ui/glavni.h"
 #include "ui/glifovi.h"
 #include "ui/ime_fajla.h"
-#include "ui/tekstovi_prozora.h"
+#include "ui/jezik.h"
+#include "ui/pamcenje.h"
+#include "app/tekstovi_komandne_linije.h"
 #include "core/regionalno.h"
 
 int main(int argc, char* argv[]) {
@@ -35,6 +37,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(PLAVORA_VERZIJA));
   QApplication::setDesktopFileName(QStringLiteral(PLAVORA_ID));
   QApplication::setWindowIcon(NapraviIkonuPrograma());
+  // The language before the window: its texts are set as it is made.
+  PostaviJezik(program, linija.Jezik.empty() ? TPamcenje::Korisnikovo()->Jezik()
+                                             : QString::fromStdString(linija.Jezik));
   TGlavniForm GlavniForm(RegionalniDecimalniZnak());
   // As the last run left it, else maximised.
   if (GlavniForm.VratiGeometriju())

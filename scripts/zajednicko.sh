@@ -13,7 +13,9 @@ PAKETI_IZGRADNJE=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   python3  # the batch command's tests check its JSON with json.tool
   locales  # the tests compile a locale with "," as decimal separator
-  qt6-svg-dev  # the icon's test draws its SVG
+  qt6-svg-dev  # the icon's test draws its SVG, the window writes SVG pictures
+  qt6-tools-dev qt6-l10n-tools  # the window's English translation (lrelease)
+  qt6-translations-l10n  # Qt's own dialogs in the window's language
   # the installed program's tests: validators, man, file types, completion
   desktop-file-utils appstream man-db groff-base shared-mime-info bash-completion
   dpkg-dev  # cpack's Debian package finds its dependencies with dpkg-shlibdeps

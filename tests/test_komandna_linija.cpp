@@ -58,4 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucaj{"vrijednost_alata_nije_pomoc", {"-qwindowtitle", "-h"}, TRadnja::Prozor, "", ""}),
     ImeReda());
 
+// --jezik chooses the window's language, hr or en; any other is bad usage.
+struct TSlucajJezika {
+  const char* ime;
+  std::vector<std::string> argumenti;
+  std::string jezik;
+  std::string poruka;
+};
+
+class JezikKomandneLinije : public testing::TestWithParam<TSlucajJezika> {};
+
+TEST_P(JezikKomandneLinije, Procitan) {
+  const TSlucajJezika& s = GetParam();
+  const TKomandnaLinija linija = ProcitajKomandnuLiniju(s.argumenti);
+  EXPECT_EQ(linija.Jezik, s.jezik);
+  EXPECT_EQ(linija.Poruka, s.poruka);
+  EXPECT_EQ(linija.Radnja, s.poruka.empty() ? TRadnja::Prozor : TRadnja::Greska);
+  EXPECT_EQ(linija.Fajl, s.poruka.empty() ? "crtez.plt" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , JezikKomandneLinije,
+    testing::Values(
+        TSlucajJezika{"engleski", {"--jezik", "en", "crtez.plt"}, "en", ""},
+        TSlucajJezika{"iza_jednako", {"crtez.plt", "--jezik=hr"}, "hr", ""},
+        TSlucajJezika{"bez_opcije", {"crtez.plt"}, "", ""},
+        TSlucajJezika{"nepoznat", {"--jezik", "de", "crtez.plt"}, "",
+                      "plavora: nepoznat jezik 'de' (hr, en)\n" + ViseOPomoci},
+        TSlucajJezika{"bez_vrijednosti", {"crtez.plt", "--jezik"}, "",
+                      "plavora: nepoznat jezik '' (hr, en)\n" + ViseOPomoci}),
+    ImeReda());
+
 }  // namespace

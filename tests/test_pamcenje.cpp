@@ -2,6 +2,7 @@
 // starts where the first one ended, and a broken or unreadable file is no settings.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/pamcenje.h"
+#include "ui/pomoc.h"
 
 class TestPamcenje : public QObject {
   Q_OBJECT
@@ -27,6 +29,7 @@ class TestPamcenje : public QObject {
 
   void PrezivljavaPonovnoPokretanje();
   void DesetZadnjihNajnovijiPrvi();
+  void JezikIzPomoci();
   void PokvarenaPostavkeSeZanemaruju_data();
   void PokvarenaPostavkeSeZanemaruju();
 
@@ -106,6 +109,15 @@ void TestPamcenje::DesetZadnjihNajnovijiPrvi() {
   QCOMPARE(zadnji[1], dir_->filePath(QStringLiteral("12.plt")));
   QCOMPARE(zadnji.last(), dir_->filePath(QStringLiteral("3.plt")));
   QCOMPARE(zadnji.count(dir_->filePath(QStringLiteral("5.plt"))), 1);
+}
+
+// The language chosen in the help is the one the next start reads.
+void TestPamcenje::JezikIzPomoci() {
+  auto forma = NapraviProzor();
+  forma->PrikaziPomoc();
+  QCOMPARE(forma->pomoc_->Jezik->currentData().toString(), QStringLiteral("hr"));
+  forma->pomoc_->Jezik->setCurrentIndex(forma->pomoc_->Jezik->findData(QStringLiteral("en")));
+  QCOMPARE(Pamcenje()->Jezik(), QStringLiteral("en"));
 }
 
 void TestPamcenje::PokvarenaPostavkeSeZanemaruju_data() {

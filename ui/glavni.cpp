@@ -40,6 +40,7 @@
 #include "ui/tabela_panel.h"
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TKontrola* Postavi(TKontrola* kontrola, int lijevo, int vrh, int sirina, int vis
 
 // A label takes the size of its text, from the given top-left corner.
 QLabel* NapraviNatpis(QWidget* forma, const char* tekst, int lijevo, int vrh) {
-  auto* natpis = new QLabel(QString::fromUtf8(tekst), forma);
+  auto* natpis = new QLabel(Prevedi(tekst), forma);
   natpis->move(lijevo, vrh);
   natpis->adjustSize();
   return natpis;
@@ -162,13 +163,13 @@ void TGlavniForm::NapraviProzor() {
   // The bounds of the normal window, 640 x 302 outside the frame; it opens maximised.
   move(154, 102);
   resize(632, 275);
-  OpenDialog1 = {QString::fromUtf8(tekst::NastavakPltFajla), QString::fromUtf8(tekst::FilterPltFajlova), 1};
+  OpenDialog1 = {Prevedi(tekst::NastavakPltFajla), Prevedi(tekst::FilterPltFajlova), 1};
   NapraviKontrole();
   PoveziDogadjaje();
   // The band keeps every control whole with the captions of either unit.
-  Label4->setText(QString::fromUtf8(tekst::NatpisDuzineMm));
-  Label5->setText(QString::fromUtf8(tekst::NatpisPovrsineMm));
-  CheckBox1->setText(QString::fromUtf8(tekst::NatpisSrednjeMm));
+  Label4->setText(Prevedi(tekst::NatpisDuzineMm));
+  Label5->setText(Prevedi(tekst::NatpisPovrsineMm));
+  CheckBox1->setText(Prevedi(tekst::NatpisSrednjeMm));
   najmanjaVelicina_ = RasporediTraku(*this, decimalniZnak_);
   PostaviNatpiseJedinice();
   najmanjaVelicina_ = najmanjaVelicina_.expandedTo(RasporediTraku(*this, decimalniZnak_));
@@ -176,12 +177,12 @@ void TGlavniForm::NapraviProzor() {
 
 void TGlavniForm::NapraviKontrole() {
   Image1 = Postavi(new TSlika(this), 4, 77, 621, 188);
-  Button1 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeUcitavanja), this), 16, 8, 97, 33);
+  Button1 = Postavi(new QPushButton(Prevedi(tekst::DugmeUcitavanja), this), 16, 8, 97, 33);
   SpeedButton1 = NapraviDugmeIzbora(this, TSmjerStrelice::Lijevo, 144);
   SpeedButton2 = NapraviDugmeIzbora(this, TSmjerStrelice::Desno, 216);
   Edit1 = NapraviPolje(this, 168, 19, 49, true);
   OboziPoljeBroja(Edit1, clYellow);
-  Button2 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeKraja), this), 520, 8, 97, 33);
+  Button2 = Postavi(new QPushButton(Prevedi(tekst::DugmeKraja), this), 520, 8, 97, 33);
   Label1 = NapraviNatpis(this, tekst::NatpisLinije, 171, 0);
   Label1->setAutoFillBackground(true);
   QPalette paleta = Label1->palette();
@@ -199,20 +200,20 @@ void TGlavniForm::NapraviKontrole() {
   Edit4 = NapraviPolje(this, 64, 48, 121, true);
   Edit5 = NapraviPolje(this, 260, 48, 121, true);
   Edit6 = NapraviPolje(this, 503, 48, 121, true);
-  CheckBox1 = Postavi(new QCheckBox(QString::fromUtf8(tekst::NatpisSrednje), this), 395, 52, 107, 17);
+  CheckBox1 = Postavi(new QCheckBox(Prevedi(tekst::NatpisSrednje), this), 395, 52, 107, 17);
   Label6 = NapraviNatpis(this, tekst::NatpisMjerila, 500, 0);
   Edit7 = NapraviPolje(this, 500, 19, 81, false);
-  Edit7->setToolTip(QString::fromUtf8(tekst::SavjetMjerila));
-  Button3 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeTabele), this), 624, 8, 97, 33);
+  Edit7->setToolTip(Prevedi(tekst::SavjetMjerila));
+  Button3 = Postavi(new QPushButton(Prevedi(tekst::DugmeTabele), this), 624, 8, 97, 33);
   Button3->setCheckable(true);
   Button3->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText));
   Tabela1 = new TTabelaRezultata(skladiste_, decimalniZnak_, *poruke_, this);
   Tabela1->hide();
-  Button6 = Postavi(new QPushButton(QString::fromUtf8(tekst::DugmeSlike), this), 624, 8, 97, 33);
+  Button6 = Postavi(new QPushButton(Prevedi(tekst::DugmeSlike), this), 624, 8, 97, 33);
   auto* meniSlike = new QMenu(Button6);
-  QAction* spremanje = meniSlike->addAction(QString::fromUtf8(tekst::StavkaSpremanjaSlike));
+  QAction* spremanje = meniSlike->addAction(Prevedi(tekst::StavkaSpremanjaSlike));
   spremanje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* stampanje = meniSlike->addAction(QString::fromUtf8(tekst::StavkaStampanja));
+  QAction* stampanje = meniSlike->addAction(Prevedi(tekst::StavkaStampanja));
   stampanje->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Button6->setMenu(meniSlike);
   // The shortcuts work with the menu closed too.
@@ -220,8 +221,8 @@ void TGlavniForm::NapraviKontrole() {
   for (QAction* stavka : {spremanje, stampanje}) stavka->setShortcutContext(Qt::WindowShortcut);
   Button5 = Postavi(new QToolButton(this), 624, 8, 33, 33);
   Button5->setText(QStringLiteral("?"));
-  Button5->setToolTip(QString::fromUtf8(tekst::SavjetPomoci));
-  DijalogSlike = {QString::fromUtf8(tekst::NastavakSlike), QString::fromUtf8(tekst::FilterSlika), 1};
+  Button5->setToolTip(Prevedi(tekst::SavjetPomoci));
+  DijalogSlike = {Prevedi(tekst::NastavakSlike), Prevedi(tekst::FilterSlika), 1};
   StatusBar1 = new TStatusnaTraka(this);
   StatusBar1->hide();
   Image1->setMouseTracking(true);
@@ -229,7 +230,7 @@ void TGlavniForm::NapraviKontrole() {
   Button4->setArrowType(Qt::DownArrow);
   Button4->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   Button4->setPopupMode(QToolButton::InstantPopup);
-  Button4->setToolTip(QString::fromUtf8(tekst::SavjetZadnjihFajlova));
+  Button4->setToolTip(Prevedi(tekst::SavjetZadnjihFajlova));
   Button4->setFocusPolicy(Qt::NoFocus);
   Button4->setMenu(new QMenu(Button4));
   Button4->menu()->setToolTipsVisible(true);
@@ -242,7 +243,7 @@ void TGlavniForm::NapraviKontrole() {
   // The line numbers can be typed over; the next refresh writes them back.
   for (QLineEdit* polje : {Edit1, Edit2}) {
     polje->setReadOnly(false);
-    polje->setToolTip(QString::fromUtf8(tekst::SavjetBrojaLinije));
+    polje->setToolTip(Prevedi(tekst::SavjetBrojaLinije));
   }
   // Holding a step button steps on.
   for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
@@ -500,7 +501,7 @@ void TGlavniForm::OznaciDuzinuReference() {
   const QString tekst = Edit3->text();
   const bool odbijena = !tekst.trimmed().isEmpty() && ProvjeriBroj(tekst.toStdString()).empty();
   Edit3->setStyleSheet(odbijena ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
-  Edit3->setToolTip(odbijena ? QString::fromUtf8(tekst::NeispravnaDuzinaReference) : QString());
+  Edit3->setToolTip(odbijena ? Prevedi(tekst::NeispravnaDuzinaReference) : QString());
 }
 
 // A scale the screening turns away is marked as a reference length is.
@@ -508,16 +509,16 @@ void TGlavniForm::OznaciMjerilo() {
   const QString tekst = Edit7->text();
   const bool odbijeno = !tekst.trimmed().isEmpty() && !ProcitajMjerilo(tekst.toStdString());
   Edit7->setStyleSheet(odbijeno ? QStringLiteral("QLineEdit { border: 2px solid red; }") : QString());
-  Edit7->setToolTip(QString::fromUtf8(odbijeno ? tekst::NeispravnoMjerilo : tekst::SavjetMjerila));
+  Edit7->setToolTip(Prevedi(odbijeno ? tekst::NeispravnoMjerilo : tekst::SavjetMjerila));
 }
 
 void TGlavniForm::PostaviNatpiseJedinice() {
   const bool mm = IzvorFaktora(skladiste_) == TIzvorFaktora::Mjerilo;
-  const QString duzina = QString::fromUtf8(mm ? tekst::NatpisDuzineMm : tekst::NatpisDuzine);
+  const QString duzina = Prevedi(mm ? tekst::NatpisDuzineMm : tekst::NatpisDuzine);
   if (Label4->text() == duzina) return;
   Label4->setText(duzina);
-  Label5->setText(QString::fromUtf8(mm ? tekst::NatpisPovrsineMm : tekst::NatpisPovrsine));
-  CheckBox1->setText(QString::fromUtf8(mm ? tekst::NatpisSrednjeMm : tekst::NatpisSrednje));
+  Label5->setText(Prevedi(mm ? tekst::NatpisPovrsineMm : tekst::NatpisPovrsine));
+  CheckBox1->setText(Prevedi(mm ? tekst::NatpisSrednjeMm : tekst::NatpisSrednje));
   RasporediTraku(*this, decimalniZnak_);
 }
 

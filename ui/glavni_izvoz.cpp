@@ -1,10 +1,14 @@
 // The main window's pictures out and help: "Spremi sliku…" writes the picture as it is
 // shown, "Stampaj…" prints it, F1 and "?" open the help.
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/prevod.h"
 #include "ui/glavni.h"
 #include "ui/izvoz_slike.h"
 #include "ui/pomoc.h"
@@ -36,7 +40,7 @@ void TGlavniForm::SpremiSliku() {
       break;
   }
   if (const std::optional<QString> greska = SpremiFajl(*ime, sadrzaj))
-    poruke_->PrikaziGresku(QString::fromUtf8(tekst::GreskaSpremanja).arg(*ime, *greska).toStdString());
+    poruke_->PrikaziGresku(Prevedi(tekst::GreskaSpremanja).arg(*ime, *greska).toStdString());
 }
 
 // The drawing as large as the page takes it with its proportions.
@@ -54,7 +58,15 @@ void TGlavniForm::StampajSliku() {
 }
 
 void TGlavniForm::PrikaziPomoc() {
-  if (!pomoc_) pomoc_ = new TProzorPomoci(this);
+  if (!pomoc_) {
+    pomoc_ = new TProzorPomoci(this);
+    // The language chosen there is remembered for the next start.
+    const QString jezik = pamcenje_ ? pamcenje_->Jezik() : QString();
+    pomoc_->Jezik->setCurrentIndex(std::max(0, pomoc_->Jezik->findData(jezik.isEmpty() ? QStringLiteral("hr") : jezik)));
+    connect(pomoc_->Jezik, &QComboBox::currentIndexChanged, this, [this] {
+      if (pamcenje_) pamcenje_->SpremiJezik(pomoc_->Jezik->currentData().toString());
+    });
+  }
   pomoc_->show();
   pomoc_->raise();
   pomoc_->activateWindow();

@@ -9,6 +9,7 @@
 #include "core/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ TNapredakUcitavanja::~TNapredakUcitavanja() = default;
 bool TNapredakUcitavanja::Nastavi(std::uint64_t procitano, std::uint64_t ukupno) {
   if (!dijalog_) {
     if (sat_() - pocetak_ < KasnjenjePrikaza) return true;
-    dijalog_ = std::make_unique<QProgressDialog>(QString::fromUtf8(tekst::NatpisNapretka),
-                                                 QString::fromUtf8(tekst::DugmeOtkazivanja), 0,
+    dijalog_ = std::make_unique<QProgressDialog>(Prevedi(tekst::NatpisNapretka),
+                                                 Prevedi(tekst::DugmeOtkazivanja), 0,
                                                  UJedinicama(ukupno) + 1, vlasnik_);
     dijalog_->setWindowTitle(UQString(tekst::NazivPrograma));
     dijalog_->setWindowModality(Qt::ApplicationModal);

@@ -6,12 +6,13 @@
 #include "ui/ime_fajla.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
+#include "ui/prevod.h"
 
 QString NapraviNaslov(const std::optional<TPrikazaniFajl>& fajl) {
   const QString program = UQString(tekst::NazivPrograma);
   if (!fajl) return program;
-  const QString razdvojnik = QString::fromUtf8(tekst::RazdvojnikNaslova);
+  const QString razdvojnik = Prevedi(tekst::RazdvojnikNaslova);
   QString naslov = CitljivoIme(QFileInfo(fajl->Ime).fileName()) + razdvojnik;
-  if (fajl->Format == TFormat::Hpgl) naslov += QString::fromUtf8(tekst::NazivHpgl) + razdvojnik;
+  if (fajl->Format == TFormat::Hpgl) naslov += Prevedi(tekst::NazivHpgl) + razdvojnik;
   return naslov + program;
 }

@@ -1,13 +1,16 @@
 #include "ui/pomoc.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "ui/tekstovi_pomoci.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ QTableWidget* NapraviTabeluTipki(QWidget* roditelj) {
   tabela->setWordWrap(true);
   for (int i = 0; i < redova; ++i)
     for (int k = 0; k < 2; ++k)
-      tabela->setItem(i, k, new QTableWidgetItem(QString::fromUtf8(tekst::TipkeIKlikovi[i][k])));
+      tabela->setItem(i, k, new QTableWidgetItem(Prevedi(tekst::TipkeIKlikovi[i][k])));
   // The rows follow the width the text wraps in.
   tabela->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tabela->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -40,13 +43,25 @@ QLabel* NapraviTekst(const QString& html, QWidget* roditelj) {
 }  // namespace
 
 TProzorPomoci::TProzorPomoci(QWidget* roditelj) : QDialog(roditelj) {
-  setWindowTitle(QString::fromUtf8(tekst::NaslovPomoci));
+  setWindowTitle(Prevedi(tekst::NaslovPomoci));
   Kartice = new QTabWidget(this);
-  Kartice->addTab(NapraviTabeluTipki(Kartice), QString::fromUtf8(tekst::KarticaTipki));
-  Kartice->addTab(NapraviTekst(QString::fromUtf8(tekst::ObjasnjenjeMjera), Kartice),
-                  QString::fromUtf8(tekst::KarticaMjera));
-  Kartice->addTab(NapraviTekst(QString::fromUtf8(tekst::OProgramu).arg(QStringLiteral(PLAVORA_VERZIJA)), Kartice),
-                  QString::fromUtf8(tekst::KarticaOProgramu));
+  Kartice->addTab(NapraviTabeluTipki(Kartice), Prevedi(tekst::KarticaTipki));
+  Kartice->addTab(NapraviTekst(Prevedi(tekst::ObjasnjenjeMjera), Kartice),
+                  Prevedi(tekst::KarticaMjera));
+  auto* oProgramu = new QWidget(Kartice);
+  auto* rasporedO = new QVBoxLayout(oProgramu);
+  rasporedO->addWidget(NapraviTekst(Prevedi(tekst::OProgramu).arg(QStringLiteral(PLAVORA_VERZIJA)), oProgramu), 1);
+  auto* redJezika = new QHBoxLayout;
+  Jezik = new QComboBox(oProgramu);
+  Jezik->addItem(QStringLiteral("hr \u2014 Plavora"), QStringLiteral("hr"));
+  Jezik->addItem(QStringLiteral("en \u2014 English"), QStringLiteral("en"));
+  auto* natpisJezika = new QLabel(Prevedi(tekst::NatpisJezika), oProgramu);
+  natpisJezika->setBuddy(Jezik);
+  redJezika->addWidget(natpisJezika);
+  redJezika->addWidget(Jezik);
+  redJezika->addStretch();
+  rasporedO->addLayout(redJezika);
+  Kartice->addTab(oProgramu, Prevedi(tekst::KarticaOProgramu));
   auto* dugmad = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(dugmad, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* raspored = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QTabWidget;
 
 class TProzorPomoci : public QDialog {
@@ -11,4 +12,6 @@ class TProzorPomoci : public QDialog {
   explicit TProzorPomoci(QWidget* roditelj);
 
   QTabWidget* Kartice;
+  // The interface's language from the next start on: its code ("hr", "en") as data.
+  QComboBox* Jezik;
 };

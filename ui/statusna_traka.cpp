@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -30,33 +31,33 @@ QLabel* NapraviDio(TStatusnaTraka* traka) {
 QString TekstPolozaja(QPointF tacka, std::optional<long double> milimetaraPoJedinici, char decimalniZnak) {
   const auto x = std::llround(tacka.x());
   const auto y = std::llround(tacka.y());
-  QString tekst = QString::fromUtf8(tekst::StatusPolozaj).arg(x).arg(y);
+  QString tekst = Prevedi(tekst::StatusPolozaj).arg(x).arg(y);
   if (milimetaraPoJedinici)
-    tekst += QString::fromUtf8(tekst::StatusPolozajMm)
+    tekst += Prevedi(tekst::StatusPolozajMm)
                  .arg(Milimetri(static_cast<long double>(tacka.x()) * *milimetaraPoJedinici, decimalniZnak),
                       Milimetri(static_cast<long double>(tacka.y()) * *milimetaraPoJedinici, decimalniZnak));
   return tekst;
 }
 
 QString TekstUvecanja(long double omjer) {
-  return QString::fromUtf8(tekst::StatusUvecanje).arg(std::llround(static_cast<double>(omjer) * 100.0));
+  return Prevedi(tekst::StatusUvecanje).arg(std::llround(static_cast<double>(omjer) * 100.0));
 }
 
 QString TekstLinije(int indeks, bool zatvorena) {
   if (indeks <= 0) return {};
-  return QString::fromUtf8(tekst::StatusLinija)
+  return Prevedi(tekst::StatusLinija)
       .arg(indeks)
-      .arg(QString::fromUtf8(zatvorena ? tekst::StatusZatvorena : tekst::StatusOtvorena));
+      .arg(Prevedi(zatvorena ? tekst::StatusZatvorena : tekst::StatusOtvorena));
 }
 
 QString TekstBiranja(int linija, int mjesto, int broj) {
-  return QString::fromUtf8(tekst::StatusBiranje).arg(linija).arg(mjesto).arg(broj);
+  return Prevedi(tekst::StatusBiranje).arg(linija).arg(mjesto).arg(broj);
 }
 
 QString TekstZbira(int redova, long double duzina, std::optional<long double> povrsina, char decimalniZnak) {
-  QString tekst = QString::fromUtf8(tekst::StatusZbir).arg(redova).arg(UQString(FormatirajRezultat(duzina, decimalniZnak)));
+  QString tekst = Prevedi(tekst::StatusZbir).arg(redova).arg(UQString(FormatirajRezultat(duzina, decimalniZnak)));
   if (povrsina)
-    tekst += QString::fromUtf8(tekst::StatusZbirPovrsine).arg(UQString(FormatirajRezultat(*povrsina, decimalniZnak)));
+    tekst += Prevedi(tekst::StatusZbirPovrsine).arg(UQString(FormatirajRezultat(*povrsina, decimalniZnak)));
   return tekst;
 }
 

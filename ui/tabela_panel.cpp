@@ -18,6 +18,7 @@
 #include "core/csv.h"
 #include "ui/poruke_prozora.h"
 #include "ui/tekstovi_prozora.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ class TPogledTabele final : public QTableView {
 TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZnak,
                                    TPorukeProzora& poruke, QWidget* roditelj)
     : QWidget(roditelj), model_(skladiste, decimalniZnak), decimalniZnak_(decimalniZnak), poruke_(poruke) {
-  DijalogSpremanja = {QString::fromUtf8(tekst::NastavakCsvFajla), QString::fromUtf8(tekst::FilterCsvFajlova), 1};
+  DijalogSpremanja = {Prevedi(tekst::NastavakCsvFajla), Prevedi(tekst::FilterCsvFajlova), 1};
   Pogled = new TPogledTabele(this, [this] { okvir_([this] { Kopiraj(); }); });
   Pogled->setModel(&model_);
   Pogled->setItemDelegate(new TIsticanjeReda(Pogled));
@@ -105,7 +106,7 @@ TTabelaRezultata::TTabelaRezultata(const TSkladiste& skladiste, char decimalniZn
   Pogled->horizontalHeader()->setSortIndicator(TModelRezultata::KolonaLinije, Qt::AscendingOrder);
   Pogled->setSortingEnabled(true);
 
-  DugmeSpremanja = new QPushButton(QString::fromUtf8(tekst::DugmeSpremanja), this);
+  DugmeSpremanja = new QPushButton(Prevedi(tekst::DugmeSpremanja), this);
   connect(DugmeSpremanja, &QPushButton::clicked, this, [this] { okvir_([this] { Spremi(); }); });
 
   auto* dugmad = new QHBoxLayout;
@@ -228,7 +229,7 @@ void TTabelaRezultata::Spremi() {
   if (!ime) return;
   const std::optional<QString> greska = SpremiFajl(*ime, CsvTabele());
   if (greska)
-    poruke_.PrikaziGresku(QString::fromUtf8(tekst::GreskaSpremanja).arg(*ime, *greska).toStdString());
+    poruke_.PrikaziGresku(Prevedi(tekst::GreskaSpremanja).arg(*ime, *greska).toStdString());
 }
 
 int TTabelaRezultata::PotrebnaSirina() const {

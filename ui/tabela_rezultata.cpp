@@ -14,6 +14,7 @@
 #include "ui/platno.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
+#include "ui/prevod.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ QVariant TModelRezultata::headerData(int odjeljak, Qt::Orientation smjer, int ul
 
 QString TModelRezultata::Naslov(int kolona) const {
   if (kolona >= KolonaDuzineK && IzvorFaktora(skladiste_) == TIzvorFaktora::Mjerilo)
-    return QString::fromUtf8(NasloviMilimetara[kolona - KolonaDuzineK]);
-  return QString::fromUtf8(NasloviKolona[kolona]);
+    return Prevedi(NasloviMilimetara[kolona - KolonaDuzineK]);
+  return Prevedi(NasloviKolona[kolona]);
 }
 
 // The colours of the picture: yellow the selected line, aqua the reference line, lime
@@ -145,7 +146,7 @@ QString TModelRezultata::Tekst(int red, int kolona) const {
     case KolonaTjemena:
       return QString::number(b->BrojTjemena);
     case KolonaZatvorene:
-      return QString::fromUtf8(b->Zatvorena ? tekst::Zatvorena : tekst::Otvorena);
+      return Prevedi(b->Zatvorena ? tekst::Zatvorena : tekst::Otvorena);
     default: {
       const std::optional<long double> v = Vrijednost(*b, kolona);
       return v ? UQString(FormatirajRezultat(*v, decimalniZnak_)) : QString();
@@ -156,7 +157,7 @@ QString TModelRezultata::Tekst(int red, int kolona) const {
 // The sum of every length and the sum of the areas of the closed lines, in plotter
 // units and in the user's unit.
 QString TModelRezultata::TekstUkupno(int kolona) const {
-  if (kolona == KolonaLinije) return QString::fromUtf8(tekst::RedUkupno);
+  if (kolona == KolonaLinije) return Prevedi(tekst::RedUkupno);
   const bool povrsina = kolona == KolonaPovrsine || kolona == KolonaPovrsineK;
   if (!povrsina && kolona != KolonaDuzine && kolona != KolonaDuzineK) return {};
   long double zbir = 0.0L;
