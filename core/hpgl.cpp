@@ -1,6 +1,7 @@
 #include "core/hpgl.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,20 +34,85 @@ TMnemonik MnemonikOd(char a, char b) {
   return (Veliko(a) - 'A') * 26 + (Veliko(b) - 'A');
 }
 
-// The signs of HP-GL beyond one PU or PD record a text line: an escape sequence (a PCL
-// or HP-GL/2 preamble, device control), a known command other than PU and PD, commas
-// between numbers, or two commands on one text line. A command counts only where it
-// stands as one: not inside a word, and ended by ";", a line end, the file's end or,
-// after parameters, the next command.
+// The control bytes a plot may hold outside escape sequences and their data: the label
+// terminator ETX, tab, line and page ends, the character set shifts, Ctrl-Z and ESC.
+// Any other, NUL above all, is a program, an image or an archive.
+bool JeDozvoljenaKontrola(unsigned char c) {
+  return c == 3 || c == '\t' || c == '\n' || c == 11 || c == 12 || c == '\r' || c == 14 || c == 15 || c == 26 ||
+         c == ESC;
+}
+
+// Where the escape sequence at t[i] (ESC) ends, past the data it announces (PCL's "W"
+// and the transparent print of "&p...X"), and whether it hands the bytes after it to
+// HP-GL/2 (ESC % ... B) or to the printer (ESC % ... A, the universal exit, ESC E).
+struct TEscape {
+  std::size_t kraj;
+  std::optional<bool> hpgl;
+};
+
+TEscape PreskociEscape(std::string_view t, std::size_t i) {
+  std::size_t j = i + 1;
+  if (j >= t.size()) return {j, std::nullopt};
+  const char znak = t[j];
+  if (znak == 'E') return {j + 1, false};
+  if (znak < '!' || znak > '/') return {j + 1, std::nullopt};
+  ++j;
+  char grupa = 0;
+  if (j < t.size() && t[j] >= '`' && t[j] <= '~') grupa = t[j++];
+  std::optional<bool> hpgl;
+  while (j < t.size()) {
+    std::size_t k = j;
+    while (k < t.size() && (JeParametar(t[k]) && t[k] != ',' && t[k] != ' ')) ++k;
+    const std::string_view broj = t.substr(j, k - j);
+    if (k >= t.size() || t[k] < '@' || t[k] > '~') return {k, hpgl};
+    const char slovo = static_cast<char>(t[k] >= 'a' ? t[k] - 32 : t[k]);
+    j = k + 1;
+    if (znak == '%') hpgl = slovo == 'B';
+    if (slovo == 'W' || (grupa == 'p' && slovo == 'X')) {
+      std::size_t podataka = 0;
+      for (const char c : broj)
+        if (c >= '0' && c <= '9') podataka = std::min<std::size_t>(podataka * 10 + static_cast<std::size_t>(c - '0'), t.size());
+      if (broj.find('-') == std::string_view::npos) j = std::min(t.size(), j + podataka);
+    }
+    if (t[k] <= '^') break;
+  }
+  return {j, hpgl};
+}
+
+// Files that say what they are in their first bytes and are never plots: PDF and
+// PostScript, whose text may hold two letters that look like a command.
+bool JeDrugiJezik(std::string_view t) { return t.starts_with("%PDF-") || t.starts_with("%!"); }
+
+// HP-GL is a known command with its parameters where the bytes are HP-GL, and, to
+// tell it from one PU or PD record a text line, an escape sequence (a PCL or HP-GL/2
+// preamble, device control), a known command other than PU and PD, commas between
+// numbers, or two commands on one text line. A command counts only where it stands as
+// one: not inside a word, and ended by ";", a line end, the file's end or, after
+// parameters, the next command. A control byte outside escapes and their data means
+// the file is something else.
 bool PrepoznajHpgl(std::string_view t) {
-  if (t.find(ESC) != std::string_view::npos) return true;
+  if (JeDrugiJezik(t)) return false;
+  bool komanda = false;  // a known command with its parameters
+  bool znak = false;     // a sign of HP-GL beyond a record a line
+  bool hpgl = true;      // the bytes are HP-GL, not the printer's text
   int komandeURedu = 0;
-  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-    if (t[i] == '\r' || t[i] == '\n') {
+  std::size_t posleEscapea = 0;  // a command may follow an escape's last letter
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c < ' ' && !JeDozvoljenaKontrola(c)) return false;
+    if (c == ESC) {
+      const TEscape escape = PreskociEscape(t, i);
+      znak = true;
+      if (escape.hpgl) hpgl = *escape.hpgl;
+      posleEscapea = escape.kraj;
+      i = escape.kraj - 1;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
       komandeURedu = 0;
       continue;
     }
-    if (!JeSlovo(t[i]) || !JeSlovo(t[i + 1]) || (i > 0 && JeSlovo(t[i - 1]))) continue;
+    if (!hpgl || i + 1 >= t.size() || !JeSlovo(t[i]) || !JeSlovo(t[i + 1]) || (i > posleEscapea && JeSlovo(t[i - 1]))) continue;
     const TMnemonik m = MnemonikOd(t[i], t[i + 1]);
     if (!JeKomandaHpgl(m)) continue;
     std::size_t j = i + 2;
@@ -55,13 +121,14 @@ bool PrepoznajHpgl(std::string_view t) {
     const bool zavrsena = j == t.size() || t[j] == ';' || t[j] == '\r' || t[j] == '\n' ||
                           (JeSlovo(t[j]) && parametri.find_first_of("0123456789") != std::string_view::npos);
     if (!zavrsena) continue;
-    if (m != Mnemonik("PU") && m != Mnemonik("PD")) return true;
+    komanda = true;
     const std::size_t zarez = parametri.find(',');
-    if (zarez != std::string_view::npos && parametri.find_first_of("0123456789") < zarez) return true;
-    if (++komandeURedu >= 2) return true;
+    if (m != Mnemonik("PU") && m != Mnemonik("PD")) znak = true;
+    if (zarez != std::string_view::npos && parametri.find_first_of("0123456789") < zarez) znak = true;
+    if (++komandeURedu >= 2) znak = true;
     i = j - 1;
   }
-  return false;
+  return komanda && znak;
 }
 
 }  // namespace

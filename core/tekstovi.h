@@ -35,6 +35,9 @@ inline constexpr std::string_view MaksTjemenaPocetak = "Maksimalan broj tjemena 
 inline constexpr std::string_view MaksTjemenaKraj = ". Visak tjemena ce biti ignorisan.";
 // An HP-GL file that draws nothing, only labels for instance: said instead of a silent empty picture.
 inline constexpr std::string_view HpglBezLinija = "Fajl je HP-GL, ali ne crta nijednu liniju.";
+// A file the record rules read no line from and that holds no HP-GL: a program, an
+// image, an archive, or an empty file.
+inline constexpr std::string_view BezCrteza = "Fajl ne sadrzi crtez za ploter.";
 
 // Column names of the results table, as the batch command and the CSV files write them.
 inline constexpr std::string_view KolonaFajl = "fajl";

@@ -490,12 +490,26 @@ INSTANTIATE_TEST_SUITE_P(, PrepoznavanjeHpgl,
         TPrimjerPrepoznavanja{"uvod_hpgl", "IN;PU0,0;PD10,10;", true},
         TPrimjerPrepoznavanja{"zarez_medju_koordinatama", "PU10,20;\r\n", true},
         TPrimjerPrepoznavanja{"dvije_komande_u_redu", "PU10 20;PD30 40;\r\n", true},
-        TPrimjerPrepoznavanja{"escape", "\x1b%0B", true},
+        TPrimjerPrepoznavanja{"escape", "\x1b%0BPU10 20;\r\n", true},
         TPrimjerPrepoznavanja{"vlastita_komanda", "SP1;\r\n", true},
         TPrimjerPrepoznavanja{"zapisi_jedan_u_redu", "PU10 20;\r\nPD30 40;\r\n", false},
         TPrimjerPrepoznavanja{"zapisi_s_greskom", "PU10 20;\r\nPD30;\r\nPDx 7;\r\n", false},
         TPrimjerPrepoznavanja{"prazan", "", false},
-        TPrimjerPrepoznavanja{"tekst", "Hello, world 1,2\r\nPRINT THIS; SPIN;\r\n", false}),
+        TPrimjerPrepoznavanja{"tekst", "Hello, world 1,2\r\nPRINT THIS; SPIN;\r\n", false},
+        // What is not a plot, however many escapes and letter pairs it holds: NUL and
+        // other control bytes outside escapes, no command with its parameters, a file
+        // that says it is PDF or PostScript.
+        TPrimjerPrepoznavanja{"program", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x1b%0BIN;SP1;PU0,0;", 27), false},
+        TPrimjerPrepoznavanja{"slika", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR IN;PD1,1;", 26), false},
+        TPrimjerPrepoznavanja{"arhiva", "\x1f\x8b\x08\x08IN;PD1,1;", false},
+        TPrimjerPrepoznavanja{"kontrolni_znak_u_hpgl", "IN;PU0,0;\x02PD10,10;", false},
+        TPrimjerPrepoznavanja{"samo_escape", "\x1b%0B\x1b" "E", false},
+        TPrimjerPrepoznavanja{"pdf", "%PDF-1.4\n1 0 obj\n0.5 sc\nSP1;\n", false},
+        TPrimjerPrepoznavanja{"postscript", "%!PS-Adobe-3.0\nIN;SP1;\n", false},
+        // Raster data around HP-GL/2 is the printer's, NUL bytes and all.
+        TPrimjerPrepoznavanja{"pcl_s_rasterom", std::string("\x1b" "E\x1b*b4W\0\x01\0\x02\x1b%0BIN;PU0,0;PD10,0;\x1b%0A"
+                                                            "\x1b*b3W\0\0\0\x1b" "E", 45), true},
+        TPrimjerPrepoznavanja{"pcl_tekst_nije_hpgl", "\x1b" "E\x1b&l1O\x1b%0APD1,1 SP1;\x1b" "E", false}),
     ImeReda());
 
 TEST_F(Hpgl, FajlKojegNemaNeSadrziHpgl) { EXPECT_FALSE(SadrziHpgl(privremeni_.Put() / "nema.hpgl")); }

@@ -240,27 +240,33 @@ void TestProzor::NaslovPratiUcitavanje() {
 void TestProzor::HpglUNaslovu_data() {
   QTest::addColumn<QStringList>("redovi");
   QTest::addColumn<int>("linija");
-  QTest::addColumn<bool>("obavijest");
-  QTest::newRow("HP-GL s linijom") << QStringList{"IN;SP1;PU0,0;PD100,0,100,100;"} << 1 << false;
-  QTest::newRow("HP-GL samo natpis") << QStringList{"IN;SP1;PU0,0;LBnatpis\x03;"} << 0 << true;
-  QTest::newRow("zapisi PU i PD") << ZapisiKvadrata() << 1 << false;
+  QTest::addColumn<QString>("naslov");
+  QTest::addColumn<QString>("obavijest");  // empty: none shown
+  const QString hpgl = QStringLiteral("crtez0.plt \u2014 HP-GL \u2014 Plavora");
+  const QString zapisi = QStringLiteral("crtez0.plt \u2014 Plavora");
+  QTest::newRow("HP-GL s linijom") << QStringList{"IN;SP1;PU0,0;PD100,0,100,100;"} << 1 << hpgl << QString();
+  QTest::newRow("HP-GL samo natpis") << QStringList{"IN;SP1;PU0,0;LBnatpis\x03;"} << 0 << hpgl
+                                     << QStringLiteral("Fajl je HP-GL, ali ne crta nijednu liniju.");
+  QTest::newRow("zapisi PU i PD") << ZapisiKvadrata() << 1 << zapisi << QString();
+  // A program's bytes, escapes and letter pairs among them, are no HP-GL.
+  QTest::newRow("program") << QStringList{QString::fromLatin1("\x7f" "ELF\x02\x01\x01\0\0\0\x1b%0BIN;SP1;PU0,0;", 27)}
+                           << 0 << zapisi << QStringLiteral("Fajl ne sadrzi crtez za ploter.");
 }
 
-// The title says how the file was read; an HP-GL file without lines says so in the
-// picture, and the next file takes the notice away.
+// The title says how the file was read; a file without lines says so in the picture,
+// and the next file takes the notice away.
 void TestProzor::HpglUNaslovu() {
   QFETCH(QStringList, redovi);
   QFETCH(int, linija);
-  QFETCH(bool, obavijest);
+  QFETCH(QString, naslov);
+  QFETCH(QString, obavijest);
   Ucitaj(redovi);
   QCOMPARE(skladiste_->BrojLinija, linija);
-  const bool hpgl = redovi != ZapisiKvadrata();
-  QCOMPARE(forma_->windowTitle(), hpgl ? QStringLiteral("crtez0.plt \u2014 HP-GL \u2014 Plavora")
-                                       : QStringLiteral("crtez0.plt \u2014 Plavora"));
+  QCOMPARE(forma_->windowTitle(), naslov);
   const QList<QLabel*> natpisi = forma_->Image1->findChildren<QLabel*>();
   QCOMPARE(natpisi.size(), 1);
-  QCOMPARE(natpisi[0]->isVisible(), obavijest);
-  QCOMPARE(natpisi[0]->text(), QStringLiteral("Fajl je HP-GL, ali ne crta nijednu liniju."));
+  QCOMPARE(natpisi[0]->isVisible(), !obavijest.isEmpty());
+  if (!obavijest.isEmpty()) QCOMPARE(natpisi[0]->text(), obavijest);
   Ucitaj(ZapisiKvadrata());
   QVERIFY(!natpisi[0]->isVisible());
 }

@@ -612,7 +612,10 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
     NapraviMeniZadnjih();
   }
   setWindowTitle(NapraviNaslov(prikazaniFajl_));
-  obavijest_->setVisible(prikazaniFajl_ && prikazaniFajl_->Format == TFormat::Hpgl && skladiste_.BrojLinija == 0);
+  const bool bezLinija = prikazaniFajl_ && skladiste_.BrojLinija == 0;
+  const std::string_view obavijest = bezLinija && prikazaniFajl_->Format == TFormat::Plt ? tekst::BezCrteza : tekst::HpglBezLinija;
+  obavijest_->setText(QString::fromUtf8(obavijest.data(), static_cast<qsizetype>(obavijest.size())));
+  obavijest_->setVisible(bezLinija);
   pogled_.Prilagodi();
   NacrtajSliku();
   IspisiPodatke();

@@ -226,7 +226,7 @@ class TGlavniForm : public QWidget {
   std::optional<QString> pocetniFajl_;  // waits for the window to be up
   void OtvoriPocetniKadJeSpreman(bool svakako);
   std::optional<TPrikazaniFajl> prikazaniFajl_;
-  QLabel* obavijest_ = nullptr;  // over the picture: an HP-GL file without lines
+  QLabel* obavijest_ = nullptr;  // over the picture: a file without lines, and what it was read as
   // A press on the picture is a click until it moves further than a drag starts.
   std::optional<QPointF> pritisak_;
   bool povlacenje_ = false;
