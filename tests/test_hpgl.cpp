@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"zatvorena_se_ne_nastavlja", "PU0,0;PD10,0,10,10,0,0;PU;PD5,0;",
                  {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{0, 0}, {5, 0}}}},
         TPrimjer{"promjena_pera_dijeli", "PU0,0;PD10,0;SP2;PD20,0;", {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}}},
+        // After IN the pen is up: PA moves to the next line's start without drawing.
+        TPrimjer{"IN_dize_pero", "PU0,0;PD10,0;IN;PA20,0;PD30,0;", {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}}},
         TPrimjer{"IN_dize_pero_i_vraca_apsolutno", "PR;PU5,0;PD5,0;IN;PU0,0;PD3,0;", {{{5, 0}, {10, 0}}, {{0, 0}, {3, 0}}}},
         TPrimjer{"spusteno_pero_bez_pomaka_ne_crta", "PU5,5;PD;PU;", {}},
         TPrimjer{"pomak_u_mjestu_je_tacka", "PU5,5;PD5,5;", {{{0, 0}, {0, 0}}}},
@@ -99,11 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{500, 0}, {1500, 1000}}, {{0, 0}, {0, 1}}}},
         TPrimjer{"izotropno_lijevo_dolje", "IP0,0,2000,1000;SC0,10,0,10,1,0,0;PU0,0;PD10,10;SC;PU0,0;PD0,1;",
                  {{{0, 0}, {1000, 1000}}, {{0, 0}, {0, 1}}}},
+        TPrimjer{"faktor_od_xmin_ymin", "IP100,100;SC5,2,7,3,2;PU5,7;PD15,17;SC;PU100,100;PD100,99;",
+                 {{{0, 1}, {20, 31}}, {{0, 1}, {0, 0}}}},
         TPrimjer{"faktor_tacke", "IP100,100;SC0,2,0,3,2;PU0,0;PD10,10;SC;PU100,100;PD100,99;",
                  {{{0, 1}, {20, 31}}, {{0, 1}, {0, 0}}}},
         // IR in percent of the 10000 x 7200 frame.
         TPrimjer{"PS_mijenja_okvir", "PS2000,1000;SC0,10,0,10;PU0,0;PD10,10;", {{{0, 0}, {2000, 1000}}}},
         TPrimjer{"IR_postotci_okvira", "IR0,0,50,50;SC0,10,0,10;PU0,0;PD10,10;", {{{0, 0}, {5000, 3600}}}},
+        TPrimjer{"IP_dvije_razlicite_vrijednosti", "IP0,0,100,100;IP50,20;SC0,1,0,1;PU0,0;PD1,1;SC;PU0,0;PD0,1;",
+                 {{{50, 20}, {150, 120}}, {{0, 0}, {0, 1}}}},
         TPrimjer{"IP_sa_dvije_vrijednosti_nosi_P2", "IP0,0,100,100;IP50,50;SC0,1,0,1;PU0,0;PD1,1;SC;PU0,0;PD0,1;",
                  {{{50, 50}, {150, 150}}, {{0, 0}, {0, 1}}}},
         TPrimjer{"RO90_okrece_suprotno_satu", "RO90;PU0,0;PD100,0;PD100,10;", {{{10, 0}, {10, 100}, {0, 100}}}},
@@ -139,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"AA_luk_od_pera", "PU100,0;PD;AA0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
         TPrimjer{"AR_luk_s_relativnim_centrom", "PU100,0;PD;AR-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
         TPrimjer{"AT_kroz_tri_tacke", "PU0,0;PD;AT50,50,100,0,90;", {{{0, 0}, {50, 50}, {100, 0}}}},
+        TPrimjer{"aa_malim_slovima", "pu100,0;pd;aa0,0,90,45;", {{{100, 0}, {71, 71}, {0, 100}}}},
+        TPrimjer{"ar_malim_slovima", "pu100,0;pd;ar-100,0,-90,90;", {{{100, 100}, {0, 0}}}},
+        TPrimjer{"at_malim_slovima", "pu0,0;pd;at50,50,100,0,90;", {{{0, 0}, {50, 50}, {100, 0}}}},
         TPrimjer{"AT_na_pravoj_je_duz", "PU0,0;PD;AT5,0,10,0;", {{{0, 0}, {10, 0}}}},
         TPrimjer{"PM_jednom_i_kad_je_medju_njima_linija", "PU0,0;PM0;PD10,0,10,10;PM2;FP;PU20,20;PD30,30;EP;",
                  {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, {{20, 20}, {30, 30}}}},
@@ -159,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPrimjer{"sedmobitni_negativan", "PU0,0;PE7<=Ge_He_;", {{{100, 0}, {0, 0}}}},
         TPrimjer{"razlomljeni_bitovi", "PU0,0;PE7>a<=__Ge_;", {{{0, 0}, {50, 0}}}},
         TPrimjer{"odizanje_usred", "PU0,0;PE7Ge_<Ge_Ge_;", {{{0, 0}, {100, 0}}, {{200, 0}, {300, 0}}}},
+        // The last digit's bounds: 95 and 126 in 7-bit form (0 and 31, so -15), 191 and
+        // 254 in 8-bit form (0 and 63, so -31).
+        TPrimjer{"sedmobitne_granice", "PU0,0;PE7__~~;", {{{15, 15}, {15, 15}, {0, 0}}}},
+        TPrimjer{"osmobitne_granice", "PU0,0;PE\xBF\xBF\xFE\xFE;", {{{31, 31}, {31, 31}, {0, 0}}}},
         TPrimjer{"prekinut_par", "PU0,0;PE7Ge_Ge;PD300,0;", {{{0, 0}, {100, 0}, {300, 0}}}, true}),
     ImeReda());
 

@@ -47,6 +47,9 @@ const QStringList CetiriLinije{"PU0 0;",   "PD100 0;", "PD100 100;", "PD0 100;",
                                "PU0 300;", "PD200 300;", "PD200 350;", "PD0 350;", "PD0 300;",
                                "PU700 0;"};
 
+// An open line of 50, then a closed square of 400 last: the totals take the last line too.
+const QStringList ZadnjaZatvorena{"PU0 0;", "PD30 40;", "PU0 100;", "PD100 100;", "PD100 200;", "PD0 200;", "PD0 100;"};
+
 }  // namespace
 
 class TestTabela : public QObject {
@@ -58,6 +61,8 @@ class TestTabela : public QObject {
 
   void CelijeIUkupno_data();
   void CelijeIUkupno();
+  void UkupnoSaZadnjomLinijom_data();
+  void UkupnoSaZadnjomLinijom();
   void JedinicaKorisnika_data();
   void JedinicaKorisnika();
   void Sortiranje_data();
@@ -187,6 +192,21 @@ void TestTabela::CelijeIUkupno() {
   QCOMPARE(Model().rowCount(), 5);
   QCOMPARE(Model().columnCount(), 6);
   QCOMPARE(Model().data(Model().index(red, kolona), Qt::DisplayRole).toString(), tekst);
+}
+
+void TestTabela::UkupnoSaZadnjomLinijom_data() {
+  QTest::addColumn<int>("kolona");
+  QTest::addColumn<QString>("tekst");
+  QTest::newRow("zbir duzina") << 3 << "450.00000";
+  QTest::newRow("zbir povrsina") << 4 << "10000.00000";
+}
+
+void TestTabela::UkupnoSaZadnjomLinijom() {
+  QFETCH(int, kolona);
+  QFETCH(QString, tekst);
+  Ucitaj(ZadnjaZatvorena);
+  QCOMPARE(Model().rowCount(), 3);
+  QCOMPARE(Model().data(Model().index(2, kolona), Qt::DisplayRole).toString(), tekst);
 }
 
 // The reference line is line 1, of length 400, unless the row steps it.
