@@ -84,7 +84,7 @@ void BM_CijeloUcitavanje(benchmark::State& stanje, const TNajveciFajl& (*najveci
   TSkladiste s;
   TTihePoruke poruke;
   MjeriPremaCitanju(stanje, [&] { UcitajCrtez(s, poruke, fajl.ime); }, fajl);
-  if (s.BrojLinija != MaksLinija) stanje.SkipWithError("the drawing did not load whole");
+  if (s.BrojLinija != fajl.brojLinija) stanje.SkipWithError("the drawing did not load whole");
   stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
 }
 
@@ -160,6 +160,11 @@ BENCHMARK_CAPTURE(BM_CijeloUcitavanje, hpgl2, NajveciHpglFajl)
     ->Name("ucitavanje/hpgl2/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// A plot of many small lines and one long one: what a line costs beyond its vertices.
+BENCHMARK_CAPTURE(BM_CijeloUcitavanje, mnogo_linija, MnogoLinijaFajl)
+    ->Name("ucitavanje/mnogo_linija/200001")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoliCitac, zapisi, NajveciFajl)
     ->Name("goli_citac/zapisi/1000x4096")
     ->Unit(benchmark::kMillisecond)
@@ -174,6 +179,10 @@ BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, zapisi, NajveciFajl)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, hpgl2, NajveciHpglFajl)
     ->Name("ucitavanje_svjeza_memorija/hpgl2/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, mnogo_linija, MnogoLinijaFajl)
+    ->Name("ucitavanje_svjeza_memorija/mnogo_linija/200001")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -57,20 +57,85 @@ std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime) {
   return std::filesystem::file_size(ime);
 }
 
-TNajveciFajl::TNajveciFajl(bool hpgl)
+std::uintmax_t NapisiMnogoLinija(const std::filesystem::path& ime) {
+  std::ofstream izlaz(ime, std::ios::binary);
+  izlaz << "\x1b%-1BIN;SP1;";
+  std::string komanda;
+  constexpr int Kolona = 500;
+  for (int i = 0; i < MaleLinijeMnogih; ++i) {
+    // Cells of 50 x 20 units; each quadrilateral a little different, so that lengths,
+    // areas and mean lines differ from line to line.
+    const long x = 10000 + 50 * (i % Kolona);
+    const long y = 1000 + 20 * (i / Kolona);
+    const long w = 15 + i % 31;
+    const long h = 8 + i % 11;
+    const long d = i % 5;
+    const long tacke[][2] = {{x + w, y + d}, {x + w - d, y + h}, {x + 1, y + h - d}, {x, y}};
+    komanda = "PU" + std::to_string(x) + ',' + std::to_string(y) + ";PD";
+    for (const auto& t : tacke) komanda += std::to_string(t[0]) + ',' + std::to_string(t[1]) + ',';
+    komanda.back() = ';';
+    izlaz << komanda;
+  }
+  komanda = "PU10000,10000;PD";
+  for (int j = 1; j < TjemenaDugeLinije; ++j) {
+    const long x = 10000 + std::lround(30000.0 * j / TjemenaDugeLinije);
+    const long y = 10000 + std::lround(500.0 * std::sin(j / 300.0));
+    komanda += std::to_string(x) + ',' + std::to_string(y) + ',';
+  }
+  komanda.back() = ';';
+  izlaz << komanda << "PU;SP0;PG;\x1b%0A";
+  izlaz.close();
+  return std::filesystem::file_size(ime);
+}
+
+namespace {
+
+const char* Nastavak(TVrstaCrteza vrsta) {
+  switch (vrsta) {
+    case TVrstaCrteza::Zapisi:
+      return ".plt";
+    case TVrstaCrteza::Hpgl:
+      return ".hpgl";
+    case TVrstaCrteza::MnogoLinija:
+      break;
+  }
+  return "-mnogo.hpgl";
+}
+
+std::uintmax_t NapisiCrtez(TVrstaCrteza vrsta, const std::filesystem::path& ime) {
+  switch (vrsta) {
+    case TVrstaCrteza::Zapisi:
+      return NapisiNajveciCrtez(ime);
+    case TVrstaCrteza::Hpgl:
+      return NapisiNajveciHpgl(ime);
+    case TVrstaCrteza::MnogoLinija:
+      break;
+  }
+  return NapisiMnogoLinija(ime);
+}
+
+}  // namespace
+
+TNajveciFajl::TNajveciFajl(TVrstaCrteza vrsta)
     : ime(std::filesystem::temp_directory_path() /
-          ("plavora-najveci-" + std::to_string(getpid()) + (hpgl ? ".hpgl" : ".plt"))),
-      velicina(hpgl ? NapisiNajveciHpgl(ime) : NapisiNajveciCrtez(ime)) {}
+          ("plavora-najveci-" + std::to_string(getpid()) + Nastavak(vrsta))),
+      velicina(NapisiCrtez(vrsta, ime)),
+      brojLinija(vrsta == TVrstaCrteza::MnogoLinija ? MaleLinijeMnogih + 1 : MaksLinija) {}
 
 TNajveciFajl::~TNajveciFajl() { std::filesystem::remove(ime); }
 
 const TNajveciFajl& NajveciFajl() {
-  static const TNajveciFajl fajl(false);
+  static const TNajveciFajl fajl(TVrstaCrteza::Zapisi);
   return fajl;
 }
 
 const TNajveciFajl& NajveciHpglFajl() {
-  static const TNajveciFajl fajl(true);
+  static const TNajveciFajl fajl(TVrstaCrteza::Hpgl);
+  return fajl;
+}
+
+const TNajveciFajl& MnogoLinijaFajl() {
+  static const TNajveciFajl fajl(TVrstaCrteza::MnogoLinija);
   return fajl;
 }
 

@@ -27,16 +27,30 @@ std::uintmax_t NapisiNajveciCrtez(const std::filesystem::path& ime);
 // between the numbers and no line ends at all (about 49 MB). Returns the size in bytes.
 std::uintmax_t NapisiNajveciHpgl(const std::filesystem::path& ime);
 
+// A plot of many lines as HP-GL/2, as a multi-page pic or font plot writes them:
+// 200,000 small closed quadrilaterals (one PU, one PD of four pairs each) on a grid,
+// then one open wave of 50,000 vertices over them, line 200,001 (about 12.6 MB).
+// Returns the size in bytes.
+inline constexpr int MaleLinijeMnogih = 200000;
+inline constexpr int TjemenaDugeLinije = 50000;
+std::uintmax_t NapisiMnogoLinija(const std::filesystem::path& ime);
+
+// Which drawing a file holds.
+enum class TVrstaCrteza { Zapisi, Hpgl, MnogoLinija };
+
 // The file, written on first use into the temporary directory and removed at the end.
 struct TNajveciFajl {
-  explicit TNajveciFajl(bool hpgl);
+  explicit TNajveciFajl(TVrstaCrteza vrsta);
   ~TNajveciFajl();
   std::filesystem::path ime;
   std::uintmax_t velicina;
+  int brojLinija;  // as many as a load of it gives
 };
 // The drawing as records, and as HP-GL/2.
 const TNajveciFajl& NajveciFajl();
 const TNajveciFajl& NajveciHpglFajl();
+// The plot of many lines.
+const TNajveciFajl& MnogoLinijaFajl();
 
 // The reader's messages, which the largest drawing never raises.
 class TTihePoruke : public TPoruke {

@@ -428,25 +428,45 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     return;
   }
   // The lines are independent, so only a failure needs care: a line after the failing
-  // one that another thread measured meanwhile gets its fields back.
+  // one that another thread measured meanwhile gets its fields back. The lines go a
+  // window at a time, so that what is kept for that stays small however many lines
+  // there are, and a job takes a run of lines, so that many small ones do not pay for
+  // a job each.
+  constexpr int LinijaPoPoslu = 32;
+  constexpr int LinijaUProzoru = 256 * LinijaPoPoslu;
   std::vector<TMjere> prije;
   std::vector<char> izmjerena;
   try {
-    prije.resize(static_cast<std::size_t>(broj));
-    izmjerena.assign(static_cast<std::size_t>(broj), 0);
+    const auto uProzoru = static_cast<std::size_t>(std::min(broj, LinijaUProzoru));
+    prije.resize(uProzoru);
+    izmjerena.resize(uProzoru);
   } catch (const std::bad_alloc&) {
     // No room to keep the fields: one thread needs none.
     IzmjeriLinije(s, 1);
     return;
   }
-  const auto neuspjeh = IzvrsiPoslove(brojNiti, broj, [&](int j) {
-    TLinija& linija = s.Linija(j + 1);
-    prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
-    izmjerena[static_cast<std::size_t>(j)] = 1;
-    IzmjeriLiniju(linija);
-  });
-  if (!neuspjeh) return;
-  for (int j = neuspjeh->indeks + 1; j < broj; ++j)
-    if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(j + 1), prije[static_cast<std::size_t>(j)]);
-  std::rethrow_exception(neuspjeh->greska);
+  for (int prva = 0; prva < broj; prva += LinijaUProzoru) {
+    const int uProzoru = std::min(broj - prva, LinijaUProzoru);
+    std::fill_n(izmjerena.begin(), uProzoru, 0);
+    const int poslova = (uProzoru + LinijaPoPoslu - 1) / LinijaPoPoslu;
+    const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
+      const int kraj = std::min(uProzoru, (posao + 1) * LinijaPoPoslu);
+      for (int j = posao * LinijaPoPoslu; j < kraj; ++j) {
+        TLinija& linija = s.Linija(prva + j + 1);
+        prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
+        izmjerena[static_cast<std::size_t>(j)] = 1;
+        IzmjeriLiniju(linija);
+      }
+    });
+    if (!neuspjeh) continue;
+    // Every job before the failing one ran to its end, and that one up to its failing
+    // line, the last it began: whatever was measured after that line is given back.
+    int neuspjela = neuspjeh->indeks * LinijaPoPoslu;
+    const int krajPosla = std::min(uProzoru, neuspjela + LinijaPoPoslu);
+    for (int j = neuspjela; j < krajPosla; ++j)
+      if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
+    for (int j = neuspjela + 1; j < uProzoru; ++j)
+      if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(prva + j + 1), prije[static_cast<std::size_t>(j)]);
+    std::rethrow_exception(neuspjeh->greska);
+  }
 }
