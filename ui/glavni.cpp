@@ -606,6 +606,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   Tabela1->Odvoji();
   skladiste_ = std::move(nova);
   biranje_.reset();
+  indeks_.reset();
   prikazaniFajl_ = procitan;
   if (procitan && pamcenje_) {
     pamcenje_->DodajZadnjiFajl(ime);
@@ -625,6 +626,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
 
 void TGlavniForm::FormClose() {
   Tabela1->Odvoji();
+  indeks_.reset();
   skladiste_.OslobodiLinije();
 }
 

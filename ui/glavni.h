@@ -27,6 +27,7 @@
 #include "ui/birac_fajla.h"
 #include "ui/crtez.h"
 #include "ui/cuvar_rukovalaca.h"
+#include "core/indeks_duzi.h"
 #include "core/linije.h"
 #include "ui/napredak_ucitavanja.h"
 #include "ui/naslov.h"
@@ -238,4 +239,6 @@ class TGlavniForm : public QWidget {
     std::vector<int> Linije;
   };
   std::optional<TBiranjeNaMjestu> biranje_;
+  // The segments of the drawing shown, made at its first pick.
+  std::optional<TIndeksDuzi> indeks_;
 };

@@ -54,8 +54,11 @@ int TGlavniForm::IzaberiNaMjestu(QPointF tacka, bool referentna) {
   const QPointF pomak = biranje_ ? tacka - biranje_->Tacka : QPointF();
   const bool istoMjesto = biranje_ && biranje_->Preslikavanje == p && biranje_->Referentna == referentna &&
                           std::hypot(pomak.x(), pomak.y()) <= IstoMjesto * omjer;
-  if (!istoMjesto)
-    biranje_ = TBiranjeNaMjestu{tacka, p, referentna, NadjiLinije(skladiste_, p, tacka, PoluprecnikBiranja * omjer)};
+  if (!istoMjesto) {
+    if (!indeks_) indeks_.emplace(skladiste_);
+    biranje_ = TBiranjeNaMjestu{tacka, p, referentna,
+                                NadjiLinije(skladiste_, *indeks_, p, tacka, PoluprecnikBiranja * omjer)};
+  }
   const std::vector<int>& linije = biranje_->Linije;
   const int tekuca = referentna ? skladiste_.ReferentnaLinija : skladiste_.IzabranaLinija;
   const int linija = istoMjesto ? SljedecaLinija(linije, tekuca) : (linije.empty() ? 0 : linije.front());
