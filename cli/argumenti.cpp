@@ -27,6 +27,8 @@ enum TKodOpcije : int {
   KodDuzina,
   KodFormat,
   KodMjerilo,
+  KodSlika,
+  KodVelicina,
 };
 
 constexpr option DugeOpcije[] = {
@@ -38,6 +40,8 @@ constexpr option DugeOpcije[] = {
     {"duzina", required_argument, nullptr, KodDuzina},
     {"format", required_argument, nullptr, KodFormat},
     {"mjerilo", required_argument, nullptr, KodMjerilo},
+    {"slika", required_argument, nullptr, KodSlika},
+    {"velicina", required_argument, nullptr, KodVelicina},
     {"help", no_argument, nullptr, KodPomoc},
     {"version", no_argument, nullptr, KodVerzija},
     {nullptr, 0, nullptr, 0},
@@ -87,6 +91,19 @@ std::optional<std::string> UzmiVrijednost(TOpcije& opcije, int kod, const std::s
       opcije.Mjerilo = ProcitajMjerilo(vrijednost);
       if (opcije.Mjerilo) return std::nullopt;
       return std::string(tekst_mjere::MjeriloNijeBroj) + opcija + " " + vrijednost;
+    case KodSlika:
+      opcije.Slika = vrijednost;
+      return std::nullopt;
+    case KodVelicina: {
+      // WIDTHxHEIGHT, each 1..32767: the picture's canvas has 16-bit sides.
+      const auto x = vrijednost.find('x');
+      const auto sirina = x == std::string::npos ? std::nullopt : ProcitajIndeks(vrijednost.substr(0, x), 32767);
+      const auto visina = x == std::string::npos ? std::nullopt : ProcitajIndeks(vrijednost.substr(x + 1), 32767);
+      if (!sirina || !visina) return std::string(tekst_mjere::NeispravnaVelicina) + opcija + " " + vrijednost;
+      opcije.SirinaSlike = *sirina;
+      opcije.VisinaSlike = *visina;
+      return std::nullopt;
+    }
     case KodFormat:
       if (const std::optional<TIzborFormata> format = ProcitajFormat(vrijednost)) {
         opcije.Format = *format;
@@ -160,6 +177,7 @@ TArgumenti RaspoznajArgumente(std::span<const std::string> argumenti) {
   for (int i = optind; i < argc; ++i) a.Opcije.Fajlovi.emplace_back(argv[static_cast<std::size_t>(i)]);
   if (a.Opcije.Json && a.Opcije.Csv) return PogresnaUpotreba(std::string(tekst_mjere::JsonICsv));
   if (a.Opcije.Fajlovi.empty()) return PogresnaUpotreba(std::string(tekst_mjere::NemaFajla));
+  if (a.Opcije.Slika && a.Opcije.Fajlovi.size() > 1) return PogresnaUpotreba(std::string(tekst_mjere::SlikaJednogFajla));
   return a;
 }
 

@@ -23,6 +23,10 @@ struct TOpcije {
   std::string Ref = "1";
   std::optional<std::string> Duzina;  // as typed into the reference-length box
   std::optional<long double> Mjerilo;  // the plot's scale 1:N, a positive N
+  // --slika: the file the fitted picture is written to, of this size in pixels.
+  std::optional<std::string> Slika;
+  int SirinaSlike = 1024;
+  int VisinaSlike = 768;
   TIzborFormata Format = TIzborFormata::Auto;
   std::vector<std::string> Fajlovi;  // at least one, in the order given
 };

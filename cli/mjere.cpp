@@ -59,7 +59,8 @@ constexpr std::string_view ImeStandardnogUlaza = "-";
 // Loads one file into the store and adds its part to the output. Returns the file's
 // exit status; its failure is said on standard error, after its name.
 int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
-              char decimalniZnak, TSkladiste& s, TIspis& ispis, std::ostream& greske) {
+              char decimalniZnak, TSkladiste& s, TIspis& ispis, std::ostream& greske,
+              const TCrtacSlike& crtac) {
   try {
     TPorukeKomande poruke(greske, fajl);
     std::optional<TStandardniUlaz> ulaz;
@@ -85,6 +86,17 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
 
     std::optional<TTekstoviRezultata> rezultati;
     if (opcije.Duzina || opcije.Mjerilo) rezultati = IzracunajTekstove(s, decimalniZnak);
+    // The picture first: a file whose picture was not written is a failure, with
+    // nothing of it on standard output.
+    if (opcije.Slika) {
+      const std::optional<std::string> razlog =
+          crtac ? crtac(s, opcije) : std::string(tekst_mjere::NemaCrtacaSlike) + std::string(tekst_mjere::CrtacSlike);
+      if (razlog) {
+        IspisiPocetakPoruke(greske, fajl);
+        greske << "--slika " << *opcije.Slika << ": " << tekst_mjere::SlikaNijeSpremljena << *razlog << '\n';
+        return StatusNeuspjeh;
+      }
+    }
     ispis.Dodaj(fajl, format, s, poruke.Ishod(), rezultati);
     return poruke.Ishod().GreskaCitanja ? StatusGreskaCitanja : StatusProcitan;
   } catch (const TGreska& g) {
@@ -95,13 +107,14 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
 }
 
 // Every file in order, one store reused; the status is the worst of the files'.
-int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
+int Mjeri(const TOpcije& opcije, char decimalniZnak, std::ostream& izlaz, std::ostream& greske,
+          const TCrtacSlike& crtac) {
   const Real48 refDuzina = opcije.Duzina ? UzmiRefDuzinu(*opcije.Duzina, greske) : Real48{};
   TSkladiste s;
   TIspis ispis(opcije, refDuzina, decimalniZnak, izlaz);
   int status = StatusProcitan;
   for (const std::string& fajl : opcije.Fajlovi) {
-    status = std::max(status, MjeriFajl(fajl, opcije, refDuzina, decimalniZnak, s, ispis, greske));
+    status = std::max(status, MjeriFajl(fajl, opcije, refDuzina, decimalniZnak, s, ispis, greske, crtac));
     if (!izlaz) break;  // nothing more would arrive
   }
   ispis.Zavrsi();
@@ -115,7 +128,8 @@ int ProvjeriIspis(std::ostream& izlaz, std::ostream& greske, int status) {
   return izlaz ? status : PrijaviNeuspjeh(greske, std::nullopt, tekst::GreskaPisanjaDiska);
 }
 
-int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::ostream& greske) {
+int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::ostream& greske,
+           const TCrtacSlike& crtac) {
   switch (a.Zahtjev) {
     case TZahtjev::Pomoc:
       izlaz << tekst_mjere::Upotreba << "\n\n" << tekst_mjere::Pomoc;
@@ -129,7 +143,7 @@ int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::os
       break;
   }
   try {
-    return Mjeri(a.Opcije, decimalniZnak, izlaz, greske);
+    return Mjeri(a.Opcije, decimalniZnak, izlaz, greske, crtac);
   } catch (const std::bad_alloc&) {
     return PrijaviNeuspjeh(greske, std::nullopt, tekst::NemaMemorije);
   }
@@ -138,7 +152,7 @@ int Izvrsi(const TArgumenti& a, char decimalniZnak, std::ostream& izlaz, std::os
 }  // namespace
 
 int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
-                std::ostream& greske) {
-  const int status = Izvrsi(RaspoznajArgumente(argumenti), decimalniZnak, izlaz, greske);
+                std::ostream& greske, const TCrtacSlike& crtac) {
+  const int status = Izvrsi(RaspoznajArgumente(argumenti), decimalniZnak, izlaz, greske, crtac);
   return ProvjeriIspis(izlaz, greske, status);
 }

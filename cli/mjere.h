@@ -5,9 +5,15 @@
 // separator and the two standard streams.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "core/linije.h"
+
+struct TOpcije;
 
 // Exit statuses; scripts rely on the numbers.
 inline constexpr int StatusProcitan = 0;       // read without the read-error box
@@ -19,5 +25,10 @@ inline constexpr int StatusPogresnaUpotreba = 64;
 // `izlaz` only after its load and measurement succeeded; messages go to `greske`, one
 // line each. Returns the exit status, the worst of the files'; a write that did not
 // reach `izlaz` (checked after the last, with a flush) is StatusNeuspjeh.
+//
+// --slika is drawn by `crtac`, given the loaded store with its selection and the options;
+// it returns the reason when the picture was not written. Without one (plavora-mjere
+// itself, which needs no Qt) --slika fails the file.
+using TCrtacSlike = std::function<std::optional<std::string>(TSkladiste&, const TOpcije&)>;
 int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
-                std::ostream& greske);
+                std::ostream& greske, const TCrtacSlike& crtac = {});

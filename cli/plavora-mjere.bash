@@ -5,7 +5,11 @@ _plavora_mjere() {
 
   # An option's value is a number or a length: nothing to offer; a reader by its name.
   case $prev in
-    --linija | --ref | --duzina | --mjerilo) return ;;
+    --linija | --ref | --duzina | --mjerilo | --velicina) return ;;
+    --slika)
+      _filedir 'png|svg|pdf'
+      return
+      ;;
     --format)
       mapfile -t COMPREPLY < <(compgen -W 'auto plt hpgl' -- "$cur")
       return
@@ -18,14 +22,14 @@ _plavora_mjere() {
   local i
   for ((i = 1; i < cword; i++)); do
     case ${words[i]} in
-      --linija | --ref | --duzina | --mjerilo | --format) ((i++)) ;;
+      --linija | --ref | --duzina | --mjerilo | --format | --slika | --velicina) ((i++)) ;;
       --) _filedir; return ;;
     esac
   done
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--json --csv --tjemena --linija --ref --duzina
-      --mjerilo --format --help -h --version -V --' -- "$cur")
+      --mjerilo --slika --velicina --format --help -h --version -V --' -- "$cur")
     return
   fi
   _filedir

@@ -10,7 +10,7 @@ inline constexpr std::string_view NazivKomande = "plavora-mjere";
 inline constexpr std::string_view Upotreba =
     "Upotreba: plavora-mjere [--json | --csv] [--tjemena] [--linija N] [--ref N]\n"
     "                        [--duzina TEKST] [--mjerilo N] [--format auto|plt|hpgl]\n"
-    "                        [--] FAJL...";
+    "                        [--slika SLIKA [--velicina SxV]] [--] FAJL...";
 
 inline constexpr std::string_view Pomoc =
     "Mjeri linije ploter fajlova kao komanda ucitavanja prozora i ispisuje rezultate,\n"
@@ -26,6 +26,9 @@ inline constexpr std::string_view Pomoc =
     "  --csv           CSV (RFC 4180) umjesto tabele, brojevi sa decimalnim znakom\n"
     "                  lokala, uz zarez polja razdvaja \";\"\n"
     "  --tjemena       uz --json i tjemena svake linije\n"
+    "  --slika SLIKA   i prilagodjena slika crteza u SLIKA.png, .svg ili .pdf, boje\n"
+    "                  kao u prozoru (--linija zuta, --ref akva)\n"
+    "  --velicina SxV  velicina slike u pikselima (podrazumijevano 1024x768)\n"
     "  --format F      pravila citanja: auto (podrazumijevano) bira sam, plt zapise\n"
     "                  PU/PD red po red, hpgl HP-GL i HP-GL/2\n"
     "  --              kraj opcija: sve sto slijedi su fajlovi\n"
@@ -47,6 +50,13 @@ inline constexpr std::string_view BezVrijednosti = "opcija ne uzima vrijednost: 
 inline constexpr std::string_view NijeCijeliBroj = "nije cijeli broj: ";
 inline constexpr std::string_view NepoznatFormat = "nepoznat format (auto, plt, hpgl): ";
 inline constexpr std::string_view MjeriloNijeBroj = "mjerilo nije pozitivan broj: ";
+inline constexpr std::string_view NeispravnaVelicina = "velicina nije SIRINAxVISINA, svaka 1..32767: ";
+inline constexpr std::string_view SlikaJednogFajla = "--slika crta samo jedan FAJL";
+// --slika: what went wrong with the picture, after the option and its file.
+inline constexpr std::string_view SlikaNijeSpremljena = "slika nije spremljena: ";
+// The picture is drawn by this program beside plavora-mjere, which the window brings.
+inline constexpr std::string_view CrtacSlike = "plavora-mjere-slika";
+inline constexpr std::string_view NemaCrtacaSlike = "slike crta plavora-mjere-slika iz paketa prozora: ";
 inline constexpr std::string_view NemaFajla = "nije zadan fajl";
 inline constexpr std::string_view JsonICsv = "--json i --csv ne idu zajedno";
 // "--linija 7 nije u opsegu 1..3"

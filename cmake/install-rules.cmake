@@ -13,7 +13,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/cli/plavora-mjere.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME plavora-mjere)
 
 if(PLAVORA_PROZOR)
-  install(TARGETS plavora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS plavora plavora-mjere-slika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PLAVORA_PODACI}/plavora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PLAVORA_PODACI}/${PLAVORA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PLAVORA_PODACI}/${PLAVORA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -25,7 +25,7 @@ inline constexpr const char* BezTackeZarez = "PU10 20;\r\nPD30 40;\r\nPD50 60\r\
 inline constexpr const char* Upotreba =
     "Upotreba: plavora-mjere [--json | --csv] [--tjemena] [--linija N] [--ref N]\n"
     "                        [--duzina TEKST] [--mjerilo N] [--format auto|plt|hpgl]\n"
-    "                        [--] FAJL...\n";
+    "                        [--slika SLIKA [--velicina SxV]] [--] FAJL...\n";
 
 inline constexpr const char* ZaglavljeTabele =
     "linija\ttjemena\tzatvorena\tduzina\tpovrsina\tduzina_srednje";

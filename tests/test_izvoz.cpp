@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSvgRenderer>
@@ -38,6 +39,8 @@ class TestIzvoz : public QObject {
   void SlikaSeSprema();
   void NeuspjeloSpremanjeUOkviru();
   void F1OtvaraPomoc();
+  void KomandaCrtaPrilagodjenuSliku_data();
+  void KomandaCrtaPrilagodjenuSliku();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -148,6 +151,54 @@ void TestIzvoz::F1OtvaraPomoc() {
   pomoc->close();
   QTest::mouseClick(forma_->Button5, Qt::LeftButton);
   QVERIFY(pomoc->isVisible());
+}
+
+void TestIzvoz::KomandaCrtaPrilagodjenuSliku_data() {
+  QTest::addColumn<QString>("ime");
+  QTest::newRow("png") << "slika.png";
+  QTest::newRow("svg") << "slika.svg";
+  QTest::newRow("pdf") << "slika.pdf";
+}
+
+// plavora-mjere --slika hands its run to the picture's command: the table as always,
+// and the picture the window shows fitted into the size given, the lines in their
+// colours; the PNG pixel for pixel the window's fitted canvas of that size.
+void TestIzvoz::KomandaCrtaPrilagodjenuSliku() {
+  QFETCH(QString, ime);
+  const QString slika = dir_->filePath(ime);
+  QProcess komanda;
+  komanda.start(QStringLiteral(PLAVORA_MJERE_PROGRAM),
+                {QStringLiteral("--slika"), slika, QStringLiteral("--velicina"), QStringLiteral("621x188"),
+                 QStringLiteral("--linija"), QStringLiteral("2"), *birac_.Ime});
+  QVERIFY(komanda.waitForFinished(30000));
+  QCOMPARE(komanda.exitCode(), 0);
+  QVERIFY(komanda.readAllStandardOutput().startsWith("linija\t"));
+  QFile fajl(slika);
+  QVERIFY(fajl.open(QIODevice::ReadOnly));
+  const QByteArray sadrzaj = fajl.readAll();
+  if (VrstaSlike(ime) == TVrstaSlike::Pdf) {
+    QVERIFY(sadrzaj.startsWith("%PDF-"));
+    return;
+  }
+  QImage nacrtana(QSize(621, 188), QImage::Format_RGB32);
+  if (VrstaSlike(ime) == TVrstaSlike::Svg) {
+    QSvgRenderer svg(sadrzaj);
+    QVERIFY(svg.isValid());
+    QPainter slikar(&nacrtana);
+    svg.render(&slikar);
+  } else {
+    nacrtana = QImage::fromData(sadrzaj, "PNG").convertToFormat(QImage::Format_RGB32);
+  }
+  // The window at the designed size draws the same picture: line 2 yellow, line 1 aqua.
+  forma_->SpeedButton2->click();
+  const TPlatno& platno = forma_->Image1->Platno();
+  QCOMPARE(QSize(platno.Width(), platno.Height()), nacrtana.size());
+  int razlika = 0;
+  for (int y = 0; y < nacrtana.height(); ++y)
+    for (int x = 0; x < nacrtana.width(); ++x)
+      if (UBoju(nacrtana.pixel(x, y)) != platno.Piksel(x, y)) ++razlika;
+  if (VrstaSlike(ime) == TVrstaSlike::Png) QCOMPARE(razlika, 0);
+  else QVERIFY2(razlika < nacrtana.width() * nacrtana.height() / 50, qPrintable(QString::number(razlika)));
 }
 
 QTEST_MAIN(TestIzvoz)

@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "ui/crtez.h"
+
 namespace {
 
 QColor UBojuQt(TColor boja) { return QColor::fromRgb(UPiksel(boja)); }
@@ -82,6 +84,27 @@ void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj) {
   slikar.setBrush(Qt::NoBrush);
   slikar.drawRect(okvir.adjusted(0.5, 0.5, -0.5, -0.5));
   slikar.restore();
+}
+
+QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike vrsta) {
+  TPlatno platno;
+  platno.SetSize(static_cast<std::int16_t>(velicina.width()), static_cast<std::int16_t>(velicina.height()));
+  platno.PostaviBojuCetke(clBlack);
+  TCrtez crtez;
+  crtez.NacrtajSliku(platno, s, false);
+  const TPreslikavanje p{static_cast<long double>(crtez.PocetakX()), static_cast<long double>(crtez.PocetakY()),
+                         UcitajReal48(s.Razmjera)};
+  OznaciTacku(platno, s, p);
+  const TSadrzajSlike sadrzaj{s, p, velicina, false};
+  switch (vrsta) {
+    case TVrstaSlike::Svg:
+      return NapraviSvg(sadrzaj);
+    case TVrstaSlike::Pdf:
+      return NapraviPdf(sadrzaj);
+    case TVrstaSlike::Png:
+      break;
+  }
+  return NapraviPng(platno);
 }
 
 QByteArray NapraviSvg(const TSadrzajSlike& sadrzaj) {

@@ -32,6 +32,10 @@ QByteArray NapraviPng(const TPlatno& platno);
 QByteArray NapraviSvg(const TSadrzajSlike& sadrzaj);
 QByteArray NapraviPdf(const TSadrzajSlike& sadrzaj);
 
+// The picture the window shows after a load, fitted into a picture of this size, as
+// PNG, SVG or PDF: Razmjera is fitted as the window fits it.
+QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike vrsta);
+
 // Paints the picture in its own units: the black ground in the white frame, every line
 // in gray, the reference line, the selected line and its mean line, clipped to the
 // picture. A unit is a pixel of the picture; the painter may scale it.

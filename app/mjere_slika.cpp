@@ -1,0 +1,40 @@
+// plavora-mjere-slika: plavora-mjere with --slika, which plavora-mjere hands its whole
+// run to: the same measurements and output, and the fitted picture of the file drawn as
+// the window draws it, written whole or not at all.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QFile>
+
+#include "cli/argumenti.h"
+#include "cli/mjere.h"
+#include "core/alokator.h"
+#include "core/greske.h"
+#include "core/regionalno.h"
+#include "core/spremanje.h"
+#include "ui/izvoz_slike.h"
+
+namespace {
+
+std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOpcije& opcije) {
+  try {
+    const QString ime = QFile::decodeName(opcije.Slika->c_str());
+    const QByteArray slika =
+        NapraviPrilagodjenuSliku(s, QSize(opcije.SirinaSlike, opcije.VisinaSlike), VrstaSlike(ime));
+    return SpremiCijeliFajl(*opcije.Slika, std::string_view(slika.constData(), static_cast<std::size_t>(slika.size())));
+  } catch (const TGreska& g) {
+    return g.what();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  ZadrziOslobodjenuMemoriju();
+  static char bafer[1 << 16];
+  std::setvbuf(stdout, bafer, _IOFBF, sizeof bafer);
+  const std::vector<std::string> argumenti(argv + 1, argv + argc);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), std::cout, std::cerr, NacrtajSliku);
+}
