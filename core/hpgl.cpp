@@ -139,7 +139,7 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
   bool greska = false;
   bool drugiRed = false;
   try {
-    TUlazniFajl fajl(imeFajla, napredak);
+    TUlazniFajl fajl(imeFajla);  // the lexer asks `napredak`
     TPisacLinija pisac(s);
     const auto procitaj = [&](TLekserHpgl& lekser) {
       if (redovi == TRedoviHpgl::Jedan) lekser.StaniNaCR();
@@ -162,7 +162,7 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
       procitaj(lekser);
       priprema->Dovrsi();
     } else {
-      TLekserHpgl lekser(fajl);
+      TLekserHpgl lekser(fajl, napredak);
       procitaj(lekser);
     }
     if (!drugiRed) pisac.Zavrsi();

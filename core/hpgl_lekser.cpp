@@ -60,8 +60,8 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
 }  // namespace
 
-TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl)
-    : bajtovi_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl) {
+TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl, TNapredak* napredak)
+    : bajtovi_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl), ukupno_(fajl.Velicina()), napredak_(napredak) {
   if (!bajtovi_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   p_ = e_ = bajtovi_.get();
 }
@@ -78,20 +78,39 @@ int TLekserHpgl::Dopuni() {
   if (naCR_) return KrajFajla;
   if (priprema_ != nullptr) {
     blok_ = priprema_->Sljedeci();
-    if (blok_ == nullptr) return KrajFajla;
+    if (blok_ == nullptr) {
+      JaviNapredak(ukupno_);
+      return KrajFajla;
+    }
     p_ = blok_->Pocetak();
     e_ = p_ + blok_->duzina;
     sljedeciNiz_ = 0;
-    if (napredak_ && !napredak_->Nastavi(blok_->od + blok_->duzina, ukupno_)) throw TPrekidUcitavanja{};
+    JaviNapredak(blok_->od);
     if (StajeNaCR(blok_->prviKrajReda)) return KrajFajla;
     return p_ != e_ ? static_cast<unsigned char>(*p_) : KrajFajla;
   }
   if (fajl_ == nullptr) return KrajFajla;
+  odBloka_ += static_cast<std::uint64_t>(e_ - bajtovi_.get());
+  JaviNapredak(odBloka_);
   const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), VelicinaBloka);
   p_ = bajtovi_.get();
   e_ = p_ + procitano;
+  if (procitano == 0) JaviNapredak(ukupno_);
   if (paziNaCR_ && StajeNaCR(PrviKrajReda(p_, procitano))) return KrajFajla;
   return procitano == 0 ? KrajFajla : static_cast<unsigned char>(*p_);
+}
+
+// How far into the file the next byte lies.
+std::uint64_t TLekserHpgl::Polozaj() const {
+  if (blok_ != nullptr) return blok_->od + static_cast<std::uint64_t>(p_ - blok_->Pocetak());
+  return fajl_ != nullptr ? odBloka_ + static_cast<std::uint64_t>(p_ - bajtovi_.get()) : 0;
+}
+
+// Asks napredak_ once the read has come further than it was told.
+void TLekserHpgl::JaviNapredak(std::uint64_t procitano) {
+  if (napredak_ == nullptr || procitano <= javljeno_) return;
+  javljeno_ = procitano;
+  if (!napredak_->Nastavi(procitano, ukupno_)) throw TPrekidUcitavanja{};
 }
 
 // The new bytes' first CR or Ctrl-Z, while a CR is watched for: true when it is the CR.
@@ -124,6 +143,10 @@ void TLekserHpgl::PreskociNiz(const TNizParova& niz) {
 
 TMnemonik TLekserHpgl::SljedecaKomanda() {
   PreskociParametre();
+  if (--komandiDoNapretka_ == 0) {
+    komandiDoNapretka_ = KomandiPoNapretku;
+    JaviNapredak(Polozaj());
+  }
   krajKomande_ = false;
   for (;;) {
     if (pcl_ && p_ != e_) {

@@ -34,9 +34,13 @@ class TLekserHpgl {
  public:
   static constexpr int KrajFajla = -1;
   static constexpr int ETX = 3;  // the label terminator until DT changes it
+  static constexpr unsigned KomandiPoNapretku = 1024;
 
-  explicit TLekserHpgl(TUlazniFajl& fajl);
-  // The blocks as `priprema` hands them over, `napredak` asked after each.
+  // The bytes of `fajl` block by block, or the blocks as `priprema` hands them over.
+  // `napredak` is asked where each block starts, every KomandiPoNapretku commands
+  // within it, and once at the end: a block of many commands, each costing much, is
+  // stopped within a fraction of a second.
+  TLekserHpgl(TUlazniFajl& fajl, TNapredak* napredak);
   TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak);
   explicit TLekserHpgl(std::string_view tekst);
 
@@ -88,6 +92,8 @@ class TLekserHpgl {
 
  private:
   int Dopuni();
+  std::uint64_t Polozaj() const;
+  void JaviNapredak(std::uint64_t procitano);
   bool StajeNaCR(char prviKrajReda);
   bool ProcitajBroj(long double& vrijednost);
   void PreskociNavodnike();
@@ -101,7 +107,10 @@ class TLekserHpgl {
   bool odlazu_ = false;        // runs' vertices are left to the helpers
   std::size_t sljedeciNiz_ = 0;      // the first of its runs not yet behind p_
   std::uint64_t ukupno_ = 0;
+  std::uint64_t odBloka_ = 0;  // of the file's bytes, those before the block at hand
   TNapredak* napredak_ = nullptr;
+  std::uint64_t javljeno_ = 0;      // how far napredak_ was told: each question is further on
+  unsigned komandiDoNapretka_ = KomandiPoNapretku;
   const char* p_ = nullptr;  // next byte
   const char* e_ = nullptr;  // end of the bytes at hand
   bool pcl_ = false;         // between a PCL reset and the return to HP-GL/2

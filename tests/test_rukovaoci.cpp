@@ -77,6 +77,7 @@ class TestRukovaoci : public QObject {
   void PromjenaVelicineTokomUpozorenjaCekaUcitavanje();
   void NeuspjelaVelicinaSlikeCuvaSliku();
   void NapredakSePrikazujePoslijeKasnjenja();
+  void OtkazivanjeBezPomakaTrake();
   void OtkazanoUcitavanje_data();
   void OtkazanoUcitavanje();
 
@@ -235,6 +236,23 @@ void TestRukovaoci::NapredakSePrikazujePoslijeKasnjenja() {
   QCOMPARE(dijalog->value(), 12);
   dijalog->cancel();
   QVERIFY(!napredak.Nastavi(4 << 18, 10 << 20));
+}
+
+// A slow load that stays within one 64 KiB step of the bar, as a small file of costly
+// commands does, still runs the dialog's events: a click on Cancel is seen at the next
+// question after a twentieth of a second, and no sooner.
+void TestRukovaoci::OtkazivanjeBezPomakaTrake() {
+  std::chrono::steady_clock::time_point sada{};
+  TNapredakUcitavanja napredak(forma_.get(), [&] { return sada; });
+  sada += 600ms;
+  QVERIFY(napredak.Nastavi(1000, 100'000));
+  QProgressDialog* dijalog = napredak.Dijalog();
+  QVERIFY(dijalog);
+  QMetaObject::invokeMethod(dijalog, &QProgressDialog::cancel, Qt::QueuedConnection);
+  sada += 10ms;
+  QVERIFY(napredak.Nastavi(2000, 100'000));
+  sada += 50ms;
+  QVERIFY(!napredak.Nastavi(3000, 100'000));
 }
 
 // 200 lines of 400 vertices, about 2 MB: the reader asks between its 256 KiB blocks.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/citac.h"
+#include "core/hpgl_lekser.h"
 #include "core/mjerenje.h"
 #include "core/ucitavanje.h"
 #include "tests/pomocne.h"
@@ -108,6 +110,46 @@ TEST(UcitavanjeHpgl, NapredakJednomDoKraja) {
     EXPECT_GT(napredak.pozivi[i].first, napredak.pozivi[i - 1].first) << i;
   EXPECT_EQ(napredak.pozivi.back(), std::make_pair(sadrzaj.size(), sadrzaj.size()));
 }
+
+// Many commands in one block: the load asks its progress every KomandiPoNapretku
+// commands, not only between blocks, so that Cancel is answered however much each
+// command costs; said stop, it stops there. Read alone and with helpers.
+struct TRedNapretka {
+  const char* ime;
+  int komandi;
+};
+
+class NapredakPoKomandama : public testing::TestWithParam<TRedNapretka> {};
+
+TEST_P(NapredakPoKomandama, PitaSvakihHiljaduKomandi) {
+  constexpr std::string_view Komanda = "PU0,0;";
+  TPrivremeniDirektorij privremeni("plavora-ucitavanje");
+  std::string sadrzaj = "IN;";
+  for (int i = 0; i < GetParam().komandi; ++i) sadrzaj += Komanda;
+  const auto fajl = privremeni.Napisi("komande.hpgl", sadrzaj);
+  const std::uint64_t najveciKorak = TLekserHpgl::KomandiPoNapretku * Komanda.size() + 3;
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  TSnimacNapretka napredak;
+  ASSERT_EQ(UcitajCrtez(s, poruke, fajl, TIzborFormata::Hpgl, &napredak), TFormat::Hpgl);
+  ASSERT_FALSE(napredak.pozivi.empty());
+  EXPECT_LE(napredak.pozivi.front().first, najveciKorak);
+  for (std::size_t i = 1; i < napredak.pozivi.size(); ++i) {
+    EXPECT_GT(napredak.pozivi[i].first, napredak.pozivi[i - 1].first) << i;
+    EXPECT_LE(napredak.pozivi[i].first - napredak.pozivi[i - 1].first, najveciKorak) << i;
+  }
+  EXPECT_EQ(napredak.pozivi.back(), std::make_pair(sadrzaj.size(), sadrzaj.size()));
+
+  TSnimacNapretka stani(3);
+  EXPECT_THROW(UcitajCrtez(s, poruke, fajl, TIzborFormata::Hpgl, &stani), TPrekidUcitavanja);
+  ASSERT_EQ(stani.pozivi.size(), 3u);
+  EXPECT_LE(stani.pozivi.back().first, 3 * najveciKorak);
+  EXPECT_EQ(s.BrojLinija, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NapredakPoKomandama,
+                         testing::Values(TRedNapretka{"jedan_citac", 20'000}, TRedNapretka{"s_pomocnicima", 300'000}),
+                         ImeReda());
 
 // A record file that ends in a failure and holds no HP-GL keeps the warnings its read
 // showed before the failure.

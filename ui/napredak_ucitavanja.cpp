@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include "core/tekstovi.h"
@@ -27,8 +28,9 @@ TNapredakUcitavanja::TNapredakUcitavanja(QWidget* vlasnik, TSat sat)
 TNapredakUcitavanja::~TNapredakUcitavanja() = default;
 
 bool TNapredakUcitavanja::Nastavi(std::uint64_t procitano, std::uint64_t ukupno) {
+  const std::chrono::steady_clock::time_point sada = sat_();
   if (!dijalog_) {
-    if (sat_() - pocetak_ < KasnjenjePrikaza) return true;
+    if (sada - pocetak_ < KasnjenjePrikaza) return true;
     dijalog_ = std::make_unique<QProgressDialog>(Prevedi(tekst::NatpisNapretka),
                                                  Prevedi(tekst::DugmeOtkazivanja), 0,
                                                  UJedinicama(ukupno) + 1, vlasnik_);
@@ -38,8 +40,15 @@ bool TNapredakUcitavanja::Nastavi(std::uint64_t procitano, std::uint64_t ukupno)
     dijalog_->setAutoClose(false);
     dijalog_->setAutoReset(false);
     dijalog_->show();
+    dogadjaji_ = sada;
   }
-  // A modal dialog runs the events here: its repaint, the window's, and Cancel.
+  // A modal dialog runs the events here when its bar moves: its repaint, the window's,
+  // and Cancel; a bar that stays, in a slow part of the file, runs them every
+  // RazmakDogadjaja all the same.
   dijalog_->setValue(UJedinicama(procitano));
+  if (sada - dogadjaji_ >= RazmakDogadjaja) {
+    QCoreApplication::processEvents();
+    dogadjaji_ = sada;
+  }
   return !dijalog_->wasCanceled();
 }

@@ -1,6 +1,7 @@
 // The progress of a load in the window. A load that reads for more than about half a
-// second shows a modal progress dialog with Cancel; from then on every block read lets
-// the window repaint, and Cancel stops the load as a failed one ends (the store empty).
+// second shows a modal progress dialog with Cancel; from then on every question of the
+// reader (between blocks and every so many commands) lets the window repaint, at least
+// every twentieth of a second, and Cancel stops the load.
 // While the dialog runs its events no other handler starts: the window's guard holds
 // them (cuvar_rukovalaca.h) until the load has returned.
 #pragma once
@@ -19,6 +20,7 @@ class TNapredakUcitavanja final : public TNapredak {
  public:
   using TSat = std::function<std::chrono::steady_clock::time_point()>;
   static constexpr std::chrono::milliseconds KasnjenjePrikaza{500};
+  static constexpr std::chrono::milliseconds RazmakDogadjaja{50};
 
   // Counts the time from here, on `sat`.
   explicit TNapredakUcitavanja(QWidget* vlasnik, TSat sat = std::chrono::steady_clock::now);
@@ -33,5 +35,6 @@ class TNapredakUcitavanja final : public TNapredak {
   QWidget* vlasnik_;
   TSat sat_;
   std::chrono::steady_clock::time_point pocetak_;
+  std::chrono::steady_clock::time_point dogadjaji_;  // when the dialog last ran its events
   std::unique_ptr<QProgressDialog> dijalog_;
 };
