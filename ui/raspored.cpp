@@ -119,7 +119,9 @@ int SirinaPoljaZa(const QLineEdit& polje, const QString& tekst) {
   return okvir + 2 * UnutrasnjaMargina + tekstSirina + 1;
 }
 
-QString NajduziBrojLinije() { return QStringLiteral("%1 / %1").arg(MaksLinija); }
+// A drawing of ten million lines or more takes gigabytes: the boxes show seven digits
+// whole, and scroll beyond them.
+QString NajduziBrojLinije() { return QStringLiteral("%1 / %1").arg(9999999); }
 
 QStringList NajduziRezultati(char decimalniZnak) {
   QStringList tekstovi;

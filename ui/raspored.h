@@ -12,8 +12,9 @@ class TGlavniForm;
 
 // The width a box needs to show the text whole, without scrolling it.
 int SirinaPoljaZa(const QLineEdit& polje, const QString& tekst);
-// The longest texts of the line-number boxes and of the result boxes: every digit in
-// every place of the longest fixed and scientific forms the result format writes.
+// The longest texts of the line-number boxes (a position among seven-digit counts)
+// and of the result boxes: every digit in every place of the longest fixed and
+// scientific forms the result format writes.
 QString NajduziBrojLinije();
 QStringList NajduziRezultati(char decimalniZnak);
 
