@@ -100,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An open path as plotting libraries write one: the pen lifted before PM2, so no
         // edge closes it.
         TPrimjerMjera{"EP_samo_spustene_ivice", "IN;PA0,0;PM0;PD1000,0,1000,1000;PU;PM2;EP;", {{2000, 0, 0, 3}}},
+        // A zig-zag as plotting libraries write every open path, in user units of 0.8128
+        // plotter units: four diagonals of 1146.21, and no edge back to the start.
+        TPrimjerMjera{"EP_cik_cak_biblioteke",
+                      "IN;PS10668;IP0,0,8128,8128;SC0,10000,0,10000;PA2399,1263;PM0;PD;"
+                      "PA3030,2525,3662,1263,4293,2525,4924,1263;PU;PM2;EP;PA0,0;",
+                      {{4584.834, 0, 0.001, 5}}},
         TPrimjerMjera{"EP_pero_dolje_zatvara", "IN;PA0,0;PM0;PD1000,0,1000,1000;PM2;EP;",
                       {{2000 + 1414.2136, 500000, 0.001, 4}}},
         // A move pen up stays in the subpolygon: FP fills one ring of four corners, EP
