@@ -134,13 +134,15 @@ bool PrepoznajHpgl(std::string_view t) {
 }  // namespace
 
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                      TNapredak* napredak, TRedoviHpgl redovi) {
+                      TNapredak* napredak, TRedoviHpgl redovi, TOznake* oznake) {
   s.Isprazni();
+  if (oznake) oznake->clear();
   bool greska = false;
   bool drugiRed = false;
   try {
     TUlazniFajl fajl(imeFajla);  // the lexer asks `napredak`
     TPisacLinija pisac(s);
+    pisac.PostaviOznake(oznake);
     const auto procitaj = [&](TLekserHpgl& lekser) {
       if (redovi == TRedoviHpgl::Jedan) lekser.StaniNaCR();
       greska = ProtumaciHpgl(lekser, pisac);
@@ -168,10 +170,12 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
     if (!drugiRed) pisac.Zavrsi();
   } catch (...) {
     s.Isprazni();
+    if (oznake) oznake->clear();
     throw;
   }
   if (drugiRed) {
     s.Isprazni();
+    if (oznake) oznake->clear();
     return false;
   }
   if (greska) {

@@ -5,6 +5,7 @@
 
 #include "core/linije.h"
 #include "core/napredak.h"
+#include "core/oznake.h"
 #include "core/poruke.h"
 
 // What a read of HP-GL makes of the file's CRs: bytes like any other, or, while no
@@ -19,8 +20,11 @@ enum class TRedoviHpgl { BiloKoliko, Jedan };
 // `napredak` leaves the store empty as well and raises TPrekidUcitavanja.
 // With TRedoviHpgl::Jedan the read ends at such a CR, if the file has one, and returns
 // false with the store empty and nothing shown; the rest of the file is read to tell.
+// The plot's labels go to `oznake` when it is given, in the store's plotter units; a
+// read that fails leaves it empty.
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                      TNapredak* napredak = nullptr, TRedoviHpgl redovi = TRedoviHpgl::BiloKoliko);
+                      TNapredak* napredak = nullptr, TRedoviHpgl redovi = TRedoviHpgl::BiloKoliko,
+                      TOznake* oznake = nullptr);
 
 // Whether the file's opening holds HP-GL: its own mnemonics, commas between
 // coordinates, several commands on a text line, or an HP-GL/2 or PCL preamble.

@@ -196,11 +196,18 @@ inline void TPisacLinija::ProsiriStranu(TTackaI t) {
   strane_.back().okvir.Prosiri(t.first, t.second);
 }
 
+void TPisacLinija::DodajOznaku(TOznaka oznaka) {
+  oznake_->push_back(std::move(oznaka));
+  straneOznaka_.push_back(strane_.size() - 1);
+}
+
 void TPisacLinija::Zavrsi() {
   // The helpers have copied every run: lines that moved meanwhile take theirs along.
   s_.DovrsiPremjestanja();
   s_.MaxX = 0;
   s_.MaxY = 0;
+  // Labels belong to a drawing: a plot without lines keeps none.
+  if (s_.BrojLinija == 0 && oznake_) oznake_->clear();
   if (s_.BrojLinija == 0) return;
   ZavrsiLiniju();
   for (const int i : odlozene_) SkiniPreklop(i);
@@ -237,4 +244,16 @@ void TPisacLinija::Zavrsi() {
   });
   s_.MaxX = static_cast<std::int32_t>(sirina);
   s_.MaxY = static_cast<std::int32_t>(visina);
+  // Each label moves with its page; a page left without lines leaves its labels out.
+  if (!oznake_) return;
+  TOznake premjestene;
+  for (std::size_t k = 0; k < oznake_->size(); ++k) {
+    const std::size_t strana = straneOznaka_[k];
+    if (strana >= pomaci.size()) continue;
+    TOznaka o = std::move((*oznake_)[k]);
+    o.X += static_cast<long double>(pomaci[strana].first);
+    o.Y += static_cast<long double>(pomaci[strana].second);
+    premjestene.push_back(std::move(o));
+  }
+  *oznake_ = std::move(premjestene);
 }

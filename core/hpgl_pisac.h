@@ -10,6 +10,7 @@
 #include "core/hpgl_priprema.h"
 #include "core/linije.h"
 #include "core/okvir.h"
+#include "core/oznake.h"
 
 // The points of a run of pen-down moves: broj of them in xs, ys. A run a helper read
 // ahead comes with its extent, and absolute points may be left in `odlozeni` for a helper
@@ -51,6 +52,11 @@ class TPisacLinija {
   void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
   // The next page: what follows is drawn beside what came before.
   void NovaStrana();
+  // Labels go to `oznake`, on the page being drawn, moved with it by Zavrsi; without
+  // them (nullptr, the default) the plot's labels are passed over.
+  void PostaviOznake(TOznake* oznake) { oznake_ = oznake; }
+  bool PrimaOznake() const { return oznake_ != nullptr; }
+  void DodajOznaku(TOznaka oznaka);
   // Lays the pages side by side, bottoms aligned, and shifts the drawing so that its
   // smallest x and y become 0; sets MaxX and MaxY. A drawing wider or taller than
   // 32 bits is "Range check error".
@@ -79,4 +85,6 @@ class TPisacLinija {
   std::vector<int> odlozene_;  // finished lines whose overcut is looked for once helpers are done
   std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
+  TOznake* oznake_ = nullptr;
+  std::vector<std::size_t> straneOznaka_;  // the page of each label, an index of strane_
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,10 @@
 // - XT and YT draw their tick as a line of its own, up or down, in polygon mode not;
 //   TL's lengths are percentages of P2 - P1 (signed: towards P2 is up and right),
 //   0.5 both ways after IN and DF.
+// - Labels (LB, and PB of what BL stored) are only kept when the writer takes them:
+//   their text at the pen, in the direction DI or DR gives (DR and SR as percentages of
+//   P2 - P1), SI's size in cm or SR's; before any, 0.1879 cm wide and 0.269 cm high.
+//   The pen stays where the label began.
 // - What EP and FP leave in the store: once the buffer has been filled, each
 //   subpolygon is one closed line, however often it is filled and edged; edged only,
 //   its pen-down edges are lines, each as far as the edges join (a move pen up that
@@ -45,6 +50,11 @@ enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
 
 // The length of XT's and YT's ticks each way, in percent of P2 - P1.
 constexpr long double PodrazumijevanaCrtica = 0.5L;
+
+// A label's character before SI or SR, in cm; plotter units a cm.
+constexpr long double PodrazumijevanaSirinaZnaka = 0.1879L;
+constexpr long double PodrazumijevanaVisinaZnaka = 0.269L;
+constexpr long double JedinicaPoCm = 400.0L;
 
 // What EP and FP ask of the polygon buffer, in order: a fill stores more than an edge.
 enum class TIscrtavanje { Nista, Obrub, Ispuna };
@@ -87,6 +97,13 @@ struct TPloter {
   TIscrtavanje trazeno = TIscrtavanje::Nista;
   TIscrtavanje spremljeno = TIscrtavanje::Nista;
   int terminator = TLekserHpgl::ETX;
+  // Labels: the direction (run, rise), relative to P2 - P1 with DR; the size in cm with
+  // SI, in percent of P2 - P1 with SR; what BL stored for PB.
+  long double smjerX = 1, smjerY = 0;
+  bool smjerRelativan = false;
+  long double sirinaZnaka = PodrazumijevanaSirinaZnaka, visinaZnaka = PodrazumijevanaVisinaZnaka;
+  bool velicinaRelativna = false;
+  std::string baferNatpisa;
 };
 
 using TKomanda = void (*)(TPloter&);
@@ -150,7 +167,18 @@ void KomandaPM(TPloter& p);
 void ZatraziPoligon(TPloter& p, TIscrtavanje kako);
 void KomandaEP(TPloter& p);
 void KomandaFP(TPloter& p);
+void PostaviNatpise(TPloter& p);
+std::string ProcitajNatpis(TPloter& p);
+void Natpis(TPloter& p, std::string tekst);
 void KomandaLB(TPloter& p);
+void KomandaBL(TPloter& p);
+void KomandaPB(TPloter& p);
+void PostaviSmjer(TPloter& p, bool relativno);
+void KomandaDI(TPloter& p);
+void KomandaDR(TPloter& p);
+void PostaviVelicinu(TPloter& p, bool relativno);
+void KomandaSI(TPloter& p);
+void KomandaSR(TPloter& p);
 void KomandaDT(TPloter& p);
 void KomandaSM(TPloter& p);
 void KomandaCO(TPloter& p);
@@ -491,6 +519,7 @@ void KomandaIN(TPloter& p) {
   p.crticaGore = p.crticaDolje = PodrazumijevanaCrtica;
   IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
+  PostaviNatpise(p);
   Preracunaj(p);
 }
 
@@ -503,6 +532,7 @@ void KomandaDF(TPloter& p) {
   p.crticaGore = p.crticaDolje = PodrazumijevanaCrtica;
   IsprazniBafer(p);
   p.terminator = TLekserHpgl::ETX;
+  PostaviNatpise(p);
   Preracunaj(p);
 }
 
@@ -912,7 +942,83 @@ void ZatraziPoligon(TPloter& p, TIscrtavanje kako) {
 void KomandaEP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Obrub); }
 void KomandaFP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Ispuna); }
 
-void KomandaLB(TPloter& p) { p.lekser.PreskociTekst(p.terminator); }
+// IN and DF: labels run along x at the first size.
+void PostaviNatpise(TPloter& p) {
+  p.smjerX = 1;
+  p.smjerY = 0;
+  p.smjerRelativan = false;
+  p.sirinaZnaka = PodrazumijevanaSirinaZnaka;
+  p.visinaZnaka = PodrazumijevanaVisinaZnaka;
+  p.velicinaRelativna = false;
+}
+
+// The label's bytes up to its terminator (taken) or the file's end.
+std::string ProcitajNatpis(TPloter& p) {
+  std::string tekst;
+  for (int c = p.lekser.Vidi(); c != TLekserHpgl::KrajFajla; c = p.lekser.Vidi()) {
+    p.lekser.Uzmi();
+    if (c == p.terminator) break;
+    tekst.push_back(static_cast<char>(c));
+  }
+  p.lekser.ZavrsiKomandu();
+  return tekst;
+}
+
+// A label at the pen, on the paper as RO turns it.
+void Natpis(TPloter& p, std::string tekst) {
+  if (tekst.empty()) return;
+  const TTacka raspon = {p.P2.x - p.P1.x, p.P2.y - p.P1.y};
+  const TTacka smjer = p.smjerRelativan ? TTacka{p.smjerX * raspon.x, p.smjerY * raspon.y} : TTacka{p.smjerX, p.smjerY};
+  const long double sirina = p.velicinaRelativna ? p.sirinaZnaka / 100 * raspon.x : p.sirinaZnaka * JedinicaPoCm;
+  const long double visina = p.velicinaRelativna ? p.visinaZnaka / 100 * raspon.y : p.visinaZnaka * JedinicaPoCm;
+  const TTacka mjesto = NaPapir(p, p.pozicija);
+  const long double ugao = std::atan2(smjer.y, smjer.x) + p.rotacija * std::numbers::pi_v<long double> / 180;
+  p.pisac.DodajOznaku({std::move(tekst), mjesto.x, mjesto.y, ugao, visina, sirina});
+}
+
+void KomandaLB(TPloter& p) {
+  if (!p.pisac.PrimaOznake()) return p.lekser.PreskociTekst(p.terminator);
+  Natpis(p, ProcitajNatpis(p));
+}
+
+// BL stores a label for PB, which writes it.
+void KomandaBL(TPloter& p) {
+  if (!p.pisac.PrimaOznake()) return p.lekser.PreskociTekst(p.terminator);
+  p.baferNatpisa = ProcitajNatpis(p);
+}
+
+void KomandaPB(TPloter& p) {
+  p.lekser.PreskociParametre();
+  if (p.pisac.PrimaOznake()) Natpis(p, p.baferNatpisa);
+}
+
+// DI and DR run, rise: the labels' direction; without values, along x.
+void PostaviSmjer(TPloter& p, bool relativno) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0 || n == 1 || (n == 2 && v[0] == 0 && v[1] == 0)) return;  // no direction: as it was
+  p.smjerX = n == 2 ? v[0] : 1;
+  p.smjerY = n == 2 ? v[1] : 0;
+  p.smjerRelativan = relativno;
+}
+
+void KomandaDI(TPloter& p) { PostaviSmjer(p, false); }
+void KomandaDR(TPloter& p) { PostaviSmjer(p, true); }
+
+// SI width, height in cm and SR in percent of P2 - P1: the labels' size; SI without
+// values the first size, SR without values 0.75 and 1.5 percent.
+void PostaviVelicinu(TPloter& p, bool relativno) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0 || n == 1) return;  // half a size: as it was
+  constexpr long double SirinaSR = 0.75L, VisinaSR = 1.5L;
+  p.sirinaZnaka = n == 2 ? v[0] : relativno ? SirinaSR : PodrazumijevanaSirinaZnaka;
+  p.visinaZnaka = n == 2 ? v[1] : relativno ? VisinaSR : PodrazumijevanaVisinaZnaka;
+  p.velicinaRelativna = relativno;
+}
+
+void KomandaSI(TPloter& p) { PostaviVelicinu(p, false); }
+void KomandaSR(TPloter& p) { PostaviVelicinu(p, true); }
 
 // DT t[,mode]: the character right after DT ends labels from now on; "DT;" gives ETX back.
 void KomandaDT(TPloter& p) {
@@ -975,15 +1081,15 @@ constexpr TUnos Unosi[] = {
     {"SC", KomandaSC}, {"RO", KomandaRO}, {"CI", KomandaCI}, {"AA", KomandaAA}, {"AR", KomandaAR},
     {"AT", KomandaAT}, {"RT", KomandaRT}, {"BZ", KomandaBZ}, {"BR", KomandaBR}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
     {"RR", KomandaER}, {"EW", KomandaEW}, {"WG", KomandaEW}, {"PM", KomandaPM}, {"EP", KomandaEP},
-    {"FP", KomandaFP}, {"LB", KomandaLB}, {"BL", KomandaLB}, {"WD", KomandaLB}, {"DT", KomandaDT},
+    {"FP", KomandaFP}, {"LB", KomandaLB}, {"BL", KomandaBL}, {"WD", KomandaLB}, {"DT", KomandaDT},
     {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
     {"LT", BezUcinka}, {"PW", BezUcinka}, {"PC", BezUcinka}, {"NP", BezUcinka}, {"FT", BezUcinka},
     {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", KomandaCT}, {"WU", BezUcinka}, {"SV", BezUcinka},
     {"TR", BezUcinka}, {"MC", BezUcinka}, {"CR", BezUcinka}, {"UL", BezUcinka}, {"RF", BezUcinka},
-    {"AC", BezUcinka}, {"SI", BezUcinka}, {"SR", BezUcinka}, {"SL", BezUcinka}, {"DI", BezUcinka},
-    {"DR", BezUcinka}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
+    {"AC", BezUcinka}, {"SI", KomandaSI}, {"SR", KomandaSR}, {"SL", BezUcinka}, {"DI", KomandaDI},
+    {"DR", KomandaDR}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
     {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", BezUcinka}, {"CP", BezUcinka}, {"ES", BezUcinka},
-    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", BezUcinka}, {"BP", BezUcinka}, {"PS", KomandaPS},
+    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", KomandaPB}, {"BP", BezUcinka}, {"PS", KomandaPS},
     {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
     {"TL", KomandaTL}, {"XT", KomandaXT}, {"YT", KomandaYT}, {"UC", BezUcinka}, {"DL", BezUcinka},
     {"EC", BezUcinka}, {"OP", BezUcinka}, {"OW", BezUcinka}, {"OI", BezUcinka}, {"OS", BezUcinka},

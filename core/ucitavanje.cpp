@@ -46,11 +46,11 @@ class TZadrzanePoruke final : public TPoruke {
 // with the store empty, once such a CR comes or the file fails: then the two readers
 // are asked in turn, which tells the same failure.
 bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
-                            TNapredak* napredak) {
+                            TNapredak* napredak, TOznake* oznake) {
   TZadrzanePoruke zadrzane;
   try {
     if (PrviRedJeZapis(ime) || !SadrziHpgl(ime)) return false;
-    if (!ProcitajHpglFajl(s, zadrzane, ime, napredak, TRedoviHpgl::Jedan)) return false;
+    if (!ProcitajHpglFajl(s, zadrzane, ime, napredak, TRedoviHpgl::Jedan, oznake)) return false;
   } catch (const TPrekidUcitavanja&) {
     throw;  // the user stopped the load
   } catch (...) {
@@ -63,8 +63,8 @@ bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const std::filesyste
 // The record rules first; HP-GL when they found nothing good and the file holds it.
 // When the record rules stand, their messages are shown, also those before a failure.
 TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
-                         TNapredak* napredak) {
-  if (ProcitajHpglJednogReda(s, poruke, ime, napredak)) return TFormat::Hpgl;
+                         TNapredak* napredak, TOznake* oznake) {
+  if (ProcitajHpglJednogReda(s, poruke, ime, napredak, oznake)) return TFormat::Hpgl;
   TZadrzanePoruke zadrzane;
   std::exception_ptr greskaOpsega;
   try {
@@ -83,7 +83,7 @@ TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::
   }
   const bool zapisiStoje = !greskaOpsega && s.BrojLinija > 0 && !zadrzane.GreskaCitanja();
   if (!zapisiStoje && SadrziHpgl(ime)) {
-    ProcitajHpglFajl(s, poruke, ime, napredak);
+    ProcitajHpglFajl(s, poruke, ime, napredak, TRedoviHpgl::BiloKoliko, oznake);
     return TFormat::Hpgl;
   }
   zadrzane.Prenesi(poruke);
@@ -92,18 +92,18 @@ TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::
 }
 
 TFormat Procitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
-                 TIzborFormata izbor, TNapredak* napredak) {
+                 TIzborFormata izbor, TNapredak* napredak, TOznake* oznake) {
   switch (izbor) {
     case TIzborFormata::Plt:
       ProcitajPltFajl(s, poruke, ime, napredak);
       return TFormat::Plt;
     case TIzborFormata::Hpgl:
-      ProcitajHpglFajl(s, poruke, ime, napredak);
+      ProcitajHpglFajl(s, poruke, ime, napredak, TRedoviHpgl::BiloKoliko, oznake);
       return TFormat::Hpgl;
     case TIzborFormata::Auto:
       break;
   }
-  return ProcitajPoIzboru(s, poruke, ime, napredak);
+  return ProcitajPoIzboru(s, poruke, ime, napredak, oznake);
 }
 
 void IzaberiPrvuLiniju(TSkladiste& s) {
@@ -114,10 +114,11 @@ void IzaberiPrvuLiniju(TSkladiste& s) {
 }  // namespace
 
 TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                    TIzborFormata izbor, TNapredak* napredak) {
+                    TIzborFormata izbor, TNapredak* napredak, TOznake* oznake) {
   TFormat format{};
+  if (oznake) oznake->clear();
   try {
-    format = Procitaj(s, poruke, imeFajla, izbor, napredak);
+    format = Procitaj(s, poruke, imeFajla, izbor, napredak, oznake);
     IzmjeriLinije(s);
   } catch (...) {
     // A failed or stopped load selects line 1 as well: the window then shows the empty store.

@@ -7,6 +7,7 @@
 
 #include "core/linije.h"
 #include "core/napredak.h"
+#include "core/oznake.h"
 #include "core/poruke.h"
 
 // The rules a file was read by.
@@ -25,5 +26,7 @@ enum class TIzborFormata { Auto, Plt, Hpgl };
 // HP-GL. The messages of the rules not taken are never shown. Returns the rules the
 // file was read by; failures pass to the caller as the readers raise them. `napredak`,
 // when given, is asked between blocks and may stop the load.
+// An HP-GL plot's labels go to `oznake` when it is given; any other read leaves it empty.
 TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
-                    TIzborFormata izbor = TIzborFormata::Auto, TNapredak* napredak = nullptr);
+                    TIzborFormata izbor = TIzborFormata::Auto, TNapredak* napredak = nullptr,
+                    TOznake* oznake = nullptr);
