@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
@@ -39,6 +41,7 @@ class TestIzvoz : public QObject {
   void SlikaSeSprema();
   void NeuspjeloSpremanjeUOkviru();
   void F1OtvaraPomoc();
+  void NatpisiSeVideINeMjere();
   void KomandaCrtaPrilagodjenuSliku_data();
   void KomandaCrtaPrilagodjenuSliku();
 
@@ -151,6 +154,40 @@ void TestIzvoz::F1OtvaraPomoc() {
   pomoc->close();
   QTest::mouseClick(forma_->Button5, Qt::LeftButton);
   QVERIFY(pomoc->isVisible());
+}
+
+// An HP-GL plot's label is drawn where the plotter writes it, in a colour of its own,
+// and is no line; hidden, the picture is that of the plot without it, pixel for pixel.
+void TestIzvoz::NatpisiSeVideINeMjere() {
+  const auto ucitaj = [&](const QString& ime, const QByteArray& plot) {
+    QFile fajl(dir_->filePath(ime));
+    QVERIFY(fajl.open(QIODevice::WriteOnly));
+    fajl.write(plot);
+    fajl.close();
+    birac_.Ime = fajl.fileName();
+    QTest::mouseClick(forma_->Button1, Qt::LeftButton);
+  };
+  const QByteArray crtez = "IN;SP1;PU0,0;PD6000,0,6000,1000,0,1000,0,0;";
+  ucitaj(QStringLiteral("bez.hpgl"), crtez);
+  QVERIFY(!forma_->CheckBox2->isEnabled());
+  const std::vector<std::uint32_t> bezNatpisa(forma_->Image1->Platno().Pikseli().begin(),
+                                               forma_->Image1->Platno().Pikseli().end());
+  ucitaj(QStringLiteral("sa.hpgl"), crtez + "PU1000,300;SI1,1;LBNatpis\x03;");
+  QCOMPARE(skladiste_->BrojLinija, 1);
+  QCOMPARE(forma_->Oznake().size(), std::size_t{1});
+  QVERIFY(forma_->CheckBox2->isEnabled() && forma_->CheckBox2->isChecked());
+  const TPlatno& platno = forma_->Image1->Platno();
+  int natpisa = 0;
+  for (const std::uint32_t piksel : platno.Pikseli())
+    if (const TColor boja = UBoju(piksel); boja != clBlack && boja != clWhite && boja != clGray && boja != clLime)
+      ++natpisa;
+  QVERIFY2(natpisa > 50, qPrintable(QString::number(natpisa)));
+  forma_->CheckBox2->setChecked(false);
+  QVERIFY(std::equal(bezNatpisa.begin(), bezNatpisa.end(), platno.Pikseli().begin(), platno.Pikseli().end()));
+  // A record file has no labels.
+  ucitaj(QStringLiteral("zapisi.plt"), "PU0 0;\r\nPD100 0;\r\n");
+  QVERIFY(forma_->Oznake().empty());
+  QVERIFY(!forma_->CheckBox2->isEnabled());
 }
 
 void TestIzvoz::KomandaCrtaPrilagodjenuSliku_data() {

@@ -28,6 +28,7 @@
 
 #include "core/ucitavanje.h"
 #include "ui/glifovi.h"
+#include "ui/izvoz_slike.h"
 #include "ui/ime_fajla.h"
 #include "core/greske.h"
 #include "core/mjerilo.h"
@@ -201,6 +202,10 @@ void TGlavniForm::NapraviKontrole() {
   Edit5 = NapraviPolje(this, 260, 48, 121, true);
   Edit6 = NapraviPolje(this, 503, 48, 121, true);
   CheckBox1 = Postavi(new QCheckBox(Prevedi(tekst::NatpisSrednje), this), 395, 52, 107, 17);
+  CheckBox2 = Postavi(new QCheckBox(Prevedi(tekst::NatpisOznaka), this), 395, 52, 80, 17);
+  CheckBox2->setChecked(true);
+  CheckBox2->setToolTip(Prevedi(tekst::SavjetOznaka));
+  CheckBox2->setEnabled(false);
   Label6 = NapraviNatpis(this, tekst::NatpisMjerila, 500, 0);
   Edit7 = NapraviPolje(this, 500, 19, 81, false);
   Edit7->setToolTip(Prevedi(tekst::SavjetMjerila));
@@ -236,7 +241,7 @@ void TGlavniForm::NapraviKontrole() {
   Button4->menu()->setToolTipsVisible(true);
   Button4->setEnabled(false);
 
-  QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, CheckBox1};
+  QWidget* redoslijed[] = {Button1, Edit1, Button2, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, CheckBox1, CheckBox2};
   for (QWidget* dugme : std::initializer_list<QWidget*>{Button6, Button5}) dugme->setFocusPolicy(Qt::NoFocus);
   for (std::size_t i = 1; i < std::size(redoslijed); ++i) setTabOrder(redoslijed[i - 1], redoslijed[i]);
 
@@ -247,7 +252,7 @@ void TGlavniForm::NapraviKontrole() {
   }
   // Holding a step button steps on.
   for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
-  for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1, Edit1, Edit2})
+  for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1, CheckBox2, Edit1, Edit2})
     kontrola->installEventFilter(this);
   obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija.data(),
                                             static_cast<qsizetype>(tekst::HpglBezLinija.size())),
@@ -292,6 +297,7 @@ void TGlavniForm::PoveziDogadjaje() {
   connect(Edit3, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit3Change));
   connect(Edit7, &QLineEdit::textChanged, this, rukovalac(&TGlavniForm::Edit7Change));
   connect(CheckBox1, &QCheckBox::toggled, this, rukovalac(&TGlavniForm::CheckBox1Click));
+  connect(CheckBox2, &QCheckBox::toggled, this, rukovalac(&TGlavniForm::CheckBox2Click));
   connect(Button3, &QPushButton::toggled, this, rukovalac(&TGlavniForm::Button3Click));
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, Button3,
           &QPushButton::toggle);
@@ -413,7 +419,13 @@ void TGlavniForm::NacrtajLinije() {
   else
     pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
+  NacrtajOznakeSlike();
   OsvjeziStatus();
+}
+
+// Over the lines, while the box is ticked; a record file has none.
+void TGlavniForm::NacrtajOznakeSlike() {
+  if (CheckBox2->isChecked()) NacrtajOznake(Image1->Platno(), oznake_, Preslikavanje());
 }
 
 // A zoomed view stays zoomed: the fit only sets the scale it is measured from.
@@ -422,6 +434,7 @@ void TGlavniForm::NacrtajSliku() {
   crtez_.NacrtajSliku(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   if (!pogled_.Prilagodjen()) pogled_.Nacrtaj(Image1->Platno(), skladiste_, CheckBox1->isChecked());
   OznaciTacku(Image1->Platno(), skladiste_, Preslikavanje());
+  NacrtajOznakeSlike();
   OsvjeziStatus();
 }
 
@@ -589,6 +602,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   // goes on to show that empty store, so that no drawing, index or result of the
   // previous file stays on screen.
   TSkladiste nova;
+  TOznake noveOznake;
   nova.RefDuzina = skladiste_.RefDuzina;
   nova.Mjerilo = skladiste_.Mjerilo;
   std::optional<TPrikazaniFajl> procitan;
@@ -597,7 +611,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
       TNapredakUcitavanja napredak(this, SatNapretka);
       const TFormat format =
           UcitajCrtez(nova, *poruke_, std::filesystem::path(BajtoviImena(ime).toStdString()),
-                      TIzborFormata::Auto, &napredak);
+                      TIzborFormata::Auto, &napredak, &noveOznake);
       procitan = TPrikazaniFajl{ime, format};
     }, true);
   } catch (const TPrekidUcitavanja&) {
@@ -605,6 +619,8 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   }
   Tabela1->Odvoji();
   skladiste_ = std::move(nova);
+  oznake_ = std::move(noveOznake);
+  CheckBox2->setEnabled(!oznake_.empty());
   biranje_.reset();
   indeks_.reset();
   prikazaniFajl_ = procitan;
@@ -651,6 +667,8 @@ void TGlavniForm::SpeedButton3Click() { IzaberiReferentnu(skladiste_.ReferentnaL
 void TGlavniForm::SpeedButton4Click() { IzaberiReferentnu(skladiste_.ReferentnaLinija + 1); }
 
 void TGlavniForm::CheckBox1Click() { NacrtajLinije(); }
+
+void TGlavniForm::CheckBox2Click() { NacrtajLinije(); }
 
 // The picture makes room for the table, or takes the whole width again, and is fitted
 // to its new size.

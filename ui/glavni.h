@@ -29,6 +29,7 @@
 #include "ui/cuvar_rukovalaca.h"
 #include "core/indeks_duzi.h"
 #include "core/linije.h"
+#include "core/oznake.h"
 #include "ui/napredak_ucitavanja.h"
 #include "ui/naslov.h"
 #include "ui/pamcenje.h"
@@ -83,6 +84,10 @@ class TGlavniForm : public QWidget {
   // are millimetres of the real object.
   QLabel* Label6;
   QLineEdit* Edit7;
+  // The labels of an HP-GL plot, shown (ticked) or hidden; they are never measured.
+  QCheckBox* CheckBox2;
+  void CheckBox2Click();
+  const TOznake& Oznake() const { return oznake_; }
   // The results table of every line beside the picture, shown and hidden by Button3
   // and Ctrl+T.
   QPushButton* Button3;
@@ -239,6 +244,8 @@ class TGlavniForm : public QWidget {
     std::vector<int> Linije;
   };
   std::optional<TBiranjeNaMjestu> biranje_;
+  TOznake oznake_;  // of the plot shown
+  void NacrtajOznakeSlike();
   // The segments of the drawing shown, made at its first pick.
   std::optional<TIndeksDuzi> indeks_;
 };

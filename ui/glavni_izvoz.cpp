@@ -18,7 +18,8 @@
 
 TSadrzajSlike TGlavniForm::SadrzajSlike() const {
   const TPlatno& platno = Image1->Platno();
-  return {skladiste_, Preslikavanje(), QSize(platno.Width(), platno.Height()), CheckBox1->isChecked()};
+  return {skladiste_, Preslikavanje(), QSize(platno.Width(), platno.Height()), CheckBox1->isChecked(),
+          CheckBox2->isChecked() ? &oznake_ : nullptr};
 }
 
 // The fitted or zoomed picture: as PNG its own pixels, as SVG or PDF the same drawing

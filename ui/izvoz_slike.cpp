@@ -2,7 +2,12 @@
 
 #include <functional>
 
+#include <cmath>
+#include <numbers>
+
 #include <QBuffer>
+#include <QFont>
+#include <QStringList>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -40,6 +45,17 @@ void NacrtajSrednju(QPainter& slikar, const TPreslikavanje& p, const TLinija& l)
   NacrtajPoliliniju(slikar, p, l.SrX.Podaci(), l.SrY.Podaci(), BrojTacakaSrednje, clRed);
 }
 
+// A label's bytes as text: printable characters, lines apart at a line feed.
+QStringList RedoviOznake(const std::string& tekst) {
+  QString redovi;
+  for (const char c : tekst) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u == '\n') redovi.append(u'\n');
+    else if (u >= ' ' && u != 0x7F) redovi.append(QChar(u));  // Latin-1, as the plotters' own sets
+  }
+  return redovi.split(u'\n');
+}
+
 QByteArray UBajtove(const std::function<void(QBuffer&)>& pisi) {
   QByteArray bajtovi;
   QBuffer bafer(&bajtovi);
@@ -62,6 +78,42 @@ QByteArray NapraviPng(const TPlatno& platno) {
   return UBajtove([&](QBuffer& bafer) { slika.save(&bafer, "PNG"); });
 }
 
+void NacrtajOznake(QPainter& slikar, const TOznake& oznake, const TPreslikavanje& p) {
+  // A quiet blue-gray that no line colour is.
+  static const QColor BojaOznaka(0x60, 0x78, 0x90);
+  // A capital letter is about seven tenths of the font's pixel size.
+  constexpr double VisinaVelikogSlova = 0.7;
+  constexpr double NajmanjaVelicina = 2.0;     // smaller cannot be read
+  constexpr double NajvecaVelicina = 4000.0;   // far zoomed in, a label fills the picture
+  slikar.save();
+  slikar.setPen(BojaOznaka);
+  slikar.setRenderHint(QPainter::TextAntialiasing);
+  for (const TOznaka& o : oznake) {
+    const double velicina = static_cast<double>(std::fabs(o.Visina) * p.S) / VisinaVelikogSlova;
+    if (!(velicina >= NajmanjaVelicina) || velicina > NajvecaVelicina) continue;
+    QFont pismo = slikar.font();
+    pismo.setBold(false);
+    pismo.setPixelSize(static_cast<int>(std::lround(velicina)));
+    slikar.setFont(pismo);
+    slikar.save();
+    slikar.translate(static_cast<double>(p.X(o.X)), static_cast<double>(p.Y(o.Y)));
+    slikar.rotate(-static_cast<double>(o.Ugao) * 180.0 / std::numbers::pi);
+    const QStringList redovi = RedoviOznake(o.Tekst);
+    const double razmak = static_cast<double>(std::fabs(o.Visina) * p.S) * 2.0;  // a plotter's line feed
+    for (qsizetype r = 0; r < redovi.size(); ++r) slikar.drawText(QPointF(0, static_cast<double>(r) * razmak), redovi[r]);
+    slikar.restore();
+  }
+  slikar.restore();
+}
+
+void NacrtajOznake(TPlatno& platno, const TOznake& oznake, const TPreslikavanje& p) {
+  if (oznake.empty() || platno.Width() <= 0 || platno.Height() <= 0) return;
+  QImage slika(reinterpret_cast<uchar*>(platno.Pikseli().data()), platno.Width(), platno.Height(),
+               static_cast<qsizetype>(platno.Width()) * 4, QImage::Format_RGB32);
+  QPainter slikar(&slika);
+  NacrtajOznake(slikar, oznake, p);
+}
+
 void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj) {
   const TSkladiste& s = sadrzaj.Skladiste;
   const TPreslikavanje& p = sadrzaj.Preslikavanje;
@@ -79,6 +131,7 @@ void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj) {
     NacrtajLiniju(slikar, p, l, s.IzabranaLinija == s.ReferentnaLinija ? clLime : clYellow);
     if (srednja) NacrtajSrednju(slikar, p, l);
   }
+  if (sadrzaj.Oznake) NacrtajOznake(slikar, *sadrzaj.Oznake, p);
   slikar.setClipping(false);
   slikar.setPen(QPen(Qt::white, 1.0));
   slikar.setBrush(Qt::NoBrush);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/linije.h"
+#include "core/oznake.h"
 #include "ui/platno.h"
 #include "ui/pogled.h"
 
@@ -20,6 +21,7 @@ struct TSadrzajSlike {
   TPreslikavanje Preslikavanje;
   QSize Velicina;
   bool SrednjaLinija = false;
+  const TOznake* Oznake = nullptr;  // the plot's labels to show, if any
 };
 
 enum class TVrstaSlike { Png, Svg, Pdf };
@@ -35,6 +37,11 @@ QByteArray NapraviPdf(const TSadrzajSlike& sadrzaj);
 // The picture the window shows after a load, fitted into a picture of this size, as
 // PNG, SVG or PDF: Razmjera is fitted as the window fits it.
 QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike vrsta);
+
+// The labels in their quiet colour where the plotter writes them, in Qt's own font,
+// over what is drawn: on a painter in the picture's units, or on the canvas itself.
+void NacrtajOznake(QPainter& slikar, const TOznake& oznake, const TPreslikavanje& p);
+void NacrtajOznake(TPlatno& platno, const TOznake& oznake, const TPreslikavanje& p);
 
 // Paints the picture in its own units: the black ground in the white frame, every line
 // in gray, the reference line, the selected line and its mean line, clipped to the

@@ -161,6 +161,7 @@ QSize RasporediTraku(TGlavniForm& f, char decimalniZnak) {
   const TRed donji{8, 8, {
       {0, {Natpis(f.Label4, 0, 52), {f.Edit4, odLabel4, 48, sirinaRezultata, 24}}},
       {9, {Natpis(f.Label5, 0, 52), {f.Edit5, odLabel5, 48, sirinaRezultata, 24}}},
+      {9, {{f.CheckBox2, 0, 52, f.CheckBox2->sizeHint().width(), 17}}},
       {14, {{f.CheckBox1, 0, 52, sirinaSrednje, 17}, {f.Edit6, sirinaSrednje + 1, 48, sirinaRezultata, 24}}},
   }};
   PostaviRed(gornji, f.width());

@@ -13,6 +13,9 @@ inline constexpr char NatpisDuzineReference[] = QT_TRANSLATE_NOOP("tekst", "Duzi
 inline constexpr char NatpisDuzine[] = QT_TRANSLATE_NOOP("tekst", "Duzina:");
 inline constexpr char NatpisPovrsine[] = QT_TRANSLATE_NOOP("tekst", "Povrsina:");
 inline constexpr char NatpisSrednje[] = QT_TRANSLATE_NOOP("tekst", "Srednja linija:");
+inline constexpr char NatpisOznaka[] = QT_TRANSLATE_NOOP("tekst", "Natpisi");
+inline constexpr char SavjetOznaka[] =
+    QT_TRANSLATE_NOOP("tekst", "Natpisi crteza (LB), kako ih ploter pise; ne mjere se.");
 inline constexpr char NatpisMjerila[] = QT_TRANSLATE_NOOP("tekst", "Mjerilo 1:");
 // The captions of the results while they are millimetres of the plot's scale.
 inline constexpr char NatpisDuzineMm[] = QT_TRANSLATE_NOOP("tekst", "Duzina (mm):");

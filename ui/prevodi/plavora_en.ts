@@ -367,5 +367,13 @@
         <source>&amp;Jezik (od sljedeceg pokretanja):</source>
         <translation>&amp;Language (from the next start):</translation>
     </message>
+    <message>
+        <source>Natpisi</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Natpisi crteza (LB), kako ih ploter pise; ne mjere se.</source>
+        <translation>The plot's labels (LB), as the plotter writes them; they are not measured.</translation>
+    </message>
 </context>
 </TS>
