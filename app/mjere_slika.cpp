@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include "cli/argumenti.h"
 #include "cli/mjere.h"
@@ -18,11 +19,11 @@
 
 namespace {
 
-std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOpcije& opcije) {
+std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOznake& oznake, const TOpcije& opcije) {
   try {
     const QString ime = QFile::decodeName(opcije.Slika->c_str());
     const QByteArray slika =
-        NapraviPrilagodjenuSliku(s, QSize(opcije.SirinaSlike, opcije.VisinaSlike), VrstaSlike(ime));
+        NapraviPrilagodjenuSliku(s, oznake, QSize(opcije.SirinaSlike, opcije.VisinaSlike), VrstaSlike(ime));
     return SpremiCijeliFajl(*opcije.Slika, std::string_view(slika.constData(), static_cast<std::size_t>(slika.size())));
   } catch (const TGreska& g) {
     return g.what();
@@ -36,5 +37,16 @@ int main(int argc, char* argv[]) {
   static char bafer[1 << 16];
   std::setvbuf(stdout, bafer, _IOFBF, sizeof bafer);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);
+  // The labels' font needs the toolkit, on no display: its own options are not the
+  // command's, so it gets none of them.
+  static char platforma[] = "-platform";
+  static char bezEkrana[] = "offscreen";
+  char* argvAlata[] = {argv[0], platforma, bezEkrana, nullptr};
+  int argcAlata = 3;
+  // Standard error is the command's: the toolkit's notes about its setting go unsaid.
+  qInstallMessageHandler([](QtMsgType vrsta, const QMessageLogContext&, const QString& poruka) {
+    if (vrsta == QtCriticalMsg || vrsta == QtFatalMsg) std::cerr << poruka.toStdString() << '\n';
+  });
+  const QGuiApplication alat(argcAlata, argvAlata);
   return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), std::cout, std::cerr, NacrtajSliku);
 }

@@ -65,8 +65,10 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     TPorukeKomande poruke(greske, fajl);
     std::optional<TStandardniUlaz> ulaz;
     if (fajl == ImeStandardnogUlaza) ulaz.emplace(STDIN_FILENO);
+    // Only a picture shows the plot's labels.
+    TOznake oznake;
     const TFormat format = UcitajCrtez(s, poruke, ulaz ? ulaz->Put() : std::filesystem::path(fajl),
-                                       opcije.Format);
+                                       opcije.Format, nullptr, opcije.Slika ? &oznake : nullptr);
 
     // A file without lines still has index 1: the load command sets it all the same.
     const int najveci = std::max<int>(s.BrojLinija, 1);
@@ -90,7 +92,7 @@ int MjeriFajl(const std::string& fajl, const TOpcije& opcije, Real48 refDuzina,
     // nothing of it on standard output.
     if (opcije.Slika) {
       const std::optional<std::string> razlog =
-          crtac ? crtac(s, opcije) : std::string(tekst_mjere::NemaCrtacaSlike) + std::string(tekst_mjere::CrtacSlike);
+          crtac ? crtac(s, oznake, opcije) : std::string(tekst_mjere::NemaCrtacaSlike) + std::string(tekst_mjere::CrtacSlike);
       if (razlog) {
         IspisiPocetakPoruke(greske, fajl);
         greske << "--slika " << *opcije.Slika << ": " << tekst_mjere::SlikaNijeSpremljena << *razlog << '\n';

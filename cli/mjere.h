@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/linije.h"
+#include "core/oznake.h"
 
 struct TOpcije;
 
@@ -26,9 +27,11 @@ inline constexpr int StatusPogresnaUpotreba = 64;
 // line each. Returns the exit status, the worst of the files'; a write that did not
 // reach `izlaz` (checked after the last, with a flush) is StatusNeuspjeh.
 //
-// --slika is drawn by `crtac`, given the loaded store with its selection and the options;
+// --slika is drawn by `crtac`, given the loaded store with its selection, the plot's
+// labels and the options;
 // it returns the reason when the picture was not written. Without one (plavora-mjere
 // itself, which needs no Qt) --slika fails the file.
-using TCrtacSlike = std::function<std::optional<std::string>(TSkladiste&, const TOpcije&)>;
+using TCrtacSlike =
+    std::function<std::optional<std::string>(TSkladiste&, const TOznake&, const TOpcije&)>;
 int IzvrsiMjere(std::span<const std::string> argumenti, char decimalniZnak, std::ostream& izlaz,
                 std::ostream& greske, const TCrtacSlike& crtac = {});

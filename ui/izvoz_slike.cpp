@@ -139,7 +139,7 @@ void NacrtajVektorski(QPainter& slikar, const TSadrzajSlike& sadrzaj) {
   slikar.restore();
 }
 
-QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike vrsta) {
+QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, const TOznake& oznake, QSize velicina, TVrstaSlike vrsta) {
   TPlatno platno;
   platno.SetSize(static_cast<std::int16_t>(velicina.width()), static_cast<std::int16_t>(velicina.height()));
   platno.PostaviBojuCetke(clBlack);
@@ -148,7 +148,8 @@ QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike v
   const TPreslikavanje p{static_cast<long double>(crtez.PocetakX()), static_cast<long double>(crtez.PocetakY()),
                          UcitajReal48(s.Razmjera)};
   OznaciTacku(platno, s, p);
-  const TSadrzajSlike sadrzaj{s, p, velicina, false};
+  NacrtajOznake(platno, oznake, p);
+  const TSadrzajSlike sadrzaj{s, p, velicina, false, &oznake};
   switch (vrsta) {
     case TVrstaSlike::Svg:
       return NapraviSvg(sadrzaj);

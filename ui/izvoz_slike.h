@@ -34,9 +34,9 @@ QByteArray NapraviPng(const TPlatno& platno);
 QByteArray NapraviSvg(const TSadrzajSlike& sadrzaj);
 QByteArray NapraviPdf(const TSadrzajSlike& sadrzaj);
 
-// The picture the window shows after a load, fitted into a picture of this size, as
-// PNG, SVG or PDF: Razmjera is fitted as the window fits it.
-QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, QSize velicina, TVrstaSlike vrsta);
+// The picture the window shows after a load, its labels with it, fitted into a picture
+// of this size, as PNG, SVG or PDF: Razmjera is fitted as the window fits it.
+QByteArray NapraviPrilagodjenuSliku(TSkladiste& s, const TOznake& oznake, QSize velicina, TVrstaSlike vrsta);
 
 // The labels in their quiet colour where the plotter writes them, in Qt's own font,
 // over what is drawn: on a painter in the picture's units, or on the canvas itself.
