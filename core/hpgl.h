@@ -26,6 +26,8 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
                       TNapredak* napredak = nullptr, TRedoviHpgl redovi = TRedoviHpgl::BiloKoliko,
                       TOznake* oznake = nullptr);
 
-// Whether the file's opening holds HP-GL: its own mnemonics, commas between
-// coordinates, several commands on a text line, or an HP-GL/2 or PCL preamble.
+// Whether the file's opening holds HP-GL: a command with its parameters and, beside
+// it, its own mnemonics, commas between coordinates, several commands on a text line,
+// or an HP-GL/2 or PCL preamble. A control byte outside escape sequences and their
+// data (a program, an image, an archive) or a PDF or PostScript opening says it holds none.
 bool SadrziHpgl(const std::filesystem::path& imeFajla);
