@@ -115,8 +115,8 @@ void TestPamcenje::DesetZadnjihNajnovijiPrvi() {
 void TestPamcenje::JezikIzPomoci() {
   auto forma = NapraviProzor();
   forma->PrikaziPomoc();
-  QCOMPARE(forma->pomoc_->Jezik->currentData().toString(), QStringLiteral("hr"));
-  forma->pomoc_->Jezik->setCurrentIndex(forma->pomoc_->Jezik->findData(QStringLiteral("en")));
+  QCOMPARE(forma->ProzorPomoci->Jezik->currentData().toString(), QStringLiteral("hr"));
+  forma->ProzorPomoci->Jezik->setCurrentIndex(forma->ProzorPomoci->Jezik->findData(QStringLiteral("en")));
   QCOMPARE(Pamcenje()->Jezik(), QStringLiteral("en"));
 }
 

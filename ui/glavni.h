@@ -14,7 +14,10 @@
 // no handler starts while another one runs (cuvar_rukovalaca.h).
 // The same load runs for a file named on the command line or dropped on the window
 // (OtvoriFajl). The picture's mouse and keys (glavni_slika.cpp) pick and step lines
-// and zoom the view (pogled.h); the band's layout is raspored.h's.
+// and zoom the view (pogled.h); the band's layout is raspored.h's. Around them: the plot
+// scale (core/mjerilo.h), the status bar (statusna_traka.h), what the window remembers
+// (pamcenje.h), pictures out and the help (glavni_izvoz.cpp), an HP-GL plot's labels
+// drawn over the picture (izvoz_slike.h) and the interface's language (jezik.h).
 #pragma once
 
 #include <memory>
@@ -86,7 +89,6 @@ class TGlavniForm : public QWidget {
   QLineEdit* Edit7;
   // The labels of an HP-GL plot, shown (ticked) or hidden; they are never measured.
   QCheckBox* CheckBox2;
-  void CheckBox2Click();
   const TOznake& Oznake() const { return oznake_; }
   // The results table of every line beside the picture, shown and hidden by Button3
   // and Ctrl+T.
@@ -103,7 +105,7 @@ class TGlavniForm : public QWidget {
   TPostavkeOtvaranja DijalogSlike;
   // "?" and F1: the help window.
   QToolButton* Button5;
-  TProzorPomoci* pomoc_ = nullptr;
+  TProzorPomoci* ProzorPomoci = nullptr;  // made at its first opening
   // The save dialog by default; the tests give their own chooser.
   void PostaviBiracSlike(TBiracSpremanja& birac) { biracSlike_ = &birac; }
   void SpremiSliku();
@@ -136,6 +138,7 @@ class TGlavniForm : public QWidget {
   void SpeedButton3Click();
   void SpeedButton4Click();
   void CheckBox1Click();
+  void CheckBox2Click();
   void Button3Click();
 
   // What the window remembers between runs (pamcenje.h): the table shown or not, the

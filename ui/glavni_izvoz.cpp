@@ -59,16 +59,16 @@ void TGlavniForm::StampajSliku() {
 }
 
 void TGlavniForm::PrikaziPomoc() {
-  if (!pomoc_) {
-    pomoc_ = new TProzorPomoci(this);
+  if (!ProzorPomoci) {
+    ProzorPomoci = new TProzorPomoci(this);
     // The language chosen there is remembered for the next start.
-    const QString jezik = pamcenje_ ? pamcenje_->Jezik() : QString();
-    pomoc_->Jezik->setCurrentIndex(std::max(0, pomoc_->Jezik->findData(jezik.isEmpty() ? QStringLiteral("hr") : jezik)));
-    connect(pomoc_->Jezik, &QComboBox::currentIndexChanged, this, [this] {
-      if (pamcenje_) pamcenje_->SpremiJezik(pomoc_->Jezik->currentData().toString());
+    const QString jezik = pamcenje_ && !pamcenje_->Jezik().isEmpty() ? pamcenje_->Jezik() : QStringLiteral("hr");
+    ProzorPomoci->Jezik->setCurrentIndex(std::max(0, ProzorPomoci->Jezik->findData(jezik)));
+    connect(ProzorPomoci->Jezik, &QComboBox::currentIndexChanged, this, [this] {
+      if (pamcenje_) pamcenje_->SpremiJezik(ProzorPomoci->Jezik->currentData().toString());
     });
   }
-  pomoc_->show();
-  pomoc_->raise();
-  pomoc_->activateWindow();
+  ProzorPomoci->show();
+  ProzorPomoci->raise();
+  ProzorPomoci->activateWindow();
 }
