@@ -43,8 +43,6 @@ namespace {
 constexpr int ESC = 27;
 constexpr long double SirinaOkvira = 10000;
 constexpr long double VisinaOkvira = 7200;
-// The polygon buffer holds the points of two full lines; more is a command it cannot take.
-constexpr std::size_t NajviseUBaferu = 2 * MaksTjemena;
 
 enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
 
@@ -91,7 +89,6 @@ struct TPloter {
   bool poligon = false;
   std::vector<TPodpoligon> bafer;  // subpolygons, each from its first point
   bool noviPodpoligon = false;     // after PM1: the next point begins the next subpolygon
-  std::size_t tacakaUBaferu = 0;
   // EP and FP wait until something else is drawn, so that a buffer edged and filled is
   // stored as filled, once; `spremljeno` is what of the unchanged buffer is stored.
   TIscrtavanje trazeno = TIscrtavanje::Nista;
@@ -321,12 +318,8 @@ void Pomjeri(TPloter& p, TTacka cilj) {
 }
 
 // Every move, up or down, is the next point of the subpolygon, or after PM1 the first
-// of the next one.
+// of the next one. The buffer holds as many as memory does, as the store does.
 void DodajUBafer(TPloter& p, TTacka cilj) {
-  if (p.tacakaUBaferu >= NajviseUBaferu) {
-    p.greska = true;
-    return;
-  }
   p.spremljeno = TIscrtavanje::Nista;
   if (p.noviPodpoligon) {
     p.bafer.push_back({{cilj, false}});
@@ -334,7 +327,6 @@ void DodajUBafer(TPloter& p, TTacka cilj) {
   } else {
     p.bafer.back().push_back({cilj, p.spusteno});
   }
-  ++p.tacakaUBaferu;
 }
 
 // Before anything else is drawn, what EP and FP asked of the buffer goes into the store.
@@ -399,7 +391,6 @@ void IsprazniBafer(TPloter& p) {
   p.poligon = false;
   p.bafer.clear();
   p.noviPodpoligon = false;
-  p.tacakaUBaferu = 0;
   p.spremljeno = TIscrtavanje::Nista;
 }
 
@@ -459,12 +450,7 @@ void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
     DodajOblike(p, {std::move(krug)});
     return;
   }
-  if (p.tacakaUBaferu + krug.size() > NajviseUBaferu) {
-    p.greska = true;
-    return;
-  }
   p.spremljeno = TIscrtavanje::Nista;
-  p.tacakaUBaferu += krug.size() + 1;
   TPodpoligon podpoligon;
   for (const TTacka& t : krug) podpoligon.push_back({t, true});
   podpoligon.front().spusteno = false;
@@ -918,13 +904,11 @@ void KomandaPM(TPloter& p) {
     IsprazniBafer(p);
     p.poligon = true;
     p.bafer = {{{p.pozicija, false}}};
-    p.tacakaUBaferu = 1;
   } else if (v == 1 || v == 2) {
     if (!p.poligon) return;
     TPodpoligon& tekuci = p.bafer.back();
     if (!p.noviPodpoligon && tekuci.size() >= 2 && !(tekuci.back().tacka == tekuci.front().tacka)) {
       tekuci.push_back({tekuci.front().tacka, p.spusteno});
-      ++p.tacakaUBaferu;
     }
     p.noviPodpoligon = v == 1;
     p.poligon = v == 1;

@@ -154,6 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {{4140, 0, 0, 7}}}),
     ImeReda());
 
+// The polygon buffer holds as many points as memory does: a filled polygon of more
+// points than two record lines hold is one closed line, without the read-error box.
+TEST_F(MjereHpgl, VelikiPoligon) {
+  constexpr int Tacaka = 10000;
+  std::string sadrzaj = "IN;PA0,0;PM0;PD";
+  for (int i = 1; i < Tacaka; ++i) sadrzaj += std::to_string(i) + ',' + std::to_string(i % 2) + ',';
+  sadrzaj += "0,100;PM2;FP;";
+  ProcitajHpglFajl(s_, poruke_, Napisi(sadrzaj));
+  EXPECT_TRUE(poruke_.Zapis.empty());
+  ASSERT_EQ(s_.BrojLinija, 1);
+  EXPECT_EQ(s_.Linija(1).BrojTjemena, Tacaka + 2);
+}
+
 // Rings long enough for helpers to read ahead, each run on over its start: whether the
 // vertices reach the line on this thread or through a helper, every ring is closed.
 TEST_F(MjereHpgl, PreklopUVelikomFajlu) {
