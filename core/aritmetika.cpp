@@ -11,6 +11,12 @@
 [[gnu::aligned(64)]] std::int32_t Zaokruzi(long double v) {
   if (std::isnan(v)) BaciGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija);
   if (!(std::fabs(v) < 0x1p62L)) BaciGreskuOpsega();  // far outside, infinities too
+  const std::int64_t r = ZaokruziIspod62(v);
+  if (r < -2147483648LL || r > 2147483647LL) BaciGreskuOpsega();
+  return static_cast<std::int32_t>(r);
+}
+
+std::int64_t ZaokruziIspod62(long double v) {
   // Below 2^62 adding 1.5 * 2^63 leaves a spacing of 1, so the addition rounds to the
   // integer the rounding mode gives, and the sum's 64-bit significand is 1.5 * 2^63
   // plus that integer: it is read from there. std::nearbyint would give the same, but
@@ -20,7 +26,5 @@
   const long double zbir = v + Zaokruzivac;
   std::uint64_t znacajni = 0;
   std::memcpy(&znacajni, &zbir, sizeof znacajni);
-  const auto r = static_cast<std::int64_t>(znacajni - 0xC000000000000000u);
-  if (r < -2147483648LL || r > 2147483647LL) BaciGreskuOpsega();
-  return static_cast<std::int32_t>(r);
+  return static_cast<std::int64_t>(znacajni - 0xC000000000000000u);
 }

@@ -51,3 +51,6 @@ inline std::int32_t SuziNa32(std::int64_t v) {
 // Round: the nearest integer, an exact half to the even one, as a 32-bit value.
 // Relies on the default rounding mode (to nearest, ties to even), which nothing changes.
 std::int32_t Zaokruzi(long double v);
+
+// The same for |v| < 2^62, unchecked, as a 64-bit value.
+std::int64_t ZaokruziIspod62(long double v);

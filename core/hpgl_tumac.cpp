@@ -400,8 +400,8 @@ bool NacrtajCijeleParove(TPloter& p) {
   if (!p.spusteno || p.poligon || p.skala != TSkala::Iskljucena || p.rotacija != 0) return false;
   constexpr long double Granica = 0x1p62L;  // whole sums of pairs stay far inside 64 bits
   if (!(std::fabs(p.pozicija.x) < Granica && std::fabs(p.pozicija.y) < Granica)) return false;
-  auto px = static_cast<std::int64_t>(p.pozicija.x);
-  auto py = static_cast<std::int64_t>(p.pozicija.y);
+  std::int64_t px = ZaokruziIspod62(p.pozicija.x);
+  std::int64_t py = ZaokruziIspod62(p.pozicija.y);
   if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return false;
   // Pairs the lexer reads here go to the line a batch at a time, as a helper's runs do.
   constexpr std::size_t Serija = 256;

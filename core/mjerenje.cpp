@@ -343,7 +343,9 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 
   TVisine visine;
   std::copy(visinaTacke, visinaTacke + ispravnih, visine.h + 1);
-  std::sort(visine.h + 1, visine.h + 1 + ispravnih);
+  // The heights follow k in one direction, as the rounding keeps the order of q times
+  // the range: rising, or falling where the range is below 0.
+  if (ispravnih > 1 && visine.h[1] > visine.h[ispravnih]) std::reverse(visine.h + 1, visine.h + 1 + ispravnih);
   visine.broj = static_cast<int>(std::unique(visine.h + 1, visine.h + 1 + ispravnih) - (visine.h + 1));
   visine.h[0] = std::numeric_limits<std::int64_t>::min();
   visine.h[visine.broj + 1] = std::numeric_limits<std::int64_t>::max();

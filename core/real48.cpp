@@ -1,5 +1,6 @@
 #include "core/real48.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -88,9 +89,19 @@ long double ZaokruziNaReal48(long double v) {
   return Sastavi(p);
 }
 
+namespace {
+
+// 2^k as a double, built from its bits: k within the normal range.
+double StepenDvojke(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
+
+}  // namespace
+
 TZbirReal48::TBinada TZbirReal48::BinadaZbira(long double zbir) {
   if (!(zbir > 0.0L)) return BezBinade;
-  const int e = std::ilogb(zbir);
+  // The exponent read from the bits and the powers of two made from bits: ilogb and
+  // ldexp are calls that cost more than the whole sum of a short line. The sum is a
+  // Real48 value, so a positive one is normal and lies within 2^-128 .. 2^127.
+  const int e = (Rastavi(zbir).predznakIEksponent & 0x7FFF) - 16383;
   // Terms up to 2^E added to 2^(E+24) land where the spacing is the 40-bit grid of 2^E.
-  return {std::ldexp(1.0, e), std::ldexp(1.0, e + 1), std::ldexp(1.0, e - 40), std::ldexp(1.0, e + 24)};
+  return {StepenDvojke(e), StepenDvojke(e + 1), StepenDvojke(e - 40), StepenDvojke(e + 24)};
 }

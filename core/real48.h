@@ -70,6 +70,7 @@ class TZbirReal48 {
   };
   static constexpr TBinada BezBinade{0.0, -std::numeric_limits<double>::infinity(), 0.0, 0.0};
 
+  // Of a sum rounded to Real48.
   static TBinada BinadaZbira(long double zbir);
 
   long double zbir_ = 0.0L;
