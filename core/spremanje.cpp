@@ -118,7 +118,9 @@ std::optional<std::string> SpremiCijeliFajl(const std::filesystem::path& ime, st
   // The old file's owner and permissions stay; an owner the user may not give is left.
   bool uspjelo = true;
   if (odrediste.Postoji) {
-    (void)fchown(opisnik, odrediste.Stanje.st_uid, odrediste.Stanje.st_gid);
+    if (fchown(opisnik, odrediste.Stanje.st_uid, odrediste.Stanje.st_gid) != 0) {
+      // not the user's to give: the new file stays the user's
+    }
     uspjelo = fchmod(opisnik, odrediste.Stanje.st_mode & 07777) == 0;
   }
   struct stat napisano {};

@@ -2,7 +2,8 @@
 # Checks of Plavora installed into a prefix, one per call, run by CTest:
 #   instalacija.sh instaliraj BUILD PREFIX   install BUILD into a clean PREFIX
 #   instalacija.sh PROVJERA PREFIX ID VERSION
-# where PROVJERA is desktop, metainfo, man, verzija, opcije, mime, dovrsavanje or ikone.
+# where PROVJERA is desktop, metainfo, man, verzija, opcije, mime, dovrsavanje, ikone or
+# ojacanje.
 set -euo pipefail
 
 provjera="$1"
@@ -55,9 +56,16 @@ case "$provjera" in
     izvjestaj="$(desktop-file-validate "$P/share/applications/$ID.desktop" 2>&1)" || padni "$izvjestaj"
     [ -z "$izvjestaj" ] || padni "$izvjestaj"
     grep -qx 'Exec=plavora %f' "$P/share/applications/$ID.desktop" || padni "no Exec=plavora %f"
+    for kljuc in 'Name\[hr\]' 'Comment\[hr\]'; do
+      grep -q "^$kljuc=." "$P/share/applications/$ID.desktop" || padni "no $kljuc"
+    done
     ;;
   metainfo)
-    appstreamcli validate --no-net --pedantic "$P/share/metainfo/$ID.metainfo.xml"
+    metainfo="$P/share/metainfo/$ID.metainfo.xml"
+    appstreamcli validate --no-net --pedantic "$metainfo"
+    grep -q '<url type="homepage">https://' "$metainfo" || padni "no homepage in the metainfo"
+    grep -q '<screenshot type="default">' "$metainfo" || padni "no screenshot in the metainfo"
+    grep -q '<summary>.*HP-GL' "$metainfo" || padni "the metainfo's summary does not say HP-GL"
     ;;
   man)
     # A locale the machine lacks would be a warning of man's own.
@@ -138,6 +146,18 @@ SLUCAJEVI
       [ "$u_fajlu" = "$velicina" ] || padni "$png is $u_fajlu"
     done
     [ -f "$P/share/icons/hicolor/48x48/apps/$ID.png" ] || padni "no 48x48 icon"
+    ;;
+  ojacanje)
+    # What lintian's hardening checks look for, and no .comment.
+    for program in plavora plavora-mjere; do
+      fajl="$P/bin/$program"
+      zaglavlje="$(readelf -hlW "$fajl")"
+      grep -q 'Type: *DYN' <<<"$zaglavlje" || padni "$program is not position-independent"
+      grep -q GNU_RELRO <<<"$zaglavlje" || padni "$program has no read-only relocations"
+      grep -qE '\((FLAGS|FLAGS_1)\).*NOW' <<<"$(readelf -dW "$fajl")" || padni "$program does not bind at start"
+      grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$fajl")" || padni "$program has no stack protector"
+      ! grep -q ' \.comment ' <<<"$(readelf -SW "$fajl")" || padni "$program keeps .comment"
+    done
     ;;
   *)
     padni "unknown check $provjera"
