@@ -1,6 +1,7 @@
 #include "cli/standardni_ulaz.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -21,9 +22,21 @@ namespace {
 }
 
 [[noreturn]] void BaciGreskuKopije(int broj) {
-  if (broj == EMFILE || broj == ENFILE)
-    BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PrevisOtvorenihFajlova);
-  BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+  switch (broj) {
+    case EMFILE:
+    case ENFILE:
+      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PrevisOtvorenihFajlova);
+    case ENOMEM:
+      BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
+    case ENOSPC:
+    case EDQUOT:
+      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::GreskaPisanjaDiska);
+    case ENOENT:
+    case ENOTDIR:
+      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PutanjaNijePronadjena);
+    default:
+      BaciGresku(TVrstaGreske::UlazIzlaz, tekst::PristupFajluOdbijen);
+  }
 }
 
 // All of `n` bytes into the copy.
@@ -39,13 +52,37 @@ void Zapisi(int kopija, const char* bajtovi, std::size_t n) {
   }
 }
 
+// A file in memory, named through /proc; -1 where there is no memory file or no /proc.
+int NapraviUMemoriji(std::filesystem::path& put) {
+  const int kopija = memfd_create("plavora-mjere-ulaz", MFD_CLOEXEC);
+  if (kopija < 0) return -1;
+  put = "/proc/self/fd/" + std::to_string(kopija);
+  if (access(put.c_str(), R_OK) == 0) return kopija;
+  close(kopija);
+  return -1;
+}
+
+// A new file of its own in TMPDIR, or in /tmp.
+int NapraviPrivremeni(std::filesystem::path& put) {
+  const char* direktorij = std::getenv("TMPDIR");
+  std::string ime = std::string(direktorij && *direktorij ? direktorij : "/tmp") +
+                    "/plavora-mjere-ulaz-XXXXXX";
+  const int kopija = mkostemp(ime.data(), O_CLOEXEC);
+  if (kopija < 0) BaciGreskuKopije(errno);
+  put = ime;
+  return kopija;
+}
+
 }  // namespace
 
 TStandardniUlaz::TStandardniUlaz(int izvor) {
   // A closed input is said as such, before the copy could take its descriptor.
   if (fcntl(izvor, F_GETFD) < 0) BaciGreskuUlaza(errno);
-  kopija_ = memfd_create("plavora-mjere-ulaz", MFD_CLOEXEC);
-  if (kopija_ < 0) BaciGreskuKopije(errno);
+  kopija_ = NapraviUMemoriji(put_);
+  if (kopija_ < 0) {
+    kopija_ = NapraviPrivremeni(put_);
+    privremeni_ = true;
+  }
   try {
     char blok[64 * 1024];
     for (;;) {
@@ -64,13 +101,14 @@ TStandardniUlaz::TStandardniUlaz(int izvor) {
       Zapisi(kopija_, blok, static_cast<std::size_t>(procitano));
     }
   } catch (...) {
-    close(kopija_);
+    Oslobodi();
     throw;
   }
 }
 
-TStandardniUlaz::~TStandardniUlaz() { close(kopija_); }
+TStandardniUlaz::~TStandardniUlaz() { Oslobodi(); }
 
-std::filesystem::path TStandardniUlaz::Put() const {
-  return "/proc/self/fd/" + std::to_string(kopija_);
+void TStandardniUlaz::Oslobodi() {
+  close(kopija_);
+  if (privremeni_) unlink(put_.c_str());
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view KrajZapisa = "\r\n";
 void ZapisiPolje(std::ostream& izlaz, std::string_view polje, char razdvajac);
-std::string ZapisiBroj(long double v, char decimalniZnak);
+void ZapisiBroj(std::ostream& izlaz, long double v, char decimalniZnak);
+void ZapisiRed(std::ostream& izlaz, const TOblikCsv& oblik, const TBrojeviLinije& b,
+               std::string_view fajlUtf8);
 
 // Quoted, with every quote doubled, when the field holds the separator, a quote or a
 // line end.
@@ -34,11 +36,33 @@ void ZapisiPolje(std::ostream& izlaz, std::string_view polje, char razdvajac) {
 }
 
 // A measurement in plotter units: the shortest text that reads back to it, with the
-// decimal separator of the file.
-std::string ZapisiBroj(long double v, char decimalniZnak) {
-  std::string tekst(NajkraciZapis(static_cast<double>(v)).Tekst());
-  std::replace(tekst.begin(), tekst.end(), '.', decimalniZnak);
-  return tekst;
+// decimal separator of the file, written from its own buffer.
+void ZapisiBroj(std::ostream& izlaz, long double v, char decimalniZnak) {
+  const TNajkraciZapis zapis = NajkraciZapis(static_cast<double>(v));
+  for (const char c : zapis.Tekst()) izlaz.put(c == '.' ? decimalniZnak : c);
+}
+
+// One row, its file's name already UTF-8.
+void ZapisiRed(std::ostream& izlaz, const TOblikCsv& oblik, const TBrojeviLinije& b,
+               std::string_view fajlUtf8) {
+  const char razdvajac = RazdvajacPolja(oblik.DecimalniZnak);
+  const char znak = oblik.DecimalniZnak;
+  if (oblik.SaFajlom) {
+    ZapisiPolje(izlaz, fajlUtf8, razdvajac);
+    izlaz << razdvajac;
+  }
+  izlaz << b.Indeks << razdvajac << b.BrojTjemena << razdvajac << (b.Zatvorena ? 1 : 0);
+  for (const long double v : {b.Duzina, b.Povrsina, b.DuzinaSrednje}) {
+    izlaz << razdvajac;
+    ZapisiBroj(izlaz, v, znak);
+  }
+  if (oblik.SaJedinicom) {
+    for (const std::optional<long double>& v : {b.DuzinaK, b.PovrsinaK, b.DuzinaSrednjeK}) {
+      izlaz << razdvajac;
+      if (v) ZapisiPolje(izlaz, FormatirajRezultat(*v, znak), razdvajac);
+    }
+  }
+  izlaz << KrajZapisa;
 }
 
 }  // namespace
@@ -62,27 +86,13 @@ void ZapisiCsvZaglavlje(std::ostream& izlaz, const TOblikCsv& oblik) {
 
 void ZapisiCsvRed(std::ostream& izlaz, const TOblikCsv& oblik, const TBrojeviLinije& b,
                   std::string_view fajl) {
-  const char razdvajac = RazdvajacPolja(oblik.DecimalniZnak);
-  const char znak = oblik.DecimalniZnak;
-  if (oblik.SaFajlom) {
-    ZapisiPolje(izlaz, UUtf8(fajl), razdvajac);
-    izlaz << razdvajac;
-  }
-  izlaz << b.Indeks << razdvajac << b.BrojTjemena << razdvajac << (b.Zatvorena ? 1 : 0)
-        << razdvajac << ZapisiBroj(b.Duzina, znak) << razdvajac << ZapisiBroj(b.Povrsina, znak)
-        << razdvajac << ZapisiBroj(b.DuzinaSrednje, znak);
-  if (oblik.SaJedinicom) {
-    for (const std::optional<long double>& v : {b.DuzinaK, b.PovrsinaK, b.DuzinaSrednjeK}) {
-      izlaz << razdvajac;
-      if (v) ZapisiPolje(izlaz, FormatirajRezultat(*v, znak), razdvajac);
-    }
-  }
-  izlaz << KrajZapisa;
+  ZapisiRed(izlaz, oblik, b, oblik.SaFajlom ? UUtf8(fajl) : std::string());
 }
 
 void ZapisiCsvLinije(std::ostream& izlaz, const TOblikCsv& oblik, const TSkladiste& s,
                      std::string_view fajl) {
+  // The name once for all rows.
+  const std::string fajlUtf8 = oblik.SaFajlom ? UUtf8(fajl) : std::string();
   const std::optional<long double> k = IzracunajFaktor(s, s.ReferentnaLinija);
-  for (int i = 1; i <= s.BrojLinija; ++i)
-    ZapisiCsvRed(izlaz, oblik, IzracunajLiniju(s, i, k), fajl);
+  for (int i = 1; i <= s.BrojLinija; ++i) ZapisiRed(izlaz, oblik, IzracunajLiniju(s, i, k), fajlUtf8);
 }
