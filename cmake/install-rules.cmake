@@ -27,8 +27,8 @@ if(PLAVORA_PROZOR)
   # plavora-mjere's pictures (--slika) need Qt: their program comes with the window.
   install(TARGETS plavora plavora-mjere-slika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT prozor)
-  install(FILES ${PLAVORA_PODACI}/plavora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-    COMPONENT prozor)
+  install(FILES ${PLAVORA_PODACI}/plavora.1.gz ${PLAVORA_PODACI}/plavora-mjere-slika.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT prozor)
   install(FILES ${PLAVORA_PODACI}/${PLAVORA_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT prozor)
   install(FILES ${PLAVORA_PODACI}/${PLAVORA_ID}.metainfo.xml
@@ -38,4 +38,6 @@ if(PLAVORA_PROZOR)
   install(DIRECTORY ${PLAVORA_PODACI}/ikone/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
     COMPONENT prozor)
   plavora_dokumenti(prozor plavora)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/plavora.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME plavora COMPONENT prozor)
 endif()

@@ -70,7 +70,7 @@ case "$provjera" in
   man)
     # A locale the machine lacks would be a warning of man's own.
     export LC_ALL=C.UTF-8
-    for stranica in plavora plavora-mjere; do
+    for stranica in plavora plavora-mjere plavora-mjere-slika; do
       fajl="$P/share/man/man1/$stranica.1.gz"
       # `man plavora-mjere` finds it under the prefix.
       [ "$(man --manpath="$P/share/man" -w "$stranica")" = "$fajl" ] || padni "man does not find $stranica(1)"
@@ -149,7 +149,7 @@ SLUCAJEVI
     ;;
   ojacanje)
     # What lintian's hardening checks look for, and no .comment.
-    for program in plavora plavora-mjere; do
+    for program in plavora plavora-mjere plavora-mjere-slika; do
       fajl="$P/bin/$program"
       zaglavlje="$(readelf -hlW "$fajl")"
       grep -q 'Type: *DYN' <<<"$zaglavlje" || padni "$program is not position-independent"
