@@ -10,7 +10,7 @@ option(PLAVORA_OJACANJE "Build with the hardening flags of a distribution packag
 # the compiler's own default (PIE on Debian): -fPIC there made the record reader 8 %
 # slower, pinned to one processor.
 function(plavora_kao_u_paketu program)
-  if(PLAVORA_OJACANJE)
+  if(PLAVORA_OJACANJE AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     set_target_properties(${program} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
   if(CMAKE_OBJCOPY)
@@ -21,7 +21,11 @@ function(plavora_kao_u_paketu program)
   endif()
 endfunction()
 
-if(NOT PLAVORA_OJACANJE)
+# The sanitizers' and fuzzers' builds are for finding faults, not for shipping, and under
+# AddressSanitizer's checks of stack use after return the stack protector's frames end
+# in a SEGV in the AVX-512 record reader (BrojeviProzora), which the plain sanitizer
+# build and the hardened build without the sanitizer both run cleanly.
+if(NOT PLAVORA_OJACANJE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   return()
 endif()
 
