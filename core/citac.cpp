@@ -512,7 +512,8 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
 // are exact, however far apart the file's coordinates lie.
 void PomjeriKoordinate(TCitanje& c) {
   TSkladiste& s = c.s;
-  s.PomjeriLinije([&](int) { return std::pair<std::int64_t, std::int64_t>{-c.MinX, -c.MinY}; });
+  const TSkladiste::TPomak pomak{1, -std::int64_t{c.MinX}, -std::int64_t{c.MinY}};
+  s.PomjeriLinije({&pomak, 1});
   s.MaxX -= c.MinX;
   s.MaxY -= c.MinY;
 }

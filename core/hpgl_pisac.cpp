@@ -237,11 +237,10 @@ void TPisacLinija::Zavrsi() {
     pomaci.emplace_back(lijevo - strana.okvir.minX, -std::int64_t{strana.okvir.minY});
     lijevo += std::int64_t{strana.okvir.maxX} - strana.okvir.minX + RazmakStrana;
   }
-  s_.PomjeriLinije([&](int i) {
-    const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,
-                                         [](int linija, const TStrana& t) { return linija < t.prvaLinija; });
-    return pomaci[static_cast<std::size_t>(strana - strane_.begin() - 1)];
-  });
+  std::vector<TSkladiste::TPomak> pomaciLinija;
+  for (std::size_t k = 0; k < strane_.size(); ++k)
+    pomaciLinija.push_back({strane_[k].prvaLinija, pomaci[k].first, pomaci[k].second});
+  s_.PomjeriLinije(pomaciLinija);
   s_.MaxX = static_cast<std::int32_t>(sirina);
   s_.MaxY = static_cast<std::int32_t>(visina);
   // Each label moves with its page; a page left without lines leaves its labels out.

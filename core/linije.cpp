@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -14,8 +15,10 @@ TSkladiste Skladiste;
 
 namespace {
 
-// Moving a vertex costs next to nothing: a thread must get many of them.
+// Moving a vertex costs next to nothing: a thread must get many of them. A line costs
+// as much as this many vertices, its record read and its vertices found.
 constexpr long TjemenaPomakaPoNiti = 1 << 20;
+constexpr long TjemenaZaLiniju = 16;
 // Lines are moved a run at a time, so that a drawing of many small lines does not pay
 // for a job per line.
 constexpr int LinijaPoPoslu = 64;
@@ -247,18 +250,22 @@ void TSkladiste::UkloniZadnjuLiniju() {
   if (komad_ != prije) pripremljeno_ = 0;
 }
 
-void TSkladiste::PomjeriLinije(const std::function<std::pair<std::int64_t, std::int64_t>(int)>& pomak) {
-  long tjemena = 0;
+void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
+  long tjemena = TjemenaZaLiniju * BrojLinija;
   for (int i = 1; i <= BrojLinija; ++i) tjemena += Linija(i).BrojTjemena;
   const int poslova = BrojLinija / LinijaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
-    const int kraj = std::min(BrojLinija, (posao + 1) * LinijaPoPoslu);
-    for (int i = posao * LinijaPoPoslu + 1; i <= kraj; ++i) {
+    const int od = posao * LinijaPoPoslu + 1;
+    const int kraj = std::min(BrojLinija, od + LinijaPoPoslu - 1);
+    // The shift of line od, then of each next line as the shifts' first lines pass.
+    auto pomak = std::upper_bound(pomaci.begin(), pomaci.end(), od,
+                                  [](int linija, const TPomak& p) { return linija < p.prvaLinija; });
+    for (int i = od; i <= kraj; ++i) {
+      while (pomak != pomaci.end() && pomak->prvaLinija <= i) ++pomak;
       // The sums fit in 32 bits, so adding modulo 2^32 gives them exactly, in the width
       // the vertices have.
-      const auto [dx, dy] = pomak(i);
-      const auto dx32 = static_cast<std::uint32_t>(dx);
-      const auto dy32 = static_cast<std::uint32_t>(dy);
+      const auto dx32 = static_cast<std::uint32_t>(std::prev(pomak)->dx);
+      const auto dy32 = static_cast<std::uint32_t>(std::prev(pomak)->dy);
       TLinija& linija = Linija(i);
       std::int32_t* x = linija.X.Podaci();
       std::int32_t* y = linija.Y.Podaci();

@@ -6,8 +6,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -141,10 +141,15 @@ struct TSkladiste {
   // After the last write into room taken with UzmiMjesta: a line that grew out of its
   // piece meanwhile takes the vertices written into its old place along.
   void DovrsiPremjestanja();
-  // Adds pomak(i) = (dx, dy) to every vertex of line i, for every line; the sums must
-  // fit in 32 bits. The lines are independent: a large drawing is moved on several
-  // threads.
-  void PomjeriLinije(const std::function<std::pair<std::int64_t, std::int64_t>(int)>& pomak);
+  // A shift of the lines from prvaLinija on, up to the next shift's first line.
+  struct TPomak {
+    int prvaLinija;
+    std::int64_t dx, dy;
+  };
+  // Adds the shift of its lines to every vertex of every line; the shifts come in
+  // order of their first lines, the first from line 1, and the sums must fit in 32
+  // bits. The lines are independent: a large drawing is moved on several threads.
+  void PomjeriLinije(std::span<const TPomak> pomaci);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
 
