@@ -67,23 +67,29 @@ TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
   return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
 }
 
-void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  TLuk luk{centar, pocetak};
   const long double dx = pocetak.x - centar.x;
   const long double dy = pocetak.y - centar.y;
-  const long double r = std::hypot(dx, dy);
-  if (!(r > 0) || !std::isfinite(r) || !std::isfinite(ugao)) return;
-  ugao = std::clamp(ugao, -PunKrug, PunKrug);
+  luk.r = std::hypot(dx, dy);
+  if (!(luk.r > 0) || !std::isfinite(luk.r) || !std::isfinite(ugao)) return luk;
+  luk.ugao = std::clamp(ugao, -PunKrug, PunKrug);
   // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
   // at 72 chords whatever the last bit of the quotient.
-  const auto broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(ugao) / UgaoTetive(tetiva, r) - 1e-9L)));
-  const long double pocetniUgao = UStepene(std::atan2(dy, dx));
-  for (long k = 1; k <= broj; ++k) {
-    if (k == broj && std::fabs(ugao) == PunKrug) {
-      tacke.push_back(pocetak);
-      break;
-    }
-    tacke.push_back(TackaKruga(centar, r, pocetniUgao + ugao * static_cast<long double>(k) / static_cast<long double>(broj)));
-  }
+  luk.broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(luk.ugao) / UgaoTetive(tetiva, luk.r) - 1e-9L)));
+  luk.pocetniUgao = UStepene(std::atan2(dy, dx));
+  return luk;
+}
+
+TTacka TackaLuka(const TLuk& luk, long k) {
+  if (k == luk.broj && std::fabs(luk.ugao) == PunKrug) return luk.pocetak;
+  return TackaKruga(luk.centar, luk.r,
+                    luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
+}
+
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  const TLuk luk = NapraviLuk(centar, pocetak, ugao, tetiva);
+  for (long k = 1; k <= luk.broj; ++k) tacke.push_back(TackaLuka(luk, k));
 }
 
 void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3) {

@@ -26,10 +26,21 @@ struct TTetiva {
   bool odstupanje = false;
 };
 
-// Appends to `tacke` the ends of the chords of the arc around `centar` that starts at
-// `pocetak` and turns `ugao` degrees (counter-clockwise when positive, one full turn at
-// most), as `tetiva` cuts it. `pocetak` itself is not appended; a full turn ends exactly
-// on it.
+// The arc around `centar` that starts at `pocetak` and turns `ugao` degrees
+// (counter-clockwise when positive, one full turn at most), cut into `broj` chords as a
+// TTetiva cuts it; no chord at all for a zero or not finite radius or angle.
+struct TLuk {
+  TTacka centar;
+  TTacka pocetak;
+  long double r = 0;
+  long double pocetniUgao = 0;  // of `pocetak`, in degrees
+  long double ugao = 0;
+  long broj = 0;
+};
+TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+// The end of chord k, 1..broj; a full turn ends exactly on `pocetak`.
+TTacka TackaLuka(const TLuk& luk, long k);
+// Appends the ends of every chord of that arc to `tacke`, `pocetak` itself not.
 void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
 
 // The point at `ugao` degrees on the circle of radius `r` around `centar`.

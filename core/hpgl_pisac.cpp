@@ -139,6 +139,14 @@ void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
   }
   otvorena_ = false;
   posljednjiOblici_ = std::move(novi);
+  ++stanjeOblika_;
+}
+
+void TPisacLinija::PonoviTjeme(std::size_t broj) {
+  for (; broj > 0; --broj) {
+    if (!otvorena_) NovaLinija(kraj_);
+    DodajTjeme(kraj_);
+  }
 }
 
 void TPisacLinija::NovaStrana() {
@@ -157,6 +165,7 @@ void TPisacLinija::NovaLinija(TTackaI a) {
   prvo_ = kraj_ = a;
   otvorena_ = true;
   posljednjiOblici_.clear();
+  ++stanjeOblika_;
 }
 
 // The store's last line is done with: a line that ends on its first vertex has no

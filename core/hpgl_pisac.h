@@ -47,6 +47,14 @@ class TPisacLinija {
   void Podigni();
   // The line being drawn ends: a pen change, a shape, a reset.
   void Prekini() { otvorena_ = false; }
+  // Whether a line is being drawn: a pen-up move that stays on its last vertex keeps it.
+  bool Otvorena() const { return otvorena_; }
+  // `broj` pen-down moves, each to a point that rounds to the last vertex, as Povuci
+  // makes them, without the points themselves.
+  void PonoviTjeme(std::size_t broj);
+  // Changes whenever the shapes DodajOblike compares with change: the same shapes
+  // again while it has not changed are not stored.
+  std::uint64_t StanjeOblika() const { return stanjeOblika_; }
   // Closed shapes, each a line of its own. The same shapes again right after them
   // (a shape filled, then edged) are not stored twice.
   void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
@@ -85,6 +93,7 @@ class TPisacLinija {
   std::vector<int> odlozene_;  // finished lines whose overcut is looked for once helpers are done
   std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
+  std::uint64_t stanjeOblika_ = 0;                      // StanjeOblika
   TOznake* oznake_ = nullptr;
   std::vector<std::size_t> straneOznaka_;  // the page of each label, an index of strane_
 };

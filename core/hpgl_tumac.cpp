@@ -64,6 +64,19 @@ struct TTjemePoligona {
 };
 using TPodpoligon = std::vector<TTjemePoligona>;
 
+// A circle of the polygon buffer, its points computed only when EP or FP draws it: a
+// buffer that is opened anew or emptied costs nothing for them. In plotter units
+// through the map the circle was drawn with.
+struct TKrugUBaferu {
+  std::size_t podpoligon;
+  TLuk luk;
+  long double kx, ky, ox, oy;
+};
+
+// Everything a circle's or a wedge's points follow from: the command, the pen, its
+// numbers, the chord mode and the map to plotter units.
+using TOpisOblika = std::array<long double, 14>;
+
 // One plotter: pen, position, scaling and the polygon buffer.
 struct TPloter {
   TPloter(TLekserHpgl& l, TPisacLinija& pi) : lekser(l), pisac(pi) {}
@@ -88,6 +101,7 @@ struct TPloter {
   long double crticaDolje = PodrazumijevanaCrtica;
   bool poligon = false;
   std::vector<TPodpoligon> bafer;  // subpolygons, each from its first point
+  std::vector<TKrugUBaferu> krugoviUBaferu;  // their subpolygons left empty until then
   bool noviPodpoligon = false;     // after PM1: the next point begins the next subpolygon
   // EP and FP wait until something else is drawn, so that a buffer edged and filled is
   // stored as filled, once; `spremljeno` is what of the unchanged buffer is stored.
@@ -101,6 +115,10 @@ struct TPloter {
   long double sirinaZnaka = PodrazumijevanaSirinaZnaka, visinaZnaka = PodrazumijevanaVisinaZnaka;
   bool velicinaRelativna = false;
   std::string baferNatpisa;
+  // What the last circle or wedge was made of, and the writer's shapes after it: the
+  // same again makes the same shape, which the writer would not store.
+  TOpisOblika posljednjiOblik{};
+  std::uint64_t stanjePoslijeOblika = 0;
 };
 
 using TKomanda = void (*)(TPloter&);
@@ -128,11 +146,15 @@ std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon);
 void IsprazniBafer(TPloter& p);
 void PomjerajParove(TPloter& p);
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici);
-void DodajKrug(TPloter& p, std::vector<TTacka> krug);
+void DodajKrug(TPloter& p, const TLuk& luk);
 TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v);
-void UPlotera(const TPloter& p, std::vector<TTacka>& tacke);
-void Pomjeri(TPloter& p, const std::vector<TTacka>& tacke);
 void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva);
+template <typename TPrimi>
+void ProdjiTetive(const TPloter& p, const TLuk& luk, const TTacka* kraj, TPrimi&& primi);
+void NacrtajTetive(TPloter& p, const TLuk& luk, const TTacka* kraj);
+TTacka PosljednjaTetiva(const TPloter& p, const TLuk& luk, const TTacka* kraj);
+void DodajTetive(const TPloter& p, const TLuk& luk, std::vector<TTacka>& tacke);
+bool IstiOblik(TPloter& p, const TOpisOblika& opis);
 void KomandaIN(TPloter& p);
 void KomandaDF(TPloter& p);
 void KomandaPU(TPloter& p);
@@ -338,6 +360,12 @@ void SpremiPoligon(TPloter& p) {
   const TIscrtavanje trazeno = std::exchange(p.trazeno, TIscrtavanje::Nista);
   if (trazeno <= p.spremljeno) return;
   p.spremljeno = trazeno;
+  for (const TKrugUBaferu& krug : std::exchange(p.krugoviUBaferu, {})) {
+    TPodpoligon& podpoligon = p.bafer[krug.podpoligon];
+    const auto UPloteraKruga = [&](TTacka t) { return TTacka{t.x * krug.kx + krug.ox, t.y * krug.ky + krug.oy}; };
+    podpoligon.push_back({UPloteraKruga(krug.luk.pocetak), false});
+    for (long k = 1; k <= krug.luk.broj; ++k) podpoligon.push_back({UPloteraKruga(TackaLuka(krug.luk, k)), true});
+  }
   // A buffer with nothing to draw leaves the line being drawn as it is.
   if (trazeno == TIscrtavanje::Ispuna) {
     std::vector<std::vector<TTacka>> prstenovi;
@@ -390,6 +418,7 @@ std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon) {
 void IsprazniBafer(TPloter& p) {
   p.poligon = false;
   p.bafer.clear();
+  p.krugoviUBaferu.clear();
   p.noviPodpoligon = false;
   p.spremljeno = TIscrtavanje::Nista;
 }
@@ -444,21 +473,15 @@ void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici) {
   p.pisac.DodajOblike(oblici);
 }
 
-// A circle is a subpolygon of its own in polygon mode, a shape otherwise.
-void DodajKrug(TPloter& p, std::vector<TTacka> krug) {
-  if (!p.poligon) {
-    DodajOblike(p, {std::move(krug)});
-    return;
-  }
+// A circle in polygon mode is a subpolygon of its own, its start and every chord's end.
+void DodajKrug(TPloter& p, const TLuk& luk) {
   p.spremljeno = TIscrtavanje::Nista;
-  TPodpoligon podpoligon;
-  for (const TTacka& t : krug) podpoligon.push_back({t, true});
-  podpoligon.front().spusteno = false;
   // A subpolygon of its first point alone gives way to the circle.
   if (p.noviPodpoligon || p.bafer.back().size() >= 2)
-    p.bafer.push_back(std::move(podpoligon));
+    p.bafer.emplace_back();
   else
-    p.bafer.back() = std::move(podpoligon);
+    p.bafer.back().clear();
+  p.krugoviUBaferu.push_back({p.bafer.size() - 1, luk, p.kx, p.ky, p.ox, p.oy});
   p.bafer.push_back({{p.pozicija, false}});
   p.noviPodpoligon = false;
 }
@@ -470,24 +493,88 @@ TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v) {
   return {v[mjesto], p.odstupanjeTetive};
 }
 
-// Points in user units into plotter units, in place.
-void UPlotera(const TPloter& p, std::vector<TTacka>& tacke) {
-  for (TTacka& t : tacke) t = UPlotera(p, t);
-}
-
-// The pen along points in plotter units, drawn or moved as it is.
-void Pomjeri(TPloter& p, const std::vector<TTacka>& tacke) {
-  for (const TTacka& t : tacke) Pomjeri(p, t);
-}
-
 // An arc from the pen's place around `centar` in user units; a full turn ends where
 // it began.
 void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
-  std::vector<TTacka> tacke;
-  DodajLuk(tacke, centar, UKorisnika(p, p.pozicija), ugao, tetiva);
-  UPlotera(p, tacke);
-  if (!tacke.empty() && std::fabs(ugao) >= 360) tacke.back() = p.pozicija;
-  Pomjeri(p, tacke);
+  const TLuk luk = NapraviLuk(centar, UKorisnika(p, p.pozicija), ugao, tetiva);
+  const TTacka pocetak = p.pozicija;
+  NacrtajTetive(p, luk, std::fabs(ugao) >= 360 ? &pocetak : nullptr);
+}
+
+// The chords' ends of `luk` in plotter units, the last one `kraj` when given, to
+// primi(tacka, isti), where `isti` counts the ends before `tacka` that were not computed:
+// they lie so near the end before them that they round to its plotter unit. An end
+// moves from the one before it by at most the chord's arc, in plotter units at the
+// larger scale of the two axes; a margin far above the rounding of the computation keeps
+// every skipped end inside the unit. primi returning false ends the walk.
+template <typename TPrimi>
+void ProdjiTetive(const TPloter& p, const TLuk& luk, const TTacka* kraj, TPrimi&& primi) {
+  const long double korak = luk.r * std::max(std::fabs(p.kx), std::fabs(p.ky)) * std::fabs(luk.ugao) /
+                            static_cast<long double>(luk.broj) * (std::numbers::pi_v<long double> / 180);
+  const auto DoRuba = [](long double v) {
+    // How far v lies from the half units between which it rounds as it does.
+    return std::fabs(v - std::floor(v) - 0.5L) - 1e-6L - std::fabs(v) * 1e-15L;
+  };
+  long isti = 0;
+  for (long k = 1; k <= luk.broj;) {
+    const TTacka t = k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k));
+    if (!primi(t, isti) || k == luk.broj) return;
+    const long double mjesta = std::min(DoRuba(t.x), DoRuba(t.y)) / korak;
+    // The last end is always computed: it is where the pen stays.
+    const long najvise = luk.broj - 1 - k;
+    isti = mjesta >= 1 ? (mjesta < static_cast<long double>(najvise) ? static_cast<long>(mjesta) : najvise) : 0;
+    k += 1 + isti;
+  }
+}
+
+// The pen along the chords of `luk`, as Pomjeri takes each end: drawn, every end a
+// vertex; moved pen up, only while the line being drawn stays on its last vertex; into
+// the polygon buffer every end as computed.
+void NacrtajTetive(TPloter& p, const TLuk& luk, const TTacka* kraj) {
+  if (luk.broj == 0) return;
+  if (p.poligon) {
+    for (long k = 1; k <= luk.broj; ++k) Pomjeri(p, k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k)));
+    return;
+  }
+  SpremiZatrazeniPoligon(p);
+  if (!p.spusteno && !p.pisac.Otvorena()) {
+    Pomjeri(p, PosljednjaTetiva(p, luk, kraj));
+    return;
+  }
+  bool doKraja = false;
+  ProdjiTetive(p, luk, kraj, [&](TTacka t, long isti) {
+    if (p.spusteno) p.pisac.PonoviTjeme(static_cast<std::size_t>(isti));
+    Pomjeri(p, t);
+    doKraja = p.spusteno || p.pisac.Otvorena();
+    return doKraja;
+  });
+  if (!doKraja) p.pozicija = PosljednjaTetiva(p, luk, kraj);
+}
+
+TTacka PosljednjaTetiva(const TPloter& p, const TLuk& luk, const TTacka* kraj) {
+  return kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, luk.broj));
+}
+
+// The chords' ends of a shape's `luk` in plotter units onto `tacke`, those that round
+// like the end before them left out, as the writer leaves them out of a shape.
+void DodajTetive(const TPloter& p, const TLuk& luk, std::vector<TTacka>& tacke) {
+  ProdjiTetive(p, luk, nullptr, [&](TTacka t, long) {
+    tacke.push_back(t);
+    return true;
+  });
+}
+
+// True when `opis` is the last circle's or wedge's and the writer's shapes have not
+// changed since: the shape would be the one stored, or dropped, just before. Else it
+// becomes the last; the caller stores the shape and notes the writer's state after it.
+bool IstiOblik(TPloter& p, const TOpisOblika& opis) {
+  SpremiZatrazeniPoligon(p);
+  if (opis == p.posljednjiOblik && p.pisac.StanjeOblika() == p.stanjePoslijeOblika) {
+    p.pisac.Prekini();
+    return true;
+  }
+  p.posljednjiOblik = opis;
+  return false;
 }
 
 // ---------------------------------------------------------------- commands
@@ -764,12 +851,21 @@ void KomandaCI(TPloter& p) {
   if (n < 0) return;
   const long double r = v[0];
   if (r == 0 || !std::isfinite(r)) return;
+  const TTetiva tetiva = Tetiva(p, n, 1, v);
   const TTacka centar = UKorisnika(p, p.pozicija);
   const TTacka pocetak = TackaKruga(centar, std::fabs(r), r < 0 ? 180 : 0);
-  std::vector<TTacka> krug{pocetak};
-  DodajLuk(krug, centar, pocetak, 360, Tetiva(p, n, 1, v));
-  UPlotera(p, krug);
-  DodajKrug(p, std::move(krug));
+  const TLuk luk = NapraviLuk(centar, pocetak, 360, tetiva);
+  if (p.poligon) {
+    DodajKrug(p, luk);
+    return;
+  }
+  if (IstiOblik(p, {1, p.pozicija.x, p.pozicija.y, r, tetiva.vrijednost, static_cast<long double>(tetiva.odstupanje),
+                    0, 0, p.kx, p.ky, p.ox, p.oy, static_cast<long double>(p.rotacija)}))
+    return;
+  std::vector<TTacka> krug{UPlotera(p, pocetak)};
+  DodajTetive(p, luk, krug);
+  DodajOblike(p, {std::move(krug)});
+  p.stanjePoslijeOblika = p.pisac.StanjeOblika();
 }
 
 // AA x,y,angle[,chord] around an absolute centre, AR around one relative to the pen.
@@ -819,11 +915,7 @@ void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
   const long double uA = Ugao(a);
   long double ugao = std::fmod(Ugao({a.x + cx, a.y + cy}) - uA + 720, 360.0L);
   if (std::fmod(Ugao({a.x + bx, a.y + by}) - uA + 720, 360.0L) > ugao) ugao -= 360;
-  std::vector<TTacka> tacke;
-  DodajLuk(tacke, centar, a, ugao, tetiva);
-  UPlotera(p, tacke);
-  if (!tacke.empty()) tacke.back() = kraj;
-  Pomjeri(p, tacke);
+  NacrtajTetive(p, NapraviLuk(centar, a, ugao, tetiva), &kraj);
 }
 
 void KomandaAT(TPloter& p) { NacrtajLukKrozTacke(p, false); }
@@ -877,20 +969,23 @@ void KomandaEW(TPloter& p) {
     r = -r;
     pocetniUgao += 180;
   }
+  const TTetiva tetiva = Tetiva(p, n, 3, v);
+  if (IstiOblik(p, {2, p.pozicija.x, p.pozicija.y, v[0], tetiva.vrijednost, static_cast<long double>(tetiva.odstupanje),
+                    v[1], v[2], p.kx, p.ky, p.ox, p.oy, static_cast<long double>(p.rotacija)}))
+    return;
   const TTacka centar = UKorisnika(p, p.pozicija);
   const TTacka pocetak = TackaKruga(centar, r, pocetniUgao);
-  const TTetiva tetiva = Tetiva(p, n, 3, v);
   std::vector<TTacka> isjecak;
   if (std::fabs(v[2]) >= 360) {
-    isjecak.push_back(pocetak);
-    DodajLuk(isjecak, centar, pocetak, 360, tetiva);
+    isjecak.push_back(UPlotera(p, pocetak));
+    DodajTetive(p, NapraviLuk(centar, pocetak, 360, tetiva), isjecak);
   } else {
-    isjecak = {centar, pocetak};
-    DodajLuk(isjecak, centar, pocetak, v[2], tetiva);
-    isjecak.push_back(centar);
+    isjecak = {UPlotera(p, centar), UPlotera(p, pocetak)};
+    DodajTetive(p, NapraviLuk(centar, pocetak, v[2], tetiva), isjecak);
+    isjecak.push_back(UPlotera(p, centar));
   }
-  UPlotera(p, isjecak);
   DodajOblike(p, {std::move(isjecak)});
+  p.stanjePoslijeOblika = p.pisac.StanjeOblika();
 }
 
 // PM0 opens the buffer at the pen, PM1 closes a subpolygon, PM2 closes it and leaves.
