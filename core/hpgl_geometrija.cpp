@@ -60,6 +60,9 @@ long double UgaoTetive(TTetiva tetiva, long double r) {
   return std::clamp(ugao, NajmanjaTetiva, NajvecaTetiva);
 }
 
+// An arc of radius r and `ugao` degrees has chords.
+bool ImaTetiva(long double r, long double ugao) { return r > 0 && std::isfinite(r) && std::isfinite(ugao); }
+
 }  // namespace
 
 TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
@@ -67,12 +70,16 @@ TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
   return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
 }
 
+bool JeLuk(TTacka centar, TTacka pocetak, long double ugao) {
+  return ImaTetiva(std::hypot(pocetak.x - centar.x, pocetak.y - centar.y), ugao);
+}
+
 TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
   TLuk luk{centar, pocetak};
   const long double dx = pocetak.x - centar.x;
   const long double dy = pocetak.y - centar.y;
   luk.r = std::hypot(dx, dy);
-  if (!(luk.r > 0) || !std::isfinite(luk.r) || !std::isfinite(ugao)) return luk;
+  if (!ImaTetiva(luk.r, ugao)) return luk;
   luk.ugao = std::clamp(ugao, -PunKrug, PunKrug);
   // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
   // at 72 chords whatever the last bit of the quotient.

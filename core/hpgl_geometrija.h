@@ -38,6 +38,8 @@ struct TLuk {
   long broj = 0;
 };
 TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+// Whether that arc has a chord at all, without working them out.
+bool JeLuk(TTacka centar, TTacka pocetak, long double ugao);
 // The end of chord k, 1..broj; a full turn ends exactly on `pocetak`.
 TTacka TackaLuka(const TLuk& luk, long k);
 // Appends the ends of every chord of that arc to `tacke`, `pocetak` itself not.

@@ -72,6 +72,18 @@ struct TKrugUBaferu {
   TLuk luk;
   long double kx, ky, ox, oy;
 };
+// The same for the ends of an arc between its first and its last: they stand in the
+// subpolygon before its point `od` of those held, the ends prvi.. of `luk`, `broj` of
+// them, the pen as `spusteno` says.
+struct TTetiveUBaferu {
+  std::size_t podpoligon;
+  std::size_t od;
+  long prvi;
+  long broj;
+  bool spusteno;
+  TLuk luk;
+  long double kx, ky, ox, oy;
+};
 
 // Everything a circle's or a wedge's points follow from: the command, the pen, its
 // numbers, the chord mode and the map to plotter units.
@@ -102,6 +114,7 @@ struct TPloter {
   bool poligon = false;
   std::vector<TPodpoligon> bafer;  // subpolygons, each from its first point
   std::vector<TKrugUBaferu> krugoviUBaferu;  // their subpolygons left empty until then
+  std::vector<TTetiveUBaferu> tetiveUBaferu;
   bool noviPodpoligon = false;     // after PM1: the next point begins the next subpolygon
   // EP and FP wait until something else is drawn, so that a buffer edged and filled is
   // stored as filled, once; `spremljeno` is what of the unchanged buffer is stored.
@@ -366,6 +379,26 @@ void SpremiPoligon(TPloter& p) {
     podpoligon.push_back({UPloteraKruga(krug.luk.pocetak), false});
     for (long k = 1; k <= krug.luk.broj; ++k) podpoligon.push_back({UPloteraKruga(TackaLuka(krug.luk, k)), true});
   }
+  // Each subpolygon with arcs built anew in one pass, its held points and the arcs' ends
+  // in their order (a subpolygon's arcs follow each other in the list).
+  const std::vector<TTetiveUBaferu> tetive = std::exchange(p.tetiveUBaferu, {});
+  for (std::size_t i = 0; i < tetive.size();) {
+    TPodpoligon& podpoligon = p.bafer[tetive[i].podpoligon];
+    TPodpoligon cijeli;
+    std::size_t uzeto = 0;
+    for (; i < tetive.size() && &p.bafer[tetive[i].podpoligon] == &podpoligon; ++i) {
+      const TTetiveUBaferu& luk = tetive[i];
+      cijeli.insert(cijeli.end(), podpoligon.begin() + static_cast<std::ptrdiff_t>(uzeto),
+                    podpoligon.begin() + static_cast<std::ptrdiff_t>(luk.od));
+      uzeto = luk.od;
+      for (long k = luk.prvi; k < luk.prvi + luk.broj; ++k) {
+        const TTacka t = TackaLuka(luk.luk, k);
+        cijeli.push_back({{t.x * luk.kx + luk.ox, t.y * luk.ky + luk.oy}, luk.spusteno});
+      }
+    }
+    cijeli.insert(cijeli.end(), podpoligon.begin() + static_cast<std::ptrdiff_t>(uzeto), podpoligon.end());
+    podpoligon = std::move(cijeli);
+  }
   // A buffer with nothing to draw leaves the line being drawn as it is.
   if (trazeno == TIscrtavanje::Ispuna) {
     std::vector<std::vector<TTacka>> prstenovi;
@@ -419,6 +452,7 @@ void IsprazniBafer(TPloter& p) {
   p.poligon = false;
   p.bafer.clear();
   p.krugoviUBaferu.clear();
+  p.tetiveUBaferu.clear();
   p.noviPodpoligon = false;
   p.spremljeno = TIscrtavanje::Nista;
 }
@@ -496,9 +530,17 @@ TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v) {
 // An arc from the pen's place around `centar` in user units; a full turn ends where
 // it began.
 void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
-  const TLuk luk = NapraviLuk(centar, UKorisnika(p, p.pozicija), ugao, tetiva);
   const TTacka pocetak = p.pozicija;
-  NacrtajTetive(p, luk, std::fabs(ugao) >= 360 ? &pocetak : nullptr);
+  const bool punKrug = std::fabs(ugao) >= 360;
+  if (punKrug && !p.spusteno && !p.poligon && JeLuk(centar, UKorisnika(p, pocetak), ugao)) {
+    // Pen up once no line is drawn, a full turn is a move to where it began.
+    SpremiZatrazeniPoligon(p);
+    if (!p.pisac.Otvorena()) {
+      Pomjeri(p, pocetak);
+      return;
+    }
+  }
+  NacrtajTetive(p, NapraviLuk(centar, UKorisnika(p, pocetak), ugao, tetiva), punKrug ? &pocetak : nullptr);
 }
 
 // The chords' ends of `luk` in plotter units, the last one `kraj` when given, to
@@ -533,7 +575,14 @@ void ProdjiTetive(const TPloter& p, const TLuk& luk, const TTacka* kraj, TPrimi&
 void NacrtajTetive(TPloter& p, const TLuk& luk, const TTacka* kraj) {
   if (luk.broj == 0) return;
   if (p.poligon) {
-    for (long k = 1; k <= luk.broj; ++k) Pomjeri(p, k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k)));
+    // The ends between the first and the last are computed only when EP or FP draws
+    // the buffer.
+    const auto Tacka = [&](long k) { return k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k)); };
+    Pomjeri(p, Tacka(1));
+    if (luk.broj >= 3)
+      p.tetiveUBaferu.push_back(
+          {p.bafer.size() - 1, p.bafer.back().size(), 2, luk.broj - 2, p.spusteno, luk, p.kx, p.ky, p.ox, p.oy});
+    if (luk.broj >= 2) Pomjeri(p, Tacka(luk.broj));
     return;
   }
   SpremiZatrazeniPoligon(p);
@@ -852,6 +901,10 @@ void KomandaCI(TPloter& p) {
   const long double r = v[0];
   if (r == 0 || !std::isfinite(r)) return;
   const TTetiva tetiva = Tetiva(p, n, 1, v);
+  if (!p.poligon &&
+      IstiOblik(p, {1, p.pozicija.x, p.pozicija.y, r, tetiva.vrijednost, static_cast<long double>(tetiva.odstupanje),
+                    0, 0, p.kx, p.ky, p.ox, p.oy, static_cast<long double>(p.rotacija)}))
+    return;
   const TTacka centar = UKorisnika(p, p.pozicija);
   const TTacka pocetak = TackaKruga(centar, std::fabs(r), r < 0 ? 180 : 0);
   const TLuk luk = NapraviLuk(centar, pocetak, 360, tetiva);
@@ -859,9 +912,6 @@ void KomandaCI(TPloter& p) {
     DodajKrug(p, luk);
     return;
   }
-  if (IstiOblik(p, {1, p.pozicija.x, p.pozicija.y, r, tetiva.vrijednost, static_cast<long double>(tetiva.odstupanje),
-                    0, 0, p.kx, p.ky, p.ox, p.oy, static_cast<long double>(p.rotacija)}))
-    return;
   std::vector<TTacka> krug{UPlotera(p, pocetak)};
   DodajTetive(p, luk, krug);
   DodajOblike(p, {std::move(krug)});
@@ -927,8 +977,12 @@ void NacrtajPravougaonik(TPloter& p, bool relativno) {
   long double v[2];
   if (ParametriBarem(p, v, 2, 2) < 0) return;
   const TTacka a = p.pozicija;
+  if (IstiOblik(p, {relativno ? 4.0L : 3.0L, a.x, a.y, v[0], v[1], 0, 0, 0, p.kx, p.ky, p.ox, p.oy,
+                    static_cast<long double>(p.rotacija)}))
+    return;
   const TTacka k = Cilj(p, v[0], v[1], relativno, a);
   DodajOblike(p, {{a, {k.x, a.y}, k, {a.x, k.y}, a}});
+  p.stanjePoslijeOblika = p.pisac.StanjeOblika();
 }
 
 // BZ and BR: cubic Bezier curves from the pen, three pairs each (two control points and
@@ -945,9 +999,24 @@ void NacrtajBezijere(TPloter& p, bool relativno) {
       }
       t[i] = Cilj(p, x, y, relativno, p.pozicija);
     }
+    // Its last point is the end itself: pen up once no line is drawn, the curve is a
+    // move there.
+    if (!p.poligon && !p.spusteno) {
+      SpremiZatrazeniPoligon(p);
+      if (!p.pisac.Otvorena()) {
+        Pomjeri(p, t[2]);
+        continue;
+      }
+    }
     std::vector<TTacka> tacke;
     DodajBezijer(tacke, p.pozicija, t[0], t[1], t[2]);
-    for (const TTacka& tacka : tacke) Pomjeri(p, tacka);
+    for (const TTacka& tacka : tacke) {
+      Pomjeri(p, tacka);
+      if (!p.spusteno && !p.poligon && !p.pisac.Otvorena()) {
+        p.pozicija = t[2];
+        break;
+      }
+    }
   }
 }
 
