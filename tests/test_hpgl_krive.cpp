@@ -1,0 +1,163 @@
+// HP-GL arcs and circles as the reader stores them: every chord's end rounded to the
+// plotter unit, whatever the reader skips of their computing. The expected vertices come
+// from the chords themselves (DodajLuk), rounded to the nearest unit, a half to the even
+// one, and shifted as the store shifts them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/hpgl.h"
+#include "core/hpgl_geometrija.h"
+#include "core/hpgl_lekser.h"
+#include "core/linije.h"
+#include "tests/privremeni_direktorij.h"
+#include "tests/snimac_poruka.h"
+
+namespace {
+
+using TJedinica = std::pair<std::int64_t, std::int64_t>;
+
+// One curve: the pen at (x, y) in user units, scaled so that a user unit is kx, ky
+// plotter units (SC0,10000/kx,0,7200/ky); a pen-down arc AA, or a circle CI.
+struct TKriva {
+  long double x, y;
+  long double kx, ky;
+  bool krug;
+  long double cx, cy, ugao;  // the arc's centre and angle
+  long double r;             // the circle's radius
+  long double tetiva;
+};
+
+std::string Broj(long double v) {
+  std::ostringstream tekst;
+  tekst.precision(12);
+  tekst << v;
+  return tekst.str();
+}
+
+// A number as the reader takes it from the text Broj writes.
+long double KaoProcitan(long double v) {
+  const std::string tekst = "PA" + Broj(v) + ";";
+  TLekserHpgl lekser(tekst);
+  lekser.SljedecaKomanda();
+  long double procitan = 0;
+  EXPECT_EQ(lekser.Parametar(procitan), TParametar::Broj) << tekst;
+  return procitan;
+}
+
+// The curve's numbers as the plot's text gives them to the reader.
+TKriva KaoProcitana(TKriva k) {
+  for (long double* v : {&k.x, &k.y, &k.cx, &k.cy, &k.ugao, &k.r, &k.tetiva}) *v = KaoProcitan(*v);
+  // The scale as SC's window gives it.
+  k.kx = 10000 / KaoProcitan(10000 / k.kx);
+  k.ky = 7200 / KaoProcitan(7200 / k.ky);
+  return k;
+}
+
+std::string Plot(const TKriva& k) {
+  std::string plot = "IN;SC0," + Broj(10000 / k.kx) + ",0," + Broj(7200 / k.ky) + ";PA" + Broj(k.x) + "," + Broj(k.y) + ";";
+  if (k.krug) return plot + "CI" + Broj(k.r) + "," + Broj(k.tetiva) + ";";
+  return plot + "PD;AA" + Broj(k.cx) + "," + Broj(k.cy) + "," + Broj(k.ugao) + "," + Broj(k.tetiva) + ";";
+}
+
+// A point in user units in plotter units, and the unit it rounds to.
+TTacka UPlotera(const TKriva& k, TTacka t) { return {t.x * k.kx, t.y * k.ky}; }
+TJedinica Jedinica(const TKriva& k, TTacka t) {
+  const TTacka u = UPlotera(k, t);
+  return {std::llrint(std::nearbyint(u.x)), std::llrint(std::nearbyint(u.y))};
+}
+
+// The line the curve is, its first vertex at (0, 0). The pen's place in user units is
+// its place in plotter units taken back.
+std::vector<TJedinica> Ocekivano(const TKriva& k) {
+  const TTacka pero = UPlotera(k, {k.x, k.y});
+  const TTacka mjesto{pero.x / k.kx, pero.y / k.ky};
+  std::vector<TTacka> tacke;
+  TTacka pocetak = mjesto;
+  if (k.krug) {
+    pocetak = TackaKruga(mjesto, std::fabs(k.r), k.r < 0 ? 180 : 0);
+    DodajLuk(tacke, mjesto, pocetak, 360, {k.tetiva, false});
+  } else {
+    DodajLuk(tacke, {k.cx, k.cy}, pocetak, k.ugao, {k.tetiva, false});
+    // A full turn ends where the pen began.
+    if (!tacke.empty() && std::fabs(k.ugao) >= 360) tacke.back() = mjesto;
+  }
+  std::vector<TJedinica> linija{Jedinica(k, pocetak)};
+  for (const TTacka& t : tacke) {
+    const TJedinica j = Jedinica(k, t);
+    // A shape leaves out an end that stays on the unit before it; a pen-down move is a
+    // vertex wherever it ends.
+    if (!k.krug || j != linija.back()) linija.push_back(j);
+  }
+  if (k.krug && linija.back() != linija.front()) linija.push_back(linija.front());
+  if (k.krug && linija.size() < 3) return {};  // a circle shrunk to a point is no line
+  const TJedinica prvo = linija.front();
+  for (TJedinica& j : linija) j = {j.first - prvo.first, j.second - prvo.second};
+  return linija;
+}
+
+std::vector<TJedinica> Procitano(const TKriva& k) {
+  TPrivremeniDirektorij dir("plavora-krive");
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  ProcitajHpglFajl(s, poruke, dir.Napisi("kriva.hpgl", Plot(k)));
+  if (s.BrojLinija == 0) return {};
+  EXPECT_EQ(s.BrojLinija, 1) << Plot(k);
+  const TLinija& l = s.Linija(1);
+  std::vector<TJedinica> linija;
+  for (int i = 1; i <= l.BrojTjemena; ++i) linija.emplace_back(l.X[i] - l.X[1], l.Y[i] - l.Y[1]);
+  return linija;
+}
+
+struct TRedKrive {
+  const char* ime;
+  TKriva kriva;
+};
+
+void PrintTo(const TRedKrive& red, std::ostream* os) { *os << red.ime; }
+
+class KrivaHpgl : public testing::TestWithParam<TRedKrive> {};
+
+TEST_P(KrivaHpgl, SvakiKrajTetiveZaokruzen) {
+  const TKriva k = KaoProcitana(GetParam().kriva);
+  EXPECT_EQ(Procitano(k), Ocekivano(k)) << Plot(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KrivaHpgl,
+    testing::Values(
+        // Many ends in few units: most of them round to the unit of the end before.
+        TRedKrive{"luk_poluprecnika_jedinice", {0, 0, 1, 1, false, 1, 0, 360, 0, 0.5L}},
+        TRedKrive{"luk_preko_polovina_jedinica", {0.5L, 0.5L, 1, 1, false, 0.5L, 1.5L, -270, 0, 0.5L}},
+        TRedKrive{"luk_anizotropno", {3, 2, 40, 0.25L, false, 4, 2.5L, 200, 0, 1}},
+        TRedKrive{"mali_krug", {10, 10, 1, 1, true, 0, 0, 0, 1, 0.5L}},
+        TRedKrive{"krug_u_tacki", {10, 10, 1, 1, true, 0, 0, 0, 0.2L, 0.5L}},
+        TRedKrive{"krug_anizotropno", {-7, 3, 0.3L, 25, true, 0, 0, 0, -3.5L, 2}},
+        TRedKrive{"veliki_krug", {0, 0, 1, 1, true, 0, 0, 0, 5000, 5}}),
+    [](const testing::TestParamInfo<TRedKrive>& red) { return std::string(red.param.ime); });
+
+// Curves of every size and place, a fixed sequence of them.
+TEST(KrivaHpglNasumicno, SvakiKrajTetiveZaokruzen) {
+  std::mt19937 slucajni(23);
+  const auto Izmedju = [&](long double od, long double doBroja) {
+    return od + (doBroja - od) * std::uniform_real_distribution<long double>(0, 1)(slucajni);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const long double mjera = std::pow(10.0L, Izmedju(-1, 3));
+    TKriva k{Izmedju(-50, 50), Izmedju(-50, 50), std::pow(10.0L, Izmedju(-1, 1.5L)), std::pow(10.0L, Izmedju(-1, 1.5L)),
+             i % 2 == 0, 0, 0, Izmedju(-360, 360), mjera, std::pow(10.0L, Izmedju(-0.3L, 1.5L))};
+    k.cx = k.x + Izmedju(-1, 1) * mjera;
+    k.cy = k.y + Izmedju(-1, 1) * mjera;
+    k = KaoProcitana(k);
+    ASSERT_EQ(Procitano(k), Ocekivano(k)) << Plot(k);
+  }
+}
+
+}  // namespace
