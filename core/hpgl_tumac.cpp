@@ -69,7 +69,9 @@ using TPodpoligon = std::vector<TTjemePoligona>;
 // through the map the circle was drawn with.
 struct TKrugUBaferu {
   std::size_t podpoligon;
-  TLuk luk;
+  TTacka centar;  // in user units
+  long double r;  // CI's radius
+  TTetiva tetiva;
   long double kx, ky, ox, oy;
 };
 // The same for the ends of an arc between its first and its last: they stand in the
@@ -159,7 +161,7 @@ std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon);
 void IsprazniBafer(TPloter& p);
 void PomjerajParove(TPloter& p);
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici);
-void DodajKrug(TPloter& p, const TLuk& luk);
+void DodajKrug(TPloter& p, TTacka centar, long double r, TTetiva tetiva);
 TTetiva Tetiva(const TPloter& p, int n, int mjesto, const long double* v);
 void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva);
 template <typename TPrimi>
@@ -376,8 +378,10 @@ void SpremiPoligon(TPloter& p) {
   for (const TKrugUBaferu& krug : std::exchange(p.krugoviUBaferu, {})) {
     TPodpoligon& podpoligon = p.bafer[krug.podpoligon];
     const auto UPloteraKruga = [&](TTacka t) { return TTacka{t.x * krug.kx + krug.ox, t.y * krug.ky + krug.oy}; };
-    podpoligon.push_back({UPloteraKruga(krug.luk.pocetak), false});
-    for (long k = 1; k <= krug.luk.broj; ++k) podpoligon.push_back({UPloteraKruga(TackaLuka(krug.luk, k)), true});
+    const TTacka pocetak = TackaKruga(krug.centar, std::fabs(krug.r), krug.r < 0 ? 180 : 0);
+    const TLuk luk = NapraviLuk(krug.centar, pocetak, 360, krug.tetiva);
+    podpoligon.push_back({UPloteraKruga(pocetak), false});
+    for (long k = 1; k <= luk.broj; ++k) podpoligon.push_back({UPloteraKruga(TackaLuka(luk, k)), true});
   }
   // Each subpolygon with arcs built anew in one pass, its held points and the arcs' ends
   // in their order (a subpolygon's arcs follow each other in the list).
@@ -508,14 +512,14 @@ void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici) {
 }
 
 // A circle in polygon mode is a subpolygon of its own, its start and every chord's end.
-void DodajKrug(TPloter& p, const TLuk& luk) {
+void DodajKrug(TPloter& p, TTacka centar, long double r, TTetiva tetiva) {
   p.spremljeno = TIscrtavanje::Nista;
   // A subpolygon of its first point alone gives way to the circle.
   if (p.noviPodpoligon || p.bafer.back().size() >= 2)
     p.bafer.emplace_back();
   else
     p.bafer.back().clear();
-  p.krugoviUBaferu.push_back({p.bafer.size() - 1, luk, p.kx, p.ky, p.ox, p.oy});
+  p.krugoviUBaferu.push_back({p.bafer.size() - 1, centar, r, tetiva, p.kx, p.ky, p.ox, p.oy});
   p.bafer.push_back({{p.pozicija, false}});
   p.noviPodpoligon = false;
 }
@@ -906,14 +910,13 @@ void KomandaCI(TPloter& p) {
                     0, 0, p.kx, p.ky, p.ox, p.oy, static_cast<long double>(p.rotacija)}))
     return;
   const TTacka centar = UKorisnika(p, p.pozicija);
-  const TTacka pocetak = TackaKruga(centar, std::fabs(r), r < 0 ? 180 : 0);
-  const TLuk luk = NapraviLuk(centar, pocetak, 360, tetiva);
   if (p.poligon) {
-    DodajKrug(p, luk);
+    DodajKrug(p, centar, r, tetiva);
     return;
   }
+  const TTacka pocetak = TackaKruga(centar, std::fabs(r), r < 0 ? 180 : 0);
   std::vector<TTacka> krug{UPlotera(p, pocetak)};
-  DodajTetive(p, luk, krug);
+  DodajTetive(p, NapraviLuk(centar, pocetak, 360, tetiva), krug);
   DodajOblike(p, {std::move(krug)});
   p.stanjePoslijeOblika = p.pisac.StanjeOblika();
 }
