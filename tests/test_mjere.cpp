@@ -797,6 +797,10 @@ TEST_F(MjereTest, PomocIVerzijaOdmah) {
   EXPECT_NE(pomoc.Izlaz.find("--duzina TEKST"), std::string::npos);
   EXPECT_EQ(pomoc.Greske, "");
 
+  // A terminal of 80 columns shows every line whole.
+  std::istringstream redovi(pomoc.Izlaz);
+  for (std::string red; std::getline(redovi, red);) EXPECT_LE(red.size(), 80u) << red;
+
   const TIshodKomande verzija = Pokreni({"--version"});
   EXPECT_EQ(verzija.Status, 0);
   EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
