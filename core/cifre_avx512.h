@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/ciljevi.h"
+
 // GCC 12's AVX-512 intrinsics pass a vector left undefined on purpose where no lane
 // keeps its old value, and warn of it.
 #pragma GCC diagnostic push
@@ -27,7 +29,7 @@ struct TBrojeviProzora {
 // From one bit a byte: where each number begins (its "-" or its first digit) and where
 // it ends (the byte after its last digit), and where the minus signs stand. Number i is
 // the i-th of the starts with the i-th of the ends.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2")]] inline TBrojeviProzora BrojeviProzora(
+[[gnu::target(PLAVORA_CILJ_AVX512)]] inline TBrojeviProzora BrojeviProzora(
     __m512i bajtovi, std::uint64_t pocetci, std::uint64_t krajevi, std::uint64_t minusi) {
   const __m512i mjesta = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45,
                                          44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26,
@@ -45,7 +47,7 @@ struct TBrojeviProzora {
 
 // The values of numbers prvi .. prvi + 7, each of one to eight digits, as 64-bit lanes;
 // a lane past the last number holds 0.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2")]] inline __m512i OsamBrojeva(
+[[gnu::target(PLAVORA_CILJ_AVX512)]] inline __m512i OsamBrojeva(
     const TBrojeviProzora& b, std::size_t prvi) {
   // Lane L takes number prvi + L; its byte j the digit place j - 8 before the number's
   // end, or 0 before the number's first digit.
@@ -66,13 +68,13 @@ struct TBrojeviProzora {
 }
 
 // The same narrowed to 32 bits, eight lanes.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2")]] inline __m256i OsamBrojeva32(
+[[gnu::target(PLAVORA_CILJ_AVX512)]] inline __m256i OsamBrojeva32(
     const TBrojeviProzora& b, std::size_t prvi) {
   return _mm512_cvtepi64_epi32(OsamBrojeva(b, prvi));
 }
 
 // The same narrowed to 16 bits, which the caller has checked they fit.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2")]] inline __m128i OsamBrojeva16(__m512i v) {
+[[gnu::target(PLAVORA_CILJ_AVX512)]] inline __m128i OsamBrojeva16(__m512i v) {
   return _mm512_cvtepi64_epi16(v);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/aritmetika.h"
+#include "core/ciljevi.h"
 #include "core/cifre.h"
 #include "core/greske.h"
 #include "core/niti.h"
@@ -299,14 +300,14 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
 // The same scan where a shift by a count and a bit scan are one instruction each, as
 // the masks of the short records want: a few per cent off a load on one processor.
 // (With AVX2 as well it is no faster, on some processors slower.)
-[[gnu::target("bmi,bmi2")]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
+[[gnu::target(PLAVORA_CILJ_BMI2)]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
 
 // With AVX-512 the ordinary records go a window at a time, the others line by line.
 // Where a window takes little, the next lines go one by one before the next window is
 // tried, the longer the less the windows took before: a window costs as much as
 // several lines, and a file whose every line is of another form (CR CR LF, say) would
 // pay one per line.
-[[gnu::target("bmi,bmi2")]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
+[[gnu::target(PLAVORA_CILJ_BMI2)]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
   constexpr int NajkraciPredah = 16;
   constexpr int NajduziPredah = 1024;
   int predah = NajkraciPredah;
@@ -325,15 +326,11 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
   });
 }
 
+// The scan of each width, in the order of TVektori: AVX2's features include the
+// shifts and bit scans.
 void SkenirajDio(TTekstFajl& fajl, TDioZapisa& dio, TVektori vektori) {
-  static const bool bmi2 = __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
-  if (vektori == TVektori::Avx512) {
-    SkenirajDioAvx512(fajl, dio);
-  } else if (bmi2) {
-    SkenirajDioBmi2(fajl, dio);
-  } else {
-    SkenirajDioSse2(fajl, dio);
-  }
+  constexpr void (*Skeneri[])(TTekstFajl&, TDioZapisa&) = {SkenirajDioSse2, SkenirajDioBmi2, SkenirajDioAvx512};
+  Skeneri[static_cast<int>(vektori)](fajl, dio);
 }
 
 // A coordinate is held in 16 bits (a valid value outside is the range error);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ciljevi.h"
+#include "core/jezgre.h"
 #include "core/real48.h"
 
 // Why a double square root decides the term. Let the sum Z lie in [2^e, 2^(e+1)) on the
@@ -39,8 +41,6 @@ constexpr double Neodluceno = std::numeric_limits<double>::quiet_NaN();
 
 long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 double KoraciDuzi(double dx, double dy, double skala);
-double ZaokruziBlokSse2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
-double ZaokruziBlokAvx2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
 using TZaokruziBlok = double (*)(const std::int32_t*, const std::int32_t*, int, double, double*);
 int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* x, const std::int32_t* y,
                  int m);
@@ -76,15 +76,6 @@ double KoraciDuzi(double dx, double dy, double skala) {
   return (zbir[0] + zbir[1]) + (zbir[2] + zbir[3]);
 }
 
-double ZaokruziBlokSse2(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci) {
-  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
-}
-
-[[gnu::target("avx2")]] double ZaokruziBlokAvx2(const std::int32_t* x, const std::int32_t* y, int m,
-                                                double skala, double* koraci) {
-  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
-}
-
 // Adds the segments 0..broj-1, a block at a time, on the grid of the sum's binade until
 // one the grid cannot take; returns how many it added. The sum and its room are
 // counted in steps, whole numbers in double, so that the loop waits for no
@@ -116,8 +107,17 @@ int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* 
 
 }  // namespace
 
+double sse2::ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci) {
+  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
+}
+
+[[gnu::target(PLAVORA_CILJ_AVX2)]] double avx2::ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m,
+                                                             double skala, double* koraci) {
+  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
+}
+
 long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
-  const TZaokruziBlok zaokruzi = vektori >= TVektori::Avx2 ? ZaokruziBlokAvx2 : ZaokruziBlokSse2;
+  const TZaokruziBlok zaokruzi = Jezgre(vektori).zaokruziDuzi;
   TZbirReal48 zbir;
   int j = 0;  // segments 0..j-1 are in the sum; segment j joins vertices j and j + 1
   while (j < n - 1) {

@@ -7,6 +7,8 @@
 
 #include "core/cifre.h"
 #include "core/cifre_avx512.h"
+#include "core/ciljevi.h"
+#include "core/jezgre.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -105,13 +107,19 @@ struct TGraniceBrojeva {
   return g;
 }
 
+#endif
+
+}  // namespace
+
+#if defined(__SSE2__)
+
 // The pairs of the window from p, where a pair begins (at its separator or its x), up to
 // `najvise` and while a pair begins at most `najdalje` bytes in: those in the stretch
 // where numbers of one to eight digits, each with an optional "-" in front, stand one
 // separator apart. `o` ends after the last pair; what stops the stretch is left to
 // ProcitajCijeliPar.
-std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
-                           std::size_t najvise) {
+std::size_t sse2::ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs,
+                                 std::int32_t* ys, std::size_t najvise) {
   const TProzor w = Pogledaj(p);
   auto [pocetci, krajevi] = GraniceBrojeva(p, w);
   o = 0;
@@ -136,9 +144,9 @@ std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::i
 }
 
 // The same with AVX-512's byte permutes, eight numbers at a time.
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")]] std::size_t
-ParoviUProzoruAvx512(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
-                     std::size_t najvise) {
+[[gnu::target(PLAVORA_CILJ_AVX512)]] std::size_t avx512::ParoviUProzoru(const char* p, unsigned najdalje,
+                                                                        unsigned& o, std::int32_t* xs,
+                                                                        std::int32_t* ys, std::size_t najvise) {
   const __m512i b = _mm512_loadu_si512(p);
   TProzor w;
   w.cifre = _mm512_cmple_epu8_mask(_mm512_sub_epi8(b, _mm512_set1_epi8('0')), _mm512_set1_epi8(9));
@@ -168,8 +176,6 @@ ParoviUProzoruAvx512(const char* p, unsigned najdalje, unsigned& o, std::int32_t
 
 #endif
 
-}  // namespace
-
 const char* ProcitajCijeliPar(const char* q, std::int64_t& x, std::int64_t& y) {
   for (int i = 0; i < NajviseRazdvajaca && JeRazdvajac(*q); ++i) ++q;
   if (!ProcitajKratkiCijeli(q, x) || !JeRazdvajac(*q)) return nullptr;
@@ -182,14 +188,15 @@ std::size_t ProcitajCijeleParove(const char*& q, const char* kraj, std::int32_t*
                                  std::size_t najvise, TVektori vektori) {
   std::size_t n = 0;
   const char* p = q;
+#if defined(__SSE2__)
+  const auto paroviUProzoru = Jezgre(vektori).paroviUProzoru;
+#endif
   while (n < najvise) {
 #if defined(__SSE2__)
     if (kraj - p >= Prozor + PoslijeProzora) {
       unsigned o = 0;
       const auto najdalje = static_cast<unsigned>(std::min<std::ptrdiff_t>(kraj - p - DuzinaCijelogPara, Prozor));
-      const std::size_t k = vektori == TVektori::Avx512
-                                ? ParoviUProzoruAvx512(p, najdalje, o, xs + n, ys + n, najvise - n)
-                                : ParoviUProzoru(p, najdalje, o, xs + n, ys + n, najvise - n);
+      const std::size_t k = paroviUProzoru(p, najdalje, o, xs + n, ys + n, najvise - n);
       n += k;
       p += o;
       if (k > 0) continue;  // the next window from here

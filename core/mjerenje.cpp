@@ -1,7 +1,5 @@
 #include "core/mjerenje.h"
 
-#include <immintrin.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,7 +10,13 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+#include "core/ciljevi.h"
 #include "core/duzina.h"
+#include "core/jezgre.h"
 #include "core/niti.h"
 #include "core/okvir.h"
 
@@ -44,10 +48,6 @@ struct TVisine {
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
 bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                        std::int32_t y2);
-struct TClanoviBloka;
-void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int m, TClanoviBloka& c);
-TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int m);
-TClanoviBloka ClanoviBlokaAvx2(const std::int32_t* x, const std::int32_t* y, int m);
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok);
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
@@ -93,14 +93,9 @@ bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, s
   return true;
 }
 
-// The sum of the terms of vertices 1..m (each with the one before it) and the sum of
-// their magnitudes, in double.
-struct TClanoviBloka {
-  double zbir = 0.0, velicine = 0.0;
-};
-
 // The terms from vertex i on that the vectors left, one at a time.
-void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int m, TClanoviBloka& c) {
+[[gnu::always_inline]] inline void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int m,
+                                                     TClanoviPovrsine& c) {
   for (; i <= m; ++i) {
     const double clan = static_cast<double>(x[i - 1]) * y[i] - static_cast<double>(x[i]) * y[i - 1];
     c.zbir += clan;
@@ -108,64 +103,79 @@ void DodajOstatakBloka(const std::int32_t* x, const std::int32_t* y, int i, int 
   }
 }
 
-// Two terms a vector, two sums of each kind, so that no addition waits for the one
-// before it.
-TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int m) {
-  auto ucitaj = [](const std::int32_t* p) {
-    return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-  };
-  auto clanovi = [&](int i) {  // the terms of vertices i and i + 1
-    return _mm_sub_pd(_mm_mul_pd(ucitaj(x + i - 1), ucitaj(y + i)), _mm_mul_pd(ucitaj(x + i), ucitaj(y + i - 1)));
-  };
+// Four doubles as each width holds them, and what the body below does with them: the
+// baseline's two vectors, AVX2's one.
+struct TCetiriSse2 {
+  __m128d d, g;
+};
+
+[[gnu::always_inline]] inline TCetiriSse2 UcitajCetiri(TCetiriSse2, const std::int32_t* p) {
+  return {_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+          _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2)))};
+}
+[[gnu::always_inline]] inline TCetiriSse2 operator*(TCetiriSse2 a, TCetiriSse2 b) {
+  return {_mm_mul_pd(a.d, b.d), _mm_mul_pd(a.g, b.g)};
+}
+[[gnu::always_inline]] inline TCetiriSse2 operator-(TCetiriSse2 a, TCetiriSse2 b) {
+  return {_mm_sub_pd(a.d, b.d), _mm_sub_pd(a.g, b.g)};
+}
+[[gnu::always_inline]] inline TCetiriSse2 operator+(TCetiriSse2 a, TCetiriSse2 b) {
+  return {_mm_add_pd(a.d, b.d), _mm_add_pd(a.g, b.g)};
+}
+[[gnu::always_inline]] inline TCetiriSse2 Velicine(TCetiriSse2 a) {
   const __m128d bezPredznaka = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
-  __m128d zbir[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
-  __m128d velicine[2] = {_mm_setzero_pd(), _mm_setzero_pd()};
-  int i = 1;
-  for (; i + 3 <= m; i += 4) {
-    for (int k = 0; k < 2; ++k) {
-      const __m128d c = clanovi(i + 2 * k);
-      zbir[k] = _mm_add_pd(zbir[k], c);
-      velicine[k] = _mm_add_pd(velicine[k], _mm_and_pd(c, bezPredznaka));
-    }
-  }
-  const __m128d z = _mm_add_pd(zbir[0], zbir[1]);
-  const __m128d v = _mm_add_pd(velicine[0], velicine[1]);
-  TClanoviBloka c{_mm_cvtsd_f64(z) + _mm_cvtsd_f64(_mm_unpackhi_pd(z, z)),
-                  _mm_cvtsd_f64(v) + _mm_cvtsd_f64(_mm_unpackhi_pd(v, v))};
-  DodajOstatakBloka(x, y, i, m, c);
-  return c;
+  return {_mm_and_pd(a.d, bezPredznaka), _mm_and_pd(a.g, bezPredznaka)};
 }
-
-[[gnu::target("avx2")]] __m256d UcitajCetiriAvx2(const std::int32_t* p) {
-  return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-}
-
-// The terms of vertices i .. i + 3.
-[[gnu::target("avx2")]] __m256d CetiriClanaAvx2(const std::int32_t* x, const std::int32_t* y, int i) {
-  return _mm256_sub_pd(_mm256_mul_pd(UcitajCetiriAvx2(x + i - 1), UcitajCetiriAvx2(y + i)),
-                       _mm256_mul_pd(UcitajCetiriAvx2(x + i), UcitajCetiriAvx2(y + i - 1)));
-}
-
-[[gnu::target("avx2")]] double ZbirCetiriAvx2(__m256d v) {
-  const __m128d p = _mm_add_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
+[[gnu::always_inline]] inline double Zbir(TCetiriSse2 a) {
+  const __m128d p = _mm_add_pd(a.d, a.g);
   return _mm_cvtsd_f64(p) + _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
 }
 
-// The same four terms a vector.
-[[gnu::target("avx2")]] TClanoviBloka ClanoviBlokaAvx2(const std::int32_t* x, const std::int32_t* y, int m) {
-  const __m256d bezPredznaka = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF));
-  __m256d zbir[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
-  __m256d velicine[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+struct TCetiriAvx2 {
+  __m256d v;
+};
+
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline TCetiriAvx2 UcitajCetiri(TCetiriAvx2,
+                                                                                       const std::int32_t* p) {
+  return {_mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)))};
+}
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline TCetiriAvx2 operator*(TCetiriAvx2 a, TCetiriAvx2 b) {
+  return {_mm256_mul_pd(a.v, b.v)};
+}
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline TCetiriAvx2 operator-(TCetiriAvx2 a, TCetiriAvx2 b) {
+  return {_mm256_sub_pd(a.v, b.v)};
+}
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline TCetiriAvx2 operator+(TCetiriAvx2 a, TCetiriAvx2 b) {
+  return {_mm256_add_pd(a.v, b.v)};
+}
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline TCetiriAvx2 Velicine(TCetiriAvx2 a) {
+  return {_mm256_and_pd(a.v, _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFF'FFFF'FFFF'FFFF)))};
+}
+[[gnu::target(PLAVORA_CILJ_AVX2)]] inline double Zbir(TCetiriAvx2 a) {
+  const __m128d p = _mm_add_pd(_mm256_castpd256_pd128(a.v), _mm256_extractf128_pd(a.v, 1));
+  return _mm_cvtsd_f64(p) + _mm_cvtsd_f64(_mm_unpackhi_pd(p, p));
+}
+
+// Four terms a vector, two sums of each kind, so that no addition waits for the one
+// before it. Every sum is exact while the caller takes it (below), so that their order
+// does not matter. Each width's build takes it whole, with the operations of its vectors
+// (gnu::flatten), as the operations of AVX2 may not go into a body built for the baseline.
+template <typename TCetiri>
+TClanoviPovrsine ClanoviPovrsineTijelo(const std::int32_t* x, const std::int32_t* y,
+                                                                     int m) {
+  const TCetiri nula{};
+  TCetiri zbir[2] = {}, velicine[2] = {};
   int i = 1;
   for (; i + 7 <= m; i += 8) {
     for (int k = 0; k < 2; ++k) {
-      const __m256d c = CetiriClanaAvx2(x, y, i + 4 * k);
-      zbir[k] = _mm256_add_pd(zbir[k], c);
-      velicine[k] = _mm256_add_pd(velicine[k], _mm256_and_pd(c, bezPredznaka));
+      const int j = i + 4 * k;  // the terms of vertices j .. j + 3
+      const TCetiri c = UcitajCetiri(nula, x + j - 1) * UcitajCetiri(nula, y + j) -
+                        UcitajCetiri(nula, x + j) * UcitajCetiri(nula, y + j - 1);
+      zbir[k] = zbir[k] + c;
+      velicine[k] = velicine[k] + Velicine(c);
     }
   }
-  TClanoviBloka c{ZbirCetiriAvx2(_mm256_add_pd(zbir[0], zbir[1])),
-                  ZbirCetiriAvx2(_mm256_add_pd(velicine[0], velicine[1]))};
+  TClanoviPovrsine c{Zbir(zbir[0] + zbir[1]), Zbir(velicine[0] + velicine[1])};
   DodajOstatakBloka(x, y, i, m, c);
   return c;
 }
@@ -178,7 +188,7 @@ TClanoviBloka ClanoviBlokaSse2(const std::int32_t* x, const std::int32_t* y, int
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok) {
   constexpr double Granica = 0x1p40;
-  const TClanoviBloka c = vektori >= TVektori::Avx2 ? ClanoviBlokaAvx2(x, y, m) : ClanoviBlokaSse2(x, y, m);
+  const TClanoviPovrsine c = Jezgre(vektori).clanoviPovrsine(x, y, m);
   // The magnitudes are not negative: their sum, rounded or not and in whatever order,
   // reaches the limit whenever the exact one does.
   if (!(c.velicine + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;
@@ -265,6 +275,7 @@ std::int32_t UnutarRaspona32(std::int64_t v) {
 // The first vertex from j on whose y lies outside od..doUkljucivo, or n: eight at a
 // time, as an outline runs long stretches between two heights.
 int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo) {
+#if defined(__SSE2__)
   const __m128i dolje = _mm_set1_epi32(od);
   const __m128i gore = _mm_set1_epi32(doUkljucivo);
   auto izvan = [&](int i) {
@@ -276,6 +287,7 @@ int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t
     const unsigned maska = izvan(j) | (izvan(j + 4) << 4);
     if (maska != 0) return j + std::countr_zero(maska);
   }
+#endif
   while (j < n && y[j] >= od && y[j] <= doUkljucivo) ++j;
   return j;
 }
@@ -387,6 +399,16 @@ void VratiMjere(TLinija& linija, const TMjere& mjere) {
 }
 
 }  // namespace
+
+[[gnu::flatten]] TClanoviPovrsine sse2::ClanoviPovrsine(const std::int32_t* x, const std::int32_t* y, int m) {
+  return ClanoviPovrsineTijelo<TCetiriSse2>(x, y, m);
+}
+
+[[gnu::target(PLAVORA_CILJ_AVX2), gnu::flatten]] TClanoviPovrsine avx2::ClanoviPovrsine(const std::int32_t* x,
+                                                                                        const std::int32_t* y,
+                                                                                        int m) {
+  return ClanoviPovrsineTijelo<TCetiriAvx2>(x, y, m);
+}
 
 bool JeZatvorena(const TLinija& linija) {
   const int n = linija.BrojTjemena;

@@ -1,5 +1,8 @@
 #include "core/okvir.h"
 
+#include "core/ciljevi.h"
+#include "core/jezgre.h"
+
 namespace {
 
 // The bounds are kept in locals so that the loop runs in registers, as vectors.
@@ -15,17 +18,17 @@ namespace {
   return TOkvir{x0, y0, x1, y1};
 }
 
-TOkvir ProsiriSse2(const TOkvir& o, const std::int32_t* x, const std::int32_t* y, std::size_t n) {
-  return ProsiriTijelo(o, x, y, n);
-}
-
-[[gnu::target("avx2")]] TOkvir ProsiriAvx2(const TOkvir& o, const std::int32_t* x, const std::int32_t* y,
-                                           std::size_t n) {
-  return ProsiriTijelo(o, x, y, n);
-}
-
 }  // namespace
 
+TOkvir sse2::ProsiriOkvir(const TOkvir& o, const std::int32_t* x, const std::int32_t* y, std::size_t n) {
+  return ProsiriTijelo(o, x, y, n);
+}
+
+[[gnu::target(PLAVORA_CILJ_AVX2)]] TOkvir avx2::ProsiriOkvir(const TOkvir& o, const std::int32_t* x,
+                                                             const std::int32_t* y, std::size_t n) {
+  return ProsiriTijelo(o, x, y, n);
+}
+
 void TOkvir::Prosiri(const std::int32_t* x, const std::int32_t* y, std::size_t n, TVektori vektori) {
-  *this = vektori >= TVektori::Avx2 ? ProsiriAvx2(*this, x, y, n) : ProsiriSse2(*this, x, y, n);
+  *this = Jezgre(vektori).prosiriOkvir(*this, x, y, n);
 }

@@ -1,20 +1,43 @@
 #include "core/vektori.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/ciljevi.h"
+
 namespace {
 
-// The AVX-512 loops also scatter and gather bits (BMI2) and count them: those are asked
-// for too, as a virtual processor may hide some features and show others.
-TVektori NadjiNajsireVektore() {
-  if (__builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vbmi") &&
-      __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
-      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt"))
-    return TVektori::Avx512;
-  return __builtin_cpu_supports("avx2") ? TVektori::Avx2 : TVektori::Sse2;
+// A virtual processor may hide some features and show others: each is asked for.
+TVektori NadjiVektoreProcesora() {
+  if (PLAVORA_PROCESOR_IMA(PLAVORA_ZNACAJKE_AVX512)) return TVektori::Avx512;
+  return PLAVORA_PROCESOR_IMA(PLAVORA_ZNACAJKE_AVX2) ? TVektori::Avx2 : TVektori::Sse2;
 }
 
 }  // namespace
 
-TVektori NajsiriVektori() {
-  static const TVektori vektori = NadjiNajsireVektore();
+TVektori VektoriProcesora() {
+  static const TVektori vektori = NadjiVektoreProcesora();
   return vektori;
+}
+
+TVektori NajsiriVektori() {
+  static const TVektori vektori = VektoriPoImenu(std::getenv("PLAVORA_VEKTORI"), VektoriProcesora());
+  return vektori;
+}
+
+TVektori VektoriPoImenu(const char* trazeni, TVektori procesor) {
+  if (trazeni == nullptr) return procesor;
+  for (const TVektori v : {TVektori::Sse2, TVektori::Avx2, TVektori::Avx512})
+    if (std::strcmp(trazeni, OznakaVektora(v)) == 0) return std::min(v, procesor);
+  return procesor;
+}
+
+const char* OznakaVektora(TVektori vektori) {
+  switch (vektori) {
+    case TVektori::Sse2: return "sse2";
+    case TVektori::Avx2: return "avx2";
+    case TVektori::Avx512: return "avx512";
+  }
+  return "sse2";
 }

@@ -6,21 +6,22 @@
 #include <bit>
 
 #include "core/cifre_avx512.h"
+#include "core/ciljevi.h"
 
 namespace {
 
-[[gnu::target("avx512f,avx512bw")]] std::uint64_t Jednaki(__m512i bajtovi, char znak) {
+[[gnu::target(PLAVORA_CILJ_AVX512)]] std::uint64_t Jednaki(__m512i bajtovi, char znak) {
   return _mm512_cmpeq_epi8_mask(bajtovi, _mm512_set1_epi8(znak));
 }
 
 // The lanes within -32767..32767.
-[[gnu::target("avx512f")]] __mmask8 UGranici16(__m512i v) {
+[[gnu::target(PLAVORA_CILJ_AVX512)]] __mmask8 UGranici16(__m512i v) {
   return _mm512_cmple_epi64_mask(v, _mm512_set1_epi64(32767)) & _mm512_cmpge_epi64_mask(v, _mm512_set1_epi64(-32767));
 }
 
 }  // namespace
 
-[[gnu::target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")]] std::size_t
+[[gnu::target(PLAVORA_CILJ_AVX512)]] std::size_t
 ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina) {
   const __m512i b = _mm512_loadu_si512(p);
   const std::uint64_t cr = Jednaki(b, '\r');

@@ -80,11 +80,12 @@ inline bool CekajPrisutnuStranicu(const void* adresa) {
   return StranicaPrisutna(adresa);
 }
 
-// The baseline's vectors, and the wider ones the processor has.
+// The baseline's vectors, and the wider ones the processor has, whatever
+// PLAVORA_VEKTORI chose for the loads.
 inline std::vector<TVektori> SviVektori() {
   std::vector<TVektori> svi{TVektori::Sse2};
-  if (NajsiriVektori() >= TVektori::Avx2) svi.push_back(TVektori::Avx2);
-  if (NajsiriVektori() >= TVektori::Avx512) svi.push_back(TVektori::Avx512);
+  if (VektoriProcesora() >= TVektori::Avx2) svi.push_back(TVektori::Avx2);
+  if (VektoriProcesora() >= TVektori::Avx512) svi.push_back(TVektori::Avx512);
   return svi;
 }
 
