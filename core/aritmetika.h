@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/greske.h"
@@ -52,5 +53,16 @@ inline std::int32_t SuziNa32(std::int64_t v) {
 // Relies on the default rounding mode (to nearest, ties to even), which nothing changes.
 std::int32_t Zaokruzi(long double v);
 
-// The same for |v| < 2^62, unchecked, as a 64-bit value.
-std::int64_t ZaokruziIspod62(long double v);
+// The same for |v| < 2^62, unchecked, as a 64-bit value. Below 2^62 adding 1.5 * 2^63
+// leaves a spacing of 1, so the addition rounds to the integer the rounding mode gives,
+// and the sum's 64-bit significand is 1.5 * 2^63 plus that integer: it is read from
+// there. std::nearbyint would give the same, but saves and restores the floating-point
+// environment around it each time, and a conversion to an integer switches the
+// rounding mode twice.
+inline std::int64_t ZaokruziIspod62(long double v) {
+  constexpr long double Zaokruzivac = 0x1.8p63L;
+  const long double zbir = v + Zaokruzivac;
+  std::uint64_t znacajni = 0;
+  std::memcpy(&znacajni, &zbir, sizeof znacajni);
+  return static_cast<std::int64_t>(znacajni - 0xC000000000000000u);
+}
