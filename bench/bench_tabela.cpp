@@ -62,16 +62,18 @@ struct TProzor {
   }
 };
 
-// One window at a time: the other's store is given back first.
+// One window at a time: the other's store is given back first. It is closed before the
+// application ends.
+std::unique_ptr<TProzor> otvoreniProzor;
+TIzvor otvoreniIzvor = nullptr;
+
 TProzor& Prozor(TIzvor izvor) {
-  static std::unique_ptr<TProzor> prozor;
-  static TIzvor otvoren = nullptr;
-  if (otvoren != izvor) {
-    prozor.reset();
-    prozor = std::make_unique<TProzor>(izvor);
-    otvoren = izvor;
+  if (otvoreniIzvor != izvor) {
+    otvoreniProzor.reset();
+    otvoreniProzor = std::make_unique<TProzor>(izvor);
+    otvoreniIzvor = izvor;
   }
-  return *prozor;
+  return *otvoreniProzor;
 }
 
 const char* Redova(TIzvor izvor) { return izvor == &MnogoLinijaFajl ? "200001 redova" : "1000 redova"; }
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
   QApplication program(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  otvoreniProzor.reset();
   benchmark::Shutdown();
   return 0;
 }

@@ -62,8 +62,10 @@ int Zaokruzi40(TProsireni& p) {
 long double UcitajReal48(Real48 r) {
   const auto& b = r.Bajtovi;
   if (b[0] == 0) return 0.0L;
-  std::uint64_t f = b[5] & 0x7Fu;
-  for (int i = 4; i >= 1; --i) f = (f << 8) | b[static_cast<std::size_t>(i)];
+  // The six bytes as one number, byte 0 lowest: the fraction is bits 8..46 of it.
+  std::uint64_t sve = 0;
+  std::memcpy(&sve, b.data(), b.size());
+  const std::uint64_t f = (sve >> 8) & ((std::uint64_t{1} << 39) - 1);
   TProsireni p;
   p.znacajni = (std::uint64_t{1} << 63) | (f << 24);
   p.predznakIEksponent =

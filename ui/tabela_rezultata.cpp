@@ -103,9 +103,15 @@ int TModelRezultata::RedLinije(int indeks) const {
 // ---------------------------------------------------------------------------
 // Cell texts
 
-std::optional<TBrojeviLinije> TModelRezultata::Brojevi(int indeks) const {
+std::optional<TBrojeviLinije> TModelRezultata::Brojevi(int indeks) const { return Brojevi(indeks, Faktor()); }
+
+std::optional<long double> TModelRezultata::Faktor() const {
+  return IzracunajFaktor(skladiste_, skladiste_.ReferentnaLinija);
+}
+
+std::optional<TBrojeviLinije> TModelRezultata::Brojevi(int indeks, std::optional<long double> k) const {
   if (!Linija(indeks)) return std::nullopt;
-  return IzracunajLiniju(skladiste_, indeks, IzracunajFaktor(skladiste_, skladiste_.ReferentnaLinija));
+  return IzracunajLiniju(skladiste_, indeks, k);
 }
 
 // The number a cell shows; nothing where the window would show no result.
@@ -162,8 +168,9 @@ QString TModelRezultata::TekstUkupno(int kolona) const {
   if (!povrsina && kolona != KolonaDuzine && kolona != KolonaDuzineK) return {};
   long double zbir = 0.0L;
   bool ima = false;
+  const std::optional<long double> k = Faktor();
   for (int i = 1; i <= brojLinija_; ++i) {
-    const std::optional<TBrojeviLinije> b = Brojevi(i);
+    const std::optional<TBrojeviLinije> b = Brojevi(i, k);
     if (!b || (povrsina && !b->Zatvorena)) continue;
     if (const std::optional<long double> v = Vrijednost(*b, kolona)) {
       zbir += *v;
@@ -176,9 +183,10 @@ QString TModelRezultata::TekstUkupno(int kolona) const {
 QStringList TModelRezultata::NajduziTekstovi(int kolona) const {
   if (brojLinija_ == 0) return {};
   int najveca = 1;
-  long double najveci = KljucSortiranja(1, kolona);
+  const std::optional<long double> k = Faktor();
+  long double najveci = KljucSortiranja(1, kolona, k);
   for (int i = 2; i <= brojLinija_; ++i) {
-    const long double kljuc = KljucSortiranja(i, kolona);
+    const long double kljuc = KljucSortiranja(i, kolona, k);
     if (kljuc > najveci) {
       najveca = i;
       najveci = kljuc;
@@ -195,8 +203,8 @@ QStringList TModelRezultata::NajduziTekstovi(int kolona) const {
 // Sorting
 
 // A cell without a result sorts before every number.
-long double TModelRezultata::KljucSortiranja(int indeks, int kolona) const {
-  const std::optional<TBrojeviLinije> b = Brojevi(indeks);
+long double TModelRezultata::KljucSortiranja(int indeks, int kolona, std::optional<long double> k) const {
+  const std::optional<TBrojeviLinije> b = Brojevi(indeks, k);
   if (!b) return -1.0L;
   return Vrijednost(*b, kolona).value_or(-1.0L);
 }
@@ -205,8 +213,9 @@ void TModelRezultata::Sortiraj() {
   linijeRedova_.resize(static_cast<std::size_t>(brojLinija_));
   std::iota(linijeRedova_.begin(), linijeRedova_.end(), 1);
   std::vector<long double> kljucevi(static_cast<std::size_t>(brojLinija_) + 1);
+  const std::optional<long double> k = Faktor();
   for (int i = 1; i <= brojLinija_; ++i)
-    kljucevi[static_cast<std::size_t>(i)] = KljucSortiranja(i, kolonaSortiranja_);
+    kljucevi[static_cast<std::size_t>(i)] = KljucSortiranja(i, kolonaSortiranja_, k);
   const bool rastuci = redoslijed_ == Qt::AscendingOrder;
   std::stable_sort(linijeRedova_.begin(), linijeRedova_.end(), [&](int a, int b) {
     const long double ka = kljucevi[static_cast<std::size_t>(a)];

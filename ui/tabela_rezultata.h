@@ -79,7 +79,10 @@ class TModelRezultata : public QAbstractTableModel {
   static std::optional<long double> Vrijednost(const TBrojeviLinije& b, int kolona);
   QString TekstUkupno(int kolona) const;
   std::optional<QColor> BojaReda(int linija) const;
-  long double KljucSortiranja(int linija, int kolona) const;
+  // The factor of the user's unit, worked out once for a pass over every line.
+  std::optional<long double> Faktor() const;
+  std::optional<TBrojeviLinije> Brojevi(int indeks, std::optional<long double> k) const;
+  long double KljucSortiranja(int linija, int kolona, std::optional<long double> k) const;
   void Sortiraj();
   void JaviRed(int red);
 
