@@ -438,6 +438,24 @@ struct TSlucajStatusa {
                        // the file written
 };
 
+// A plot past the record files' 1000 lines: --linija and --ref name any of its lines,
+// and the results are those of the line named.
+TEST_F(MjereTest, LinijaIzaHiljaduUCrtezu) {
+  std::string crtez = "IN;";
+  for (int i = 0; i < 1500; ++i) crtez += "PU0," + std::to_string(2 * i) + ";PD" + std::to_string(i + 1) + "," + std::to_string(2 * i) + ";";
+  const TIshodKomande ishod = PokreniNa(crtez, {"--json", "--linija", "1500", "--ref", "1001", "--duzina", "10"});
+  EXPECT_EQ(ishod.Status, 0);
+  EXPECT_EQ(ishod.Greske, "");
+  EXPECT_NE(ishod.Izlaz.find("\"BrojLinija\": 1500,"), std::string::npos);
+  EXPECT_NE(ishod.Izlaz.find("\"Edit1\": \"1500 / 1500\", \"Edit2\": \"1001 / 1500\", \"Edit4\": \"14.98501\""),
+            std::string::npos)
+      << ishod.Izlaz.substr(ishod.Izlaz.rfind("\"Rezultati\""));
+  const TIshodKomande iza = PokreniNa(crtez, {"--linija", "1501"});
+  EXPECT_EQ(iza.Status, 64);
+  EXPECT_EQ(iza.Greske.substr(0, iza.Greske.find('\n')),
+            "plavora-mjere: " + (dir_ / "crtez.plt").string() + ": --linija 1501 nije u opsegu 1..1500");
+}
+
 class StatusTest : public MjereTest, public ::testing::WithParamInterface<TSlucajStatusa> {};
 
 TEST_P(StatusTest, IzlazniStatusIPoruka) {
