@@ -15,6 +15,7 @@
 #include "core/greske.h"
 #include "core/niti.h"
 #include "core/okvir.h"
+#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 #include "core/zapisi_prozora.h"
@@ -32,13 +33,6 @@ namespace {
 
 // An invalid number and the number -32768 both mark a failed coordinate.
 constexpr std::int32_t NeuspjelaKoordinata = -32768;
-
-// The file is scanned in parts of this size; a part's records take about a quarter of
-// its size until the store's rules take them.
-constexpr std::uint64_t VelicinaDijela = 256 * 1024;
-// More scanners make it slower, not faster: their copies out of the page cache and
-// the faults of the store's fresh pages contend (measured with 4 to 16 of them).
-constexpr int MaksNitiCitanja = 8;
 
 // The working state of one read.
 struct TCitanje {
@@ -217,7 +211,6 @@ std::size_t DuzinaBroja(std::string_view tekst, std::int32_t& vrijednost) {
   return p != nullptr && p != kraj && *p == ';';
 }
 
-
 // The values of any record: x is the text from column 3 to the first blank, y the text
 // after it up to the first ";". False when the blank or the ";" is missing.
 [[gnu::noinline]] bool ProcitajBiloKojiZapis(std::string_view S, std::int32_t& x, std::int32_t& y) {
@@ -308,9 +301,7 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
 // several lines, and a file whose every line is of another form (CR CR LF, say) would
 // pay one per line.
 [[gnu::target(PLAVORA_CILJ_BMI2)]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
-  constexpr int NajkraciPredah = 16;
-  constexpr int NajduziPredah = 1024;
-  int predah = NajkraciPredah;
+  int predah = NajkraciPredahProzora;
   int bezProzora = 0;
   SkenirajDioTijelo(fajl, dio, [&](const char* p, const char* kraj) __attribute__((always_inline)) {
     if (bezProzora > 0) {
@@ -319,7 +310,7 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
     }
     const std::size_t prije = dio.tacke.size();
     if (UzmiObicneZapise(dio, p, kraj)) {
-      predah = dio.tacke.size() - prije >= 8 ? NajkraciPredah : std::min(2 * predah, NajduziPredah);
+      predah = dio.tacke.size() - prije >= 8 ? NajkraciPredahProzora : std::min(2 * predah, NajduziPredahProzora);
       bezProzora = predah;
     }
     return p;
@@ -460,14 +451,14 @@ bool PrimijeniDio(TCitanje& c, TDioZapisa& dio) {
   return !dio.krajTeksta;
 }
 
-// The file in parts of VelicinaDijela bytes, scanned on helper threads and applied
+// The file in parts of BajtovaDijelaZapisa bytes, scanned on helper threads and applied
 // here in file order; the progress hook is asked before each part is applied. A small
 // file, or one processor, is read on this thread alone, part after part.
 void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   const std::uint64_t velicina = fajl.Velicina();
   const auto brojDijelova = static_cast<int>(std::clamp<std::uint64_t>(
-      (velicina + VelicinaDijela - 1) / VelicinaDijela, 1, std::numeric_limits<int>::max()));
-  const int brojNiti = std::min(BrojNitiZa(brojDijelova, 1), MaksNitiCitanja);
+      (velicina + BajtovaDijelaZapisa - 1) / BajtovaDijelaZapisa, 1, std::numeric_limits<int>::max()));
+  const int brojNiti = std::min(BrojNitiZa(brojDijelova, 1), NajviseNitiZapisa);
   // Four filled parts per helper keep it busy while the rules catch up, and let the
   // others go on while one of them is held up: on a busy machine a helper can lose its
   // processor in the middle of a part.
@@ -477,7 +468,7 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
   std::vector<std::unique_ptr<TTekstFajl>> citaci(static_cast<std::size_t>(brojNiti));
   std::vector<TDioZapisa> dijelovi(static_cast<std::size_t>(brojMjesta));
   TOkvirKopija kopije;
-  auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * VelicinaDijela; };
+  auto pocetak = [&](int dio) { return static_cast<std::uint64_t>(dio) * BajtovaDijelaZapisa; };
   IzvrsiRedom(
       brojNiti, brojDijelova, brojMjesta,
       [&](int dio, int mjesto, int nit) {

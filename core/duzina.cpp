@@ -6,6 +6,7 @@
 
 #include "core/ciljevi.h"
 #include "core/jezgre.h"
+#include "core/podesavanja.h"
 #include "core/real48.h"
 
 // Why a double square root decides the term. Let the sum Z lie in [2^e, 2^(e+1)) on the
@@ -27,10 +28,6 @@
 // of multiples of h there are exact, so a block of terms is added in one step.
 
 namespace {
-
-// Terms rounded together before the sum takes them: enough that the sum's test is
-// rare, few enough that a block ending in a new binade wastes little.
-constexpr int DuziBloka = 32;
 
 // Adding and taking away 2^52 rounds a double below 2^51 to an integer, ties to even.
 constexpr double Zaokruzivac = 0x1p52;

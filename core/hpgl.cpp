@@ -12,15 +12,12 @@
 #include "core/hpgl_pisac.h"
 #include "core/hpgl_tumac.h"
 #include "core/niti.h"
+#include "core/podesavanja.h"
 #include "core/tekstovi.h"
 #include "core/ulazni_fajl.h"
 
 namespace {
 
-// Below a few blocks a thread costs more than it saves. The reading thread fills blocks
-// itself while it would wait, so with it seven threads turn the pairs into numbers.
-constexpr long NajmanjePoNiti = 1024 * 1024;
-constexpr int NajvisePomocnih = 6;
 
 // Enough of a file's opening to see what it holds.
 constexpr std::size_t DuzinaPocetka = 16 * 1024;
@@ -150,7 +147,7 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
     };
     // A large file is read ahead on helper threads, which turn its long runs of pairs
     // into numbers; the plot itself is read on this thread, in file order.
-    const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), NajmanjePoNiti) - 1, NajvisePomocnih);
+    const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), BajtovaHpglPoNiti) - 1, NajvisePomocnihHpgl);
     std::optional<TPripremaHpgl> priprema;
     if (pomocnih > 0) {
       try {

@@ -6,14 +6,12 @@
 #include <new>
 
 #include "core/greske.h"
+#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 
 namespace {
 
-constexpr std::size_t VelicinaBloka = 256 * 1024;
-// The helpers copy runs into their lines once there are this many of them.
-constexpr int NajmanjePomocnihZaPrepise = 3;
 constexpr int ESC = 27;
 
 // What a byte can begin, looked up once per byte.
@@ -61,7 +59,7 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 }  // namespace
 
 TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl, TNapredak* napredak)
-    : bajtovi_(new (std::nothrow) char[VelicinaBloka]), fajl_(&fajl), ukupno_(fajl.Velicina()), napredak_(napredak) {
+    : bajtovi_(new (std::nothrow) char[BajtovaBlokaHpgl]), fajl_(&fajl), ukupno_(fajl.Velicina()), napredak_(napredak) {
   if (!bajtovi_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   p_ = e_ = bajtovi_.get();
 }
@@ -92,7 +90,7 @@ int TLekserHpgl::Dopuni() {
   if (fajl_ == nullptr) return KrajFajla;
   odBloka_ += static_cast<std::uint64_t>(e_ - bajtovi_.get());
   JaviNapredak(odBloka_);
-  const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), VelicinaBloka);
+  const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), BajtovaBlokaHpgl);
   p_ = bajtovi_.get();
   e_ = p_ + procitano;
   if (procitano == 0) JaviNapredak(ukupno_);

@@ -8,6 +8,7 @@
 #include "core/hpgl_lekser.h"
 #include "core/hpgl_parovi.h"
 #include "core/niti.h"
+#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 
 #if defined(__SSE2__)
@@ -16,18 +17,10 @@
 
 namespace {
 
-// Bytes read after a block, so that a run that begins in it is followed a good way into
-// the next; the lexer reads on from wherever the run was left. They are read a piece at
-// a time, only while a run goes on into them: most blocks need only a part.
-constexpr std::size_t Poslije = 64 * 1024;
-constexpr std::size_t KomadPoslije = 16 * 1024;
 constexpr std::size_t Prije = 2;  // the mnemonic right before a run
-// Shorter runs are left to the lexer: taking them over costs more than it saves.
-constexpr std::size_t NajkraciNiz = 16;
-constexpr int MjestaPoPomocnoj = 2;
 // The shortest pair takes three bytes ("1,2" before "-3,4"): room for every pair that
 // can begin in a block and the bytes read after it.
-constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + Poslije) / 3 + 1;
+constexpr std::size_t NajviseParova = (TBlokHpgl::Velicina + BajtovaPoslijeBloka) / 3 + 1;
 
 // The first letter in [od, kraj), or kraj. A block begins, as a rule, inside the run that
 // the block before it read on into: its digits are passed over sixteen at a time.
@@ -80,7 +73,7 @@ void NadjiNizove(TBlokHpgl& blok, const char* bajtovi, std::size_t duzina, std::
     std::int32_t* const xs = blok.x.get() + prvi;
     std::int32_t* const ys = blok.y.get() + prvi;
     const std::size_t brojParova = ProcitajCijeleParove(krajNiza, kraj, xs, ys, NajviseParova - prvi);
-    if (brojParova < NajkraciNiz) continue;
+    if (brojParova < NajkraciNizParova) continue;
     // The extent here, while the pairs are at hand, so that the reading thread need not
     // go over them again.
     TOkvir okvir;
@@ -108,12 +101,12 @@ int BrojBlokova(std::uint64_t velicina) {
 TPripremaHpgl::TPripremaHpgl(const TUlazniFajl& fajl, int brojPomocnih)
     : fajl_(fajl),
       brojBlokova_(BrojBlokova(fajl.Velicina())),
-      mjesta_(static_cast<std::size_t>(MjestaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
+      mjesta_(static_cast<std::size_t>(BlokovaPoPomocnoj * std::max(brojPomocnih, 1) + 1)) {
   int mjesto = 0;
   for (auto& blok : mjesta_) {
     // Left unset: the helpers touch the memory they fill, each on its own processor, and
     // only the pages the runs fill are ever touched.
-    blok.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + Poslije]);
+    blok.bajtovi.reset(new char[Prije + TBlokHpgl::Velicina + BajtovaPoslijeBloka]);
     blok.x.reset(new std::int32_t[NajviseParova]);
     blok.y.reset(new std::int32_t[NajviseParova]);
     blok.prepisi.reserve(64);
@@ -167,7 +160,7 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
     const std::size_t prije = k == 0 ? 0 : Prije;
     char* cilj = blok.bajtovi.get() + Prije - prije;
     char* const pocetak = blok.bajtovi.get() + Prije;
-    std::size_t poslije = KomadPoslije;
+    std::size_t poslije = KomadPoslijeBloka;
     const std::size_t procitano = ProcitajSNulama(fajl_, cilj, prije + TBlokHpgl::Velicina + poslije, blok.od - prije);
     std::size_t ukupno = std::max(procitano, prije) - prije;
     blok.duzina = std::min(ukupno, TBlokHpgl::Velicina);
@@ -175,11 +168,11 @@ void TPripremaHpgl::Pripremi(TBlokHpgl& blok, int k) {
     NadjiNizove(blok, cilj, blok.duzina, prije, poslije);
     // The last run, while it reaches the end of the bytes read and the file goes on, is
     // followed into the next piece, exactly as if the piece had been read with the rest.
-    while (!blok.nizovi.empty() && poslije < Poslije && ukupno == TBlokHpgl::Velicina + poslije) {
+    while (!blok.nizovi.empty() && poslije < BajtovaPoslijeBloka && ukupno == TBlokHpgl::Velicina + poslije) {
       TNizParova& niz = blok.nizovi.back();
       const char* krajNiza = pocetak + (niz.doBajta - blok.od);
       if (pocetak + TBlokHpgl::Velicina + poslije - krajNiza >= DuzinaCijelogPara) break;
-      const std::size_t komad = std::min(KomadPoslije, Poslije - poslije);
+      const std::size_t komad = std::min(KomadPoslijeBloka, BajtovaPoslijeBloka - poslije);
       char* const dalje = pocetak + TBlokHpgl::Velicina + poslije;
       ukupno += ProcitajSNulama(fajl_, dalje, komad, blok.od + TBlokHpgl::Velicina + poslije);
       poslije += komad;

@@ -12,6 +12,7 @@
 
 #include "core/bazen_niti.h"
 #include "core/okvir.h"
+#include "core/podesavanja.h"
 #include "core/ulazni_fajl.h"
 
 // A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes
@@ -36,7 +37,7 @@ struct TPrepis {
 
 // One block of the file: bytes od .. od + duzina - 1, and the runs that begin in it.
 struct TBlokHpgl {
-  static constexpr std::size_t Velicina = 256 * 1024;
+  static constexpr std::size_t Velicina = BajtovaBlokaHpgl;
   std::uint64_t od = 0;
   std::size_t duzina = 0;
   char prviKrajReda = 0;  // PrviKrajReda of the block's bytes

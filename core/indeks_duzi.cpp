@@ -9,18 +9,9 @@
 
 #include "core/niti.h"
 #include "core/okvir.h"
+#include "core/podesavanja.h"
 
 namespace {
-
-// About two segments a cell: a cell the size of a typical segment, and few empty ones.
-constexpr double DuziPoCeliji = 32.0;
-// A grid of at most this many cells, however many segments: its counts stay small.
-constexpr double NajviseCelija = 1 << 22;
-// A segment whose box covers more cells than this is listed once, apart, and looked at
-// on every search: a long one would fill a row of cells otherwise.
-constexpr std::int64_t NajviseCelijaDuzi = 16;
-// Segments a thread must have at least: fewer cost more to hand over than to walk.
-constexpr long DuziPoNiti = 1 << 18;
 
 }  // namespace
 

@@ -8,33 +8,13 @@
 #include <type_traits>
 
 #include "core/niti.h"
+#include "core/podesavanja.h"
 #include "core/stranice.h"
 #include "core/tekstovi.h"
 
 TSkladiste Skladiste;
 
 namespace {
-
-// Moving a vertex costs next to nothing: a thread must get many of them. A line costs
-// as much as this many vertices, its record read and its vertices found.
-constexpr long TjemenaPomakaPoNiti = 1 << 20;
-constexpr long TjemenaZaLiniju = 16;
-// Lines are moved a run at a time, so that a drawing of many small lines does not pay
-// for a job per line.
-constexpr int LinijaPoPoslu = 64;
-
-// The pages of the vertices are made present in one call, which costs less than their
-// faults, only where the processors are few: on four the largest record file loaded
-// 15 % faster with it. With more, the reading thread waited for the call block after
-// block, and the faults it would have saved are spread over threads that have the
-// time: on 15 the largest HP-GL/2 drawing loaded in 12.8 ms without it, 16.0 with it.
-constexpr int NajviseProcesoraZaPripremu = 4;
-
-// Huge pages for the vertices only on one processor: there the largest drawings loaded
-// a fifth faster with them, and every load as fast as the next. With threads faulting
-// them in side by side, on two processors and on 15, the median was faster still, but
-// one load in six or eight waited 10 to 55 ms longer, on the system.
-constexpr int NajviseProcesoraZaVelikeStranice = 1;
 
 // The first piece holds the first LinijaUBloku full lines, the second the rest of a full
 // record file; each after them twice the one before.
@@ -253,10 +233,10 @@ void TSkladiste::UkloniZadnjuLiniju() {
 void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
   long tjemena = TjemenaZaLiniju * BrojLinija;
   for (int i = 1; i <= BrojLinija; ++i) tjemena += Linija(i).BrojTjemena;
-  const int poslova = BrojLinija / LinijaPoPoslu + 1;
+  const int poslova = BrojLinija / LinijaPomakaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
-    const int od = posao * LinijaPoPoslu + 1;
-    const int kraj = std::min(BrojLinija, od + LinijaPoPoslu - 1);
+    const int od = posao * LinijaPomakaPoPoslu + 1;
+    const int kraj = std::min(BrojLinija, od + LinijaPomakaPoPoslu - 1);
     // The shift of line od, then of each next line as the shifts' first lines pass.
     auto pomak = std::upper_bound(pomaci.begin(), pomaci.end(), od,
                                   [](int linija, const TPomak& p) { return linija < p.prvaLinija; });

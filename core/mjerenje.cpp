@@ -19,6 +19,7 @@
 #include "core/jezgre.h"
 #include "core/niti.h"
 #include "core/okvir.h"
+#include "core/podesavanja.h"
 
 namespace {
 
@@ -205,13 +206,12 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
 // coordinates within 2^26, it is taken a block at a time.
 long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
                            TVektori vektori) {
-  constexpr int ClanovaBloka = 32;
   constexpr std::int32_t Mala = 1 << 26;
   const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
   std::int64_t cijeli = 0;
   int j = 1;
   while (j < n) {
-    const int m = std::min(ClanovaBloka, n - j);
+    const int m = std::min(ClanovaPovrsineUBloku, n - j);
     std::int64_t blok;
     if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
       cijeli += blok;
@@ -440,9 +440,7 @@ void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
 void IzmjeriLinije(TSkladiste& s) {
   long tjemena = 0;
   for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
-  // Below this many vertices per thread, starting the thread costs more than it saves.
-  constexpr long TjemenaPoNiti = 64 * 1024;
-  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaPoNiti));
+  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti));
 }
 
 void IzmjeriLinije(TSkladiste& s, int brojNiti) {
@@ -456,12 +454,10 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
   // window at a time, so that what is kept for that stays small however many lines
   // there are, and a job takes a run of lines, so that many small ones do not pay for
   // a job each.
-  constexpr int LinijaPoPoslu = 32;
-  constexpr int LinijaUProzoru = 256 * LinijaPoPoslu;
   std::vector<TMjere> prije;
   std::vector<char> izmjerena;
   try {
-    const auto uProzoru = static_cast<std::size_t>(std::min(broj, LinijaUProzoru));
+    const auto uProzoru = static_cast<std::size_t>(std::min(broj, LinijaMjerenjaUProzoru));
     prije.resize(uProzoru);
     izmjerena.resize(uProzoru);
   } catch (const std::bad_alloc&) {
@@ -469,13 +465,13 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     IzmjeriLinije(s, 1);
     return;
   }
-  for (int prva = 0; prva < broj; prva += LinijaUProzoru) {
-    const int uProzoru = std::min(broj - prva, LinijaUProzoru);
+  for (int prva = 0; prva < broj; prva += LinijaMjerenjaUProzoru) {
+    const int uProzoru = std::min(broj - prva, LinijaMjerenjaUProzoru);
     std::fill_n(izmjerena.begin(), uProzoru, 0);
-    const int poslova = (uProzoru + LinijaPoPoslu - 1) / LinijaPoPoslu;
+    const int poslova = (uProzoru + LinijaMjerenjaPoPoslu - 1) / LinijaMjerenjaPoPoslu;
     const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
-      const int kraj = std::min(uProzoru, (posao + 1) * LinijaPoPoslu);
-      for (int j = posao * LinijaPoPoslu; j < kraj; ++j) {
+      const int kraj = std::min(uProzoru, (posao + 1) * LinijaMjerenjaPoPoslu);
+      for (int j = posao * LinijaMjerenjaPoPoslu; j < kraj; ++j) {
         TLinija& linija = s.Linija(prva + j + 1);
         prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
         izmjerena[static_cast<std::size_t>(j)] = 1;
@@ -485,8 +481,8 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     if (!neuspjeh) continue;
     // Every job before the failing one ran to its end, and that one up to its failing
     // line, the last it began: whatever was measured after that line is given back.
-    int neuspjela = neuspjeh->indeks * LinijaPoPoslu;
-    const int krajPosla = std::min(uProzoru, neuspjela + LinijaPoPoslu);
+    int neuspjela = neuspjeh->indeks * LinijaMjerenjaPoPoslu;
+    const int krajPosla = std::min(uProzoru, neuspjela + LinijaMjerenjaPoPoslu);
     for (int j = neuspjela; j < krajPosla; ++j)
       if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
     for (int j = neuspjela + 1; j < uProzoru; ++j)

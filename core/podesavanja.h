@@ -1,0 +1,100 @@
+// The sizes and thresholds that loading, measuring and picking were tuned with, in one
+// place. Each names the benchmark (bench/) that shows it: change one only with that
+// case's figures before and after, pinned to one processor, and keep the reasoning
+// here, not the figures, which go stale with the machine.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Record files (citac.cpp) ----------------------------------------------------
+
+// The file is scanned in parts of this size; a part's records take about a quarter of
+// its size until the store's rules take them.
+// bench_ucitavanje: ucitavanje/zapisi/1000x4096, goli_citac/zapisi/1000x4096.
+inline constexpr std::uint64_t BajtovaDijelaZapisa = 256 * 1024;
+// More scanners make it slower, not faster: their copies out of the page cache and the
+// faults of the store's fresh pages contend (tried with 4 to 16 of them).
+// bench_ucitavanje: ucitavanje/zapisi/1000x4096.
+inline constexpr int NajviseNitiZapisa = 8;
+// After a window of AVX-512 took records, the lines one by one before the next window
+// is tried, the longer the less the windows took before: a window costs as much as
+// several lines. bench_ucitavanje: goli_citac/zapisi/1000x4096 with avx512.
+inline constexpr int NajkraciPredahProzora = 16;
+inline constexpr int NajduziPredahProzora = 1024;
+
+// ---- HP-GL (hpgl.cpp, hpgl_lekser.cpp, hpgl_priprema.cpp) ------------------------
+
+// The file is read a block at a time, by the lexer and by the helpers that read ahead.
+// bench_hpgl: citanje_hpgl/1000x4096; bench_ucitavanje: ucitavanje/hpgl2/1000x4096.
+inline constexpr std::size_t BajtovaBlokaHpgl = 256 * 1024;
+// Below a few blocks a thread costs more than it saves. The reading thread fills blocks
+// itself while it would wait, so with it seven threads turn the pairs into numbers.
+// bench_ucitavanje: ucitavanje/hpgl2/1000x4096.
+inline constexpr long BajtovaHpglPoNiti = 1024 * 1024;
+inline constexpr int NajvisePomocnihHpgl = 6;
+// The helpers copy runs into their lines once there are this many of them; with fewer,
+// they have enough to do and the reading thread copies. bench_hpgl: citanje_hpgl/1000x4096.
+inline constexpr int NajmanjePomocnihZaPrepise = 3;
+// Bytes read after a block, so that a run that begins in it is followed a good way into
+// the next; read a piece at a time, only while a run goes on into them.
+// bench_hpgl: citanje_hpgl/1000x4096.
+inline constexpr std::size_t BajtovaPoslijeBloka = 64 * 1024;
+inline constexpr std::size_t KomadPoslijeBloka = 16 * 1024;
+// Shorter runs of pairs are left to the lexer: taking them over costs more than it saves.
+// bench_hpgl: citanje_hpgl/1000x4096.
+inline constexpr std::size_t NajkraciNizParova = 16;
+// Blocks read ahead for each helper. bench_ucitavanje: ucitavanje/hpgl2/1000x4096.
+inline constexpr int BlokovaPoPomocnoj = 2;
+
+// ---- Measuring (duzina.cpp, mjerenje.cpp) ----------------------------------------
+
+// Segment lengths rounded together before the sum takes them: enough that the sum's
+// test is rare, few enough that a block ending in a new binade wastes little.
+// bench_ucitavanje: mjerenje_duzina/1000x4096.
+inline constexpr int DuziBloka = 32;
+// Shoelace terms summed at once while the sum stays far below 2^40.
+// bench_ucitavanje: mjerenje/1000x4096.
+inline constexpr int ClanovaPovrsineUBloku = 32;
+// Below this many vertices per thread, starting the thread costs more than it saves.
+// bench_ucitavanje: mjerenje/1000x4096, ucitavanje/mnogo_linija/200001.
+inline constexpr long TjemenaMjerenjaPoNiti = 64 * 1024;
+// The lines measured a window at a time, so that what is kept for a failure stays
+// small, and a job a run of lines, so that many small ones do not pay for a job each.
+// bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+inline constexpr int LinijaMjerenjaPoPoslu = 32;
+inline constexpr int LinijaMjerenjaUProzoru = 256 * LinijaMjerenjaPoPoslu;
+
+// ---- The store (linije.cpp) ------------------------------------------------------
+
+// Moving a vertex costs next to nothing: a thread must get many of them. A line costs
+// as much as this many vertices, its record read and its vertices found. Lines are
+// moved a run at a time. bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+inline constexpr long TjemenaPomakaPoNiti = 1 << 20;
+inline constexpr long TjemenaZaLiniju = 16;
+inline constexpr int LinijaPomakaPoPoslu = 64;
+// The pages of the vertices are made present in one call, which costs less than their
+// faults, only where the processors are few: with more, the reading thread waits for
+// the call block after block, and the faults it would have saved are spread over
+// threads that have the time. bench_ucitavanje: ucitavanje_svjeza_memorija/zapisi and
+// /hpgl2, on 4 processors and on all.
+inline constexpr int NajviseProcesoraZaPripremu = 4;
+// Huge pages for the vertices only on one processor: there the largest drawings load
+// faster and evenly; with threads faulting them in side by side, some loads wait long
+// on the system. bench_ucitavanje: ucitavanje_svjeza_memorija/*, on one processor and on all.
+inline constexpr int NajviseProcesoraZaVelikeStranice = 1;
+
+// ---- Picking (indeks_duzi.cpp) ---------------------------------------------------
+
+// About two segments a cell: a cell the size of a typical segment, and few empty ones;
+// at most NajviseCelija cells, however many segments, so that their counts stay small.
+// bench_pogled: slika/klik/mnogo_linija.
+inline constexpr double DuziPoCeliji = 32.0;
+inline constexpr double NajviseCelija = 1 << 22;
+// A segment whose box covers more cells than this is listed once, apart, and looked at
+// on every search: a long one would fill a row of cells otherwise.
+// bench_pogled: slika/klik/zapisi.
+inline constexpr std::int64_t NajviseCelijaDuzi = 16;
+// Segments a thread must have at least: fewer cost more to hand over than to walk.
+// bench_pogled: slika/klik/mnogo_linija.
+inline constexpr long DuziPoNiti = 1 << 18;
