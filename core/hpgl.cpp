@@ -11,6 +11,7 @@
 #include "core/hpgl_priprema.h"
 #include "core/hpgl_pisac.h"
 #include "core/hpgl_tumac.h"
+#include "core/hpgl_znakovi.h"
 #include "core/niti.h"
 #include "core/podesavanja.h"
 #include "core/tekstovi.h"
@@ -18,11 +19,8 @@
 
 namespace {
 
-
 // Enough of a file's opening to see what it holds.
 constexpr std::size_t DuzinaPocetka = 16 * 1024;
-
-constexpr char ESC = 27;
 
 bool JeParametar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; }
 

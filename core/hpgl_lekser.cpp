@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int ESC = 27;
-
 // What a byte can begin, looked up once per byte.
 enum TKlasa : unsigned char { Ostalo, Slovo, Cifra, Predznak, Tacka, Zarez, Razmak, TackaZarez, Escape, Navodnik };
 

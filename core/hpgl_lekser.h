@@ -9,6 +9,7 @@
 
 #include "core/hpgl_parovi.h"
 #include "core/hpgl_priprema.h"
+#include "core/hpgl_znakovi.h"
 #include "core/napredak.h"
 #include "core/ulazni_fajl.h"
 
@@ -18,15 +19,6 @@ enum class TParametar {
   Kraj,    // the command ended: ";" (taken), the next mnemonic, an escape or the file's end
   Greska,  // a sign or a point without digits, or a quoted string
 };
-
-// Two letters in upper case packed as 'A'..'Z' * 26 + 'A'..'Z': an index of the command
-// table. NemaKomande marks the end of the plot.
-using TMnemonik = int;
-inline constexpr TMnemonik BrojMnemonika = 26 * 26;
-inline constexpr TMnemonik NemaKomande = -1;
-constexpr TMnemonik Mnemonik(const char (&slova)[3]) { return (slova[0] - 'A') * 26 + (slova[1] - 'A'); }
-// A letter, of either case, as two of them make a mnemonic.
-constexpr bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Outside HP-GL, between a PCL reset and the escape that enters HP-GL/2, bytes are the
 // printer's text and data: they are passed over until HP-GL comes back.

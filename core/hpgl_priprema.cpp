@@ -5,8 +5,8 @@
 #include <limits>
 #include <system_error>
 
-#include "core/hpgl_lekser.h"
 #include "core/hpgl_parovi.h"
+#include "core/hpgl_znakovi.h"
 #include "core/niti.h"
 #include "core/podesavanja.h"
 #include "core/tekst_fajl.h"

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/hpgl_znakovi.h"
+
 // Choices where the plotters leave a reader free:
 // - Before IP, P1 and P2 are the corners of the frame: the page size PS gives, else
 //   250 x 180 mm (10000 x 7200 units), with P1 at (0, 0); IR takes its percentages of
@@ -40,7 +42,6 @@
 
 namespace {
 
-constexpr int ESC = 27;
 constexpr long double SirinaOkvira = 10000;
 constexpr long double VisinaOkvira = 7200;
 

@@ -8,8 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/okvir.h"
 #include "core/vektori.h"
+
+// The least and greatest coordinates of vertices.
+struct TGranice {
+  std::int32_t minX, minY, maxX, maxY;
+};
 
 // The shoelace terms of vertices 1..m, each with the one before it, and the sum of
 // their magnitudes, in double.
@@ -18,8 +22,8 @@ struct TClanoviPovrsine {
 };
 
 struct TJezgre {
-  // The box widened by the vertices (x[0], y[0]) .. (x[n-1], y[n-1]) (okvir.cpp).
-  TOkvir (*prosiriOkvir)(const TOkvir& o, const std::int32_t* x, const std::int32_t* y, std::size_t n);
+  // The bounds widened by the vertices (x[0], y[0]) .. (x[n-1], y[n-1]) (okvir.cpp).
+  TGranice (*prosiriGranice)(TGranice g, const std::int32_t* x, const std::int32_t* y, std::size_t n);
   // The m segments from vertex i to i + 1 in whole steps of a sum's grid into koraci
   // and their sum (duzina.cpp).
   double (*zaokruziDuzi)(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
@@ -35,14 +39,14 @@ const TJezgre& Jezgre(TVektori vektori = NajsiriVektori());
 
 // Each width's builds, for the table.
 namespace sse2 {
-TOkvir ProsiriOkvir(const TOkvir& o, const std::int32_t* x, const std::int32_t* y, std::size_t n);
+TGranice ProsiriGranice(TGranice g, const std::int32_t* x, const std::int32_t* y, std::size_t n);
 double ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
 TClanoviPovrsine ClanoviPovrsine(const std::int32_t* x, const std::int32_t* y, int m);
 std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
                            std::size_t najvise);
 }  // namespace sse2
 namespace avx2 {
-TOkvir ProsiriOkvir(const TOkvir& o, const std::int32_t* x, const std::int32_t* y, std::size_t n);
+TGranice ProsiriGranice(TGranice g, const std::int32_t* x, const std::int32_t* y, std::size_t n);
 double ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
 TClanoviPovrsine ClanoviPovrsine(const std::int32_t* x, const std::int32_t* y, int m);
 }  // namespace avx2
