@@ -60,7 +60,7 @@ void Ispisi(benchmark::State& stanje, auto&& pisi) {
 void BM_JsonSaTjemenima(benchmark::State& stanje) {
   const TIshodCitanja ishod;
   Ispisi(stanje, [&](std::ostream& izlaz, const TSkladiste& s) {
-    IspisiJson(izlaz, TDokument{std::nullopt, TFormat::Plt, s, ishod, true, std::nullopt});
+    IspisiJson(izlaz, TDokument{std::nullopt, TFormat::Plt, s, ishod, true, nullptr});
   });
 }
 

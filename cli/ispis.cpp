@@ -14,7 +14,7 @@ void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
   pocet_ = true;
   if (opcije_.Json) {
     const TDokument d{viseFajlova_ ? std::optional(ImeUUtf8(fajl)) : std::nullopt,
-                      format, s, ishod, opcije_.Tjemena, rezultati};
+                      format, s, ishod, opcije_.Tjemena, rezultati ? &*rezultati : nullptr};
     if (viseFajlova_) izlaz_ << (prvi ? "[\n" : ",\n");
     IspisiJson(izlaz_, d);
     if (!viseFajlova_) izlaz_ << '\n';

@@ -19,7 +19,7 @@ struct TDokument {
   const TSkladiste& Skladiste;      // after the load
   const TIshodCitanja& Ishod;
   bool Tjemena = false;                          // every line's vertices too
-  std::optional<TTekstoviRezultata> Rezultati;  // when a reference length was given
+  const TTekstoviRezultata* Rezultati = nullptr;  // when a reference length was given
 };
 
 // One file's document, up to its closing "}" without a line end: one record per line,

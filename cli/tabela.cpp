@@ -18,7 +18,7 @@ void IspisiKolone(std::ostream& izlaz, const auto& imena) {
 
 void IspisiURezultat(std::ostream& izlaz, const std::optional<long double>& v, char decimalniZnak) {
   izlaz << '\t';
-  if (v) izlaz << FormatirajRezultat(*v, decimalniZnak);
+  if (v) izlaz << ZapisRezultata(*v, decimalniZnak).Tekst();
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ void ZapisiRed(std::ostream& izlaz, const TOblikCsv& oblik, const TBrojeviLinije
   if (oblik.SaJedinicom) {
     for (const std::optional<long double>& v : {b.DuzinaK, b.PovrsinaK, b.DuzinaSrednjeK}) {
       izlaz << razdvajac;
-      if (v) ZapisiPolje(izlaz, FormatirajRezultat(*v, znak), razdvajac);
+      if (!v) continue;
+      const TZapisRezultata rezultat = ZapisRezultata(*v, znak);
+      ZapisiPolje(izlaz, rezultat.Tekst(), razdvajac);
     }
   }
   izlaz << KrajZapisa;

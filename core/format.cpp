@@ -9,22 +9,39 @@
 
 namespace {
 
-// A value as its significant decimal digits and its decimal exponent E:
-// value = 0.d1d2d3... × 10^E. Zero has no digits and E = 0.
-struct TDecimalniZapis {
-  bool negativan = false;
-  std::string cifre;
-  int eksponent = 0;
-};
-
 constexpr int ZnacajnihCifara = 18;
 constexpr int NajviseCifara = 12;
 constexpr int Decimala = 5;
 
+// A value as its significant decimal digits and its decimal exponent E:
+// value = 0.d1d2d3... × 10^E. Zero has no digits and E = 0.
+struct TDecimalniZapis {
+  bool negativan = false;
+  std::array<char, ZnacajnihCifara> cifre{};
+  std::size_t brojCifara = 0;
+  int eksponent = 0;
+
+  std::string_view Cifre() const { return {cifre.data(), brojCifara}; }
+};
+
+// The text as it is made, in a buffer of the result's size.
+struct TTekst {
+  std::array<char, 32> znakovi{};  // the longest, "-123456789012.00000" or an E form, is 20
+  std::size_t duzina = 0;
+
+  void Dodaj(char c) { znakovi[duzina++] = c; }
+  void Dodaj(std::string_view t) {
+    for (const char c : t) Dodaj(c);
+  }
+  void Dodaj(std::size_t puta, char c) {
+    for (; puta > 0; --puta) Dodaj(c);
+  }
+};
+
 TDecimalniZapis RastaviNaCifre(long double v);
 void ZadrziCifre(TDecimalniZapis& z, int n);
-std::string ZapisiFiksno(const TDecimalniZapis& z, char decimalniZnak);
-std::string ZapisiNaucno(const TDecimalniZapis& z, char decimalniZnak);
+void ZapisiFiksno(TTekst& tekst, const TDecimalniZapis& z, char decimalniZnak);
+void ZapisiNaucno(TTekst& tekst, const TDecimalniZapis& z, char decimalniZnak);
 
 // The first 18 significant digits, rounded to nearest. to_chars does not look at
 // the process locale, which the window changes.
@@ -41,7 +58,7 @@ TDecimalniZapis RastaviNaCifre(long double v) {
     ++p;
   }
   for (; p != kraj && *p != 'e'; ++p)
-    if (*p != '.') z.cifre += *p;
+    if (*p != '.') z.cifre[z.brojCifara++] = *p;
   int eksponent = 0;
   std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), kraj, eksponent);
   // d.ddd × 10^e is 0.dddd × 10^(e+1).
@@ -56,59 +73,84 @@ void ZadrziCifre(TDecimalniZapis& z, int n) {
     z = {};
     return;
   }
-  if (static_cast<std::size_t>(n) >= z.cifre.size()) return;
-  const bool naGore = z.cifre[static_cast<std::size_t>(n)] >= '5';
-  z.cifre.resize(static_cast<std::size_t>(n));
+  const auto zadrzati = static_cast<std::size_t>(n);
+  if (zadrzati >= z.brojCifara) return;
+  const bool naGore = z.cifre[zadrzati] >= '5';
+  z.brojCifara = zadrzati;
   if (naGore) {
-    std::size_t i = z.cifre.size();
+    std::size_t i = z.brojCifara;
     while (i > 0 && z.cifre[i - 1] == '9') --i;
     if (i == 0) {
       // Every kept digit was 9 (or none was kept): the carry makes a new first digit.
-      z.cifre.assign(1, '1');
+      z.cifre[0] = '1';
+      z.brojCifara = 1;
       ++z.eksponent;
     } else {
       ++z.cifre[i - 1];
-      z.cifre.resize(i);  // the nines became zeros, which add nothing
+      z.brojCifara = i;  // the nines became zeros, which add nothing
     }
   }
-  if (z.cifre.empty()) z = {};
+  if (z.brojCifara == 0) z = {};
 }
 
-std::string ZapisiFiksno(const TDecimalniZapis& z, char decimalniZnak) {
-  std::string tekst = z.negativan ? "-" : "";
+void ZapisiFiksno(TTekst& tekst, const TDecimalniZapis& z, char decimalniZnak) {
+  if (z.negativan) tekst.Dodaj('-');
   const int e = z.eksponent;
-  const auto brojCifara = static_cast<int>(z.cifre.size());
+  const auto brojCifara = static_cast<int>(z.brojCifara);
   if (e <= 0) {
-    tekst += '0';
+    tekst.Dodaj('0');
   } else {
-    tekst += z.cifre.substr(0, static_cast<std::size_t>(std::min(e, brojCifara)));
-    tekst.append(static_cast<std::size_t>(std::max(0, e - brojCifara)), '0');
+    tekst.Dodaj(z.Cifre().substr(0, static_cast<std::size_t>(std::min(e, brojCifara))));
+    tekst.Dodaj(static_cast<std::size_t>(std::max(0, e - brojCifara)), '0');
   }
-  tekst += decimalniZnak;
-  std::string decimale(static_cast<std::size_t>(std::max(0, -e)), '0');
-  if (brojCifara > e) decimale += z.cifre.substr(static_cast<std::size_t>(std::max(0, e)));
-  decimale.resize(Decimala, '0');
-  return tekst + decimale;
+  tekst.Dodaj(decimalniZnak);
+  // Zeros up to the first digit, the digits after the point, zeros to five decimals.
+  int decimala = 0;
+  const auto decimalu = [&](char c) {
+    if (decimala < Decimala) tekst.Dodaj(c);
+    ++decimala;
+  };
+  for (int i = 0; i < -e && decimala < Decimala; ++i) decimalu('0');
+  if (brojCifara > e)
+    for (const char c : z.Cifre().substr(static_cast<std::size_t>(std::max(0, e)))) decimalu(c);
+  while (decimala < Decimala) decimalu('0');
 }
 
-std::string ZapisiNaucno(const TDecimalniZapis& z, char decimalniZnak) {
-  std::string tekst = z.negativan ? "-" : "";
-  tekst += z.cifre[0];
-  const auto zadnjaNenula = z.cifre.find_last_not_of('0');
+void ZapisiNaucno(TTekst& tekst, const TDecimalniZapis& z, char decimalniZnak) {
+  if (z.negativan) tekst.Dodaj('-');
+  tekst.Dodaj(z.cifre[0]);
+  const auto zadnjaNenula = z.Cifre().find_last_not_of('0');
   if (zadnjaNenula > 0) {
-    tekst += decimalniZnak;
-    tekst += z.cifre.substr(1, zadnjaNenula);
+    tekst.Dodaj(decimalniZnak);
+    tekst.Dodaj(z.Cifre().substr(1, zadnjaNenula));
   }
-  return tekst + 'E' + std::to_string(z.eksponent - 1);
+  tekst.Dodaj('E');
+  char eksponent[8];
+  tekst.Dodaj(std::string_view(
+      eksponent, static_cast<std::size_t>(
+                     std::to_chars(eksponent, eksponent + sizeof eksponent, z.eksponent - 1).ptr - eksponent)));
 }
 
 }  // namespace
 
-std::string FormatirajRezultat(long double v, char decimalniZnak) {
+TZapisRezultata ZapisRezultata(long double v, char decimalniZnak) {
   if (!std::isfinite(v)) BaciGresku(TVrstaGreske::PokretniZarez, tekst::NeispravnaOperacija);
   TDecimalniZapis z = RastaviNaCifre(v);
   ZadrziCifre(z, std::min(NajviseCifara, z.eksponent + Decimala));
-  return z.eksponent <= NajviseCifara ? ZapisiFiksno(z, decimalniZnak) : ZapisiNaucno(z, decimalniZnak);
+  TTekst tekst;
+  if (z.eksponent <= NajviseCifara) {
+    ZapisiFiksno(tekst, z, decimalniZnak);
+  } else {
+    ZapisiNaucno(tekst, z, decimalniZnak);
+  }
+  TZapisRezultata zapis;
+  zapis.znakovi_ = tekst.znakovi;
+  zapis.duzina_ = tekst.duzina;
+  return zapis;
+}
+
+std::string FormatirajRezultat(long double v, char decimalniZnak) {
+  return std::string(ZapisRezultata(v, decimalniZnak).Tekst());
 }
 
 TNajkraciZapis NajkraciZapis(double v) {

@@ -12,6 +12,18 @@
 // operation".
 std::string FormatirajRezultat(long double v, char decimalniZnak);
 
+// The same text held in a buffer of its own, so that writing a result allocates nothing.
+class TZapisRezultata {
+ public:
+  std::string_view Tekst() const { return {znakovi_.data(), duzina_}; }
+
+ private:
+  friend TZapisRezultata ZapisRezultata(long double v, char decimalniZnak);
+  std::array<char, 32> znakovi_{};
+  std::size_t duzina_ = 0;
+};
+TZapisRezultata ZapisRezultata(long double v, char decimalniZnak);
+
 // The shortest text that reads back to the same double, "." as separator ("400",
 // "0.1", "1e+20"); an integer below 2^53 always in digits ("8000000", not "8e+06"). For
 // a finite value it is a valid JSON number. Held in a buffer of its

@@ -13,9 +13,15 @@
 
 #include "cli/argumenti.h"
 #include "cli/ime_fajla.h"
+#include "cli/ispis.h"
 #include "cli/json.h"
 #include "cli/mjere.h"
+#include "core/real48.h"
+#include "core/rezultati.h"
+#include "core/ucitavanje.h"
 #include "tests/mjere_testa.h"
+#include "tests/neuspjela_alokacija.h"
+#include "tests/snimac_poruka.h"
 #include "tests/pomocne.h"
 
 namespace {
@@ -824,6 +830,63 @@ TEST_F(MjereTest, PomocIVerzijaOdmah) {
   EXPECT_EQ(verzija.Izlaz, "plavora-mjere " PLAVORA_VERZIJA "\n");
   EXPECT_EQ(verzija.Greske, "");
 }
+
+// ---------------------------------------------------------------------------------------
+// Output that allocates nothing
+
+// Takes what is written into a fixed room, so that writing into it asks no memory.
+class TFiksniBafer : public std::streambuf {
+ public:
+  TFiksniBafer() { setp(znakovi_, znakovi_ + sizeof znakovi_); }
+  std::string Tekst() const { return std::string(pbase(), pptr()); }
+
+ private:
+  char znakovi_[1 << 16];
+};
+
+struct TSlucajIspisaBezAlokacije {
+  const char* Ime;
+  bool Json;
+  bool Csv;
+};
+
+class IspisBezAlokacijeTest : public MjereTest,
+                              public ::testing::WithParamInterface<TSlucajIspisaBezAlokacije> {};
+
+// Short of memory after the load, the output of a file still comes whole: writing it,
+// results in the user's unit included, allocates nothing. The results are long enough
+// ("10000000000,00000") that a string of them would not fit in its own object.
+TEST_P(IspisBezAlokacijeTest, PiseBezMemorije) {
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  const TFormat format = UcitajCrtez(s, poruke, Zapisi("crtez.plt", KvadratIOtvorena));
+  s.RefDuzina = SpremiReal48(1e10L);
+  TOpcije opcije;
+  opcije.Json = GetParam().Json;
+  opcije.Csv = GetParam().Csv;
+  opcije.Tjemena = true;
+  opcije.Duzina = "10000000000";
+  opcije.Fajlovi = {"crtez.plt"};
+  const std::optional<TTekstoviRezultata> rezultati = IzracunajTekstove(s, ',');
+  const TIshodCitanja ishod;
+  TFiksniBafer bafer;
+  std::ostream izlaz(&bafer);
+  TIspis ispis(opcije, s.RefDuzina, ',', izlaz);
+  {
+    TNeuspjelaAlokacija bezMemorije(1);
+    ispis.Dodaj(opcije.Fajlovi.front(), format, s, ishod, rezultati);
+    ispis.Zavrsi();
+    EXPECT_EQ(bezMemorije.Odbijene(), 0);
+  }
+  EXPECT_TRUE(izlaz.good());
+  EXPECT_NE(bafer.Tekst().find("10000000000,00000"), std::string::npos) << bafer.Tekst();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mjere, IspisBezAlokacijeTest,
+                         ::testing::Values(TSlucajIspisaBezAlokacije{"Tabela", false, false},
+                                           TSlucajIspisaBezAlokacije{"Csv", false, true},
+                                           TSlucajIspisaBezAlokacije{"Json", true, false}),
+                         ImeReda());
 
 // ---------------------------------------------------------------------------------------
 // Output that does not arrive
