@@ -15,6 +15,7 @@
 #include "core/greske.h"
 #include "core/niti.h"
 #include "core/okvir.h"
+#include "core/prepis_tjemena.h"
 #include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
@@ -61,22 +62,13 @@ struct TPosebanZapis {
   std::int32_t x, y;
 };
 
-// Ordinary PD records tacke[prvi .. prvi + broj - 1] of a part, which the rules gave to
-// the vertices od + 1 .. od + broj of a line: copied there later, on any thread.
-struct TKopija {
-  TLinija* linija;
-  int od;
-  std::uint32_t prvi;
-  int broj;
-};
-
 // The PU and PD records of one part of the file, scanned apart from the store: the
 // rules take them later, part after part in file order.
 struct TDioZapisa {
   std::vector<TTacka16> tacke;         // one per record; only the ordinary PD ones are read
   std::vector<TPosebanZapis> posebni;  // in file order
   bool krajTeksta = false;             // the file's text ends in this part
-  std::vector<TKopija> kopije;         // what the rules gave its ordinary PD records
+  std::vector<TPrepisTjemena> prepisi;  // the ordinary PD records into the rooms the rules took
 };
 
 // The extent of the vertices copied from the parts, joined with the reader's own.
@@ -103,7 +95,7 @@ void SpustiPero(TCitanje& c, const TPosebanZapis& z);
 void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t broj);
 void UpozoriNaTjemena(TCitanje& c);
 bool PrimijeniDio(TCitanje& c, TDioZapisa& dio);
-void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& kopije);
+void PrepisiDio(TDioZapisa& dio, TOkvirKopija& kopije);
 void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak);
 void PomjeriKoordinate(TCitanje& c);
 std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string_view kraj);
@@ -388,17 +380,17 @@ void SpustiPero(TCitanje& c, const TPosebanZapis& z) {
 }
 
 // A run of ordinary PD records, taken as SpustiPero takes them one by one. Only where
-// they go is settled here; PrepisiTjemena copies them, so that the rules, which run on
-// one thread, touch no vertex memory.
+// they go is settled here; PrepisiDio copies them, so that the rules, which run on one
+// thread, touch no vertex memory.
 void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t broj) {
   if (broj == 0) return;
   TSkladiste& s = c.s;
-  TLinija& linija = s.Linija(s.BrojLinija);
-  const int n = linija.BrojTjemena;
+  const int n = s.Linija(s.BrojLinija).BrojTjemena;
   const int uzeti = static_cast<int>(std::min<std::size_t>(broj, static_cast<std::size_t>(MaksTjemena - n)));
   if (uzeti > 0) {
-    dio.kopije.push_back({&linija, n, static_cast<std::uint32_t>(prvi), uzeti});
-    linija.BrojTjemena = n + uzeti;
+    const auto [x, y] = s.UzmiMjesta(uzeti);
+    dio.prepisi.push_back({x, y, nullptr, nullptr, reinterpret_cast<const std::int16_t*>(dio.tacke.data() + prvi),
+                           static_cast<std::size_t>(uzeti)});
     const TTacka16 zadnja = dio.tacke[prvi + static_cast<std::size_t>(uzeti) - 1];
     c.x = zadnja.x;
     c.y = zadnja.y;
@@ -407,19 +399,13 @@ void DodajTjemena(TCitanje& c, TDioZapisa& dio, std::size_t prvi, std::size_t br
 }
 
 // The copies the rules settled for the part, and their extent.
-void PrepisiTjemena(TDioZapisa& dio, TOkvirKopija& kopije) {
+void PrepisiDio(TDioZapisa& dio, TOkvirKopija& kopije) {
   TOkvir okvir;
-  for (const TKopija& k : dio.kopije) {
-    const TTacka16* tacke = dio.tacke.data() + k.prvi;
-    std::int32_t* x = k.linija->X.Podaci() + k.od;
-    std::int32_t* y = k.linija->Y.Podaci() + k.od;
-    for (int j = 0; j < k.broj; ++j) {
-      x[j] = tacke[j].x;
-      y[j] = tacke[j].y;
-    }
-    okvir.Prosiri(x, y, static_cast<std::size_t>(k.broj));
+  for (const TPrepisTjemena& p : dio.prepisi) {
+    PrepisiTjemena(p);
+    okvir.Prosiri(p.x, p.y, p.broj);
   }
-  dio.kopije.clear();
+  dio.prepisi.clear();
   const std::lock_guard zakljucano(kopije.zastita);
   kopije.okvir.Prosiri(okvir);
 }
@@ -484,7 +470,8 @@ void CitajDijelove(TCitanje& c, const TUlazniFajl& fajl, TNapredak* napredak) {
           throw TPrekidUcitavanja{};
         return PrimijeniDio(c, dijelovi[static_cast<std::size_t>(mjesto)]);
       },
-      [&](int mjesto) { PrepisiTjemena(dijelovi[static_cast<std::size_t>(mjesto)], kopije); });
+      [&](int mjesto) { PrepisiDio(dijelovi[static_cast<std::size_t>(mjesto)], kopije); });
+  c.s.DovrsiPremjestanja();
   // Copied vertices exist only on lines that exist: line 1 is never created anew after
   // them, so their extent joins the one the rules kept.
   const TOkvir& okvir = kopije.okvir;

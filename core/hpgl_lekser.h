@@ -56,7 +56,7 @@ class TLekserHpgl {
   // Where the vertices of a run from NizOvdje may be left for a helper to copy into their
   // line, or nullptr when they are to be copied at once: with fewer helpers than that,
   // the helpers have enough to do and this thread copies.
-  std::vector<TPrepis>* OdlozeniPrepisi() { return odlazu_ ? &blok_->prepisi : nullptr; }
+  std::vector<TPrepisTjemena>* OdlozeniPrepisi() { return odlazu_ ? &blok_->prepisi : nullptr; }
   // Moves past the run.
   void PreskociNiz(const TNizParova& niz);
   // Passes over what is left of the current command: numbers, quoted strings, stray

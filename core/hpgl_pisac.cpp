@@ -100,7 +100,7 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
     if (odlozeno) {
       odlozena_ = true;
       const auto [lx, ly] = s_.UzmiMjesta(static_cast<int>(k));
-      tacke.odlozeni->push_back({lx, ly, px, py, k});
+      tacke.odlozeni->push_back({lx, ly, px, py, nullptr, k});
     } else {
       s_.DodajTjemena(px, py, static_cast<int>(k));
     }
@@ -180,15 +180,12 @@ void TPisacLinija::ZavrsiLiniju() {
 }
 
 void TPisacLinija::SkiniPreklop(int i) {
-  TLinija& linija = s_.Linija(i);
-  std::int32_t* x = linija.X.Podaci();
-  std::int32_t* y = linija.Y.Podaci();
-  const auto petlja = NadjiPreklop(x, y, static_cast<std::size_t>(linija.BrojTjemena));
+  const TLinija& linija = s_.Linija(i);
+  const auto petlja =
+      NadjiPreklop(linija.X.Podaci(), linija.Y.Podaci(), static_cast<std::size_t>(linija.BrojTjemena));
   if (!petlja) return;
   const auto [od, doTjemena] = *petlja;
-  std::copy(x + od, x + doTjemena + 1, x);
-  std::copy(y + od, y + doTjemena + 1, y);
-  linija.BrojTjemena = static_cast<std::int32_t>(doTjemena - od + 1);
+  s_.ZadrziTjemena(i, static_cast<int>(od), static_cast<int>(doTjemena));
   const auto strana = std::upper_bound(strane_.begin(), strane_.end(), i,
                                        [](int l, const TStrana& t) { return l < t.prvaLinija; });
   std::prev(strana)->skracena = true;

@@ -20,7 +20,7 @@ struct TTackeNiza {
   const std::int32_t* ys;
   std::size_t broj;
   const TNizParova* niz = nullptr;
-  std::vector<TPrepis>* odlozeni = nullptr;
+  std::vector<TPrepisTjemena>* odlozeni = nullptr;
 };
 
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a

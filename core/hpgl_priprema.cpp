@@ -46,11 +46,8 @@ std::size_t ProcitajSNulama(const TUlazniFajl& fajl, char* cilj, std::size_t kol
   return procitano;
 }
 
-void Prepisi(std::vector<TPrepis>& prepisi) {
-  for (const TPrepis& p : prepisi) {
-    std::copy_n(p.odX, p.broj, p.x);
-    std::copy_n(p.odY, p.broj, p.y);
-  }
+void Prepisi(std::vector<TPrepisTjemena>& prepisi) {
+  for (const TPrepisTjemena& p : prepisi) PrepisiTjemena(p);
   prepisi.clear();
 }
 

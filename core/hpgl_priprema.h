@@ -13,6 +13,7 @@
 #include "core/bazen_niti.h"
 #include "core/okvir.h"
 #include "core/podesavanja.h"
+#include "core/prepis_tjemena.h"
 #include "core/ulazni_fajl.h"
 
 // A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes
@@ -23,16 +24,6 @@ struct TNizParova {
   std::size_t prvi;  // index of its first pair in TBlokHpgl::x and y
   std::size_t brojParova;
   TOkvir okvir;  // of all its pairs
-};
-
-// Vertices a helper copies from a block's pairs into a line, later, before the block's
-// slot is filled again: the line's room for them is taken at once.
-struct TPrepis {
-  std::int32_t* x;
-  std::int32_t* y;
-  const std::int32_t* odX;
-  const std::int32_t* odY;
-  std::size_t broj;
 };
 
 // One block of the file: bytes od .. od + duzina - 1, and the runs that begin in it.
@@ -47,8 +38,10 @@ struct TBlokHpgl {
   std::unique_ptr<std::int32_t[]> x;
   std::unique_ptr<std::int32_t[]> y;
   std::size_t brojParova = 0;
-  // Filled by the reading thread while it holds the block, emptied by whoever copies them.
-  std::vector<TPrepis> prepisi;
+  // Vertices copied from the pairs into their lines, before the block's slot is filled
+  // again: filled by the reading thread while it holds the block, emptied by whoever
+  // copies them.
+  std::vector<TPrepisTjemena> prepisi;
   std::exception_ptr greska;
   // The hand-over without a lock: the block ready in the slot (-1 before the first),
   // waited for only by the reading thread, and the block that may fill the slot next

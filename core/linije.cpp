@@ -219,6 +219,14 @@ void TSkladiste::DovrsiPremjestanja() {
   odlozeno_ = false;
 }
 
+void TSkladiste::ZadrziTjemena(int i, int od, int doUkljucivo) {
+  TLinija& linija = Linija(i);
+  if (od < 0 || doUkljucivo < od || doUkljucivo >= linija.BrojTjemena) BaciGreskuOpsega();
+  std::copy(linija.X.p_ + od, linija.X.p_ + doUkljucivo + 1, linija.X.p_);
+  std::copy(linija.Y.p_ + od, linija.Y.p_ + doUkljucivo + 1, linija.Y.p_);
+  linija.BrojTjemena = doUkljucivo - od + 1;
+}
+
 void TSkladiste::UkloniZadnjuLiniju() {
   --BrojLinija;
   zadnja_ = BrojLinija > 0 ? MjestoZapisa(BrojLinija) : nullptr;

@@ -150,6 +150,9 @@ struct TSkladiste {
   // order of their first lines, the first from line 1, and the sums must fit in 32
   // bits. The lines are independent: a large drawing is moved on several threads.
   void PomjeriLinije(std::span<const TPomak> pomaci);
+  // Keeps vertices od .. doUkljucivo (0-based) of line i, moved to its start, and drops
+  // the others, as a cutter's overcut is taken off a closed line.
+  void ZadrziTjemena(int i, int od, int doUkljucivo);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
 

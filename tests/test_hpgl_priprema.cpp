@@ -83,7 +83,7 @@ TEST_P(PripremaHpgl, BlokoviRedomSaNizovimaIPrepisima) {
         par[0].resize(niz.brojParova);
         par[1].resize(niz.brojParova);
         blok->prepisi.push_back({par[0].data(), par[1].data(), blok->x.get() + niz.prvi, blok->y.get() + niz.prvi,
-                                 niz.brojParova});
+                                 nullptr, niz.brojParova});
       }
       od += blok->duzina;
     }
