@@ -109,6 +109,10 @@ void TLekserHpgl::JaviNapredak(std::uint64_t procitano) {
   if (!napredak_->Nastavi(procitano, ukupno_)) throw TPrekidUcitavanja{};
 }
 
+void TLekserHpgl::PitajNapredak() {
+  if (napredak_ != nullptr && !napredak_->Nastavi(javljeno_, ukupno_)) throw TPrekidUcitavanja{};
+}
+
 // The new bytes' first CR or Ctrl-Z, while a CR is watched for: true when it is the CR.
 bool TLekserHpgl::StajeNaCR(char prviKrajReda) {
   if (!paziNaCR_ || prviKrajReda == 0) return false;

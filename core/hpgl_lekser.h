@@ -67,6 +67,10 @@ class TLekserHpgl {
   // Passes over a comment up to ";" (taken), also when the ";" stands in a quoted string.
   void PreskociKomentar();
 
+  // Asks `napredak` again how far the read is, for a command that works long on what
+  // it has read: said stop, the read raises TPrekidUcitavanja.
+  void PitajNapredak();
+
   // The raw bytes of the current command, for the commands whose parameters are not
   // numbers (PE, DT, SM): the next byte or KrajFajla, and moving past it.
   int Vidi() { return p_ != e_ ? static_cast<unsigned char>(*p_) : Dopuni(); }

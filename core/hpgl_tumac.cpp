@@ -47,6 +47,9 @@ constexpr long double VisinaOkvira = 7200;
 
 enum class TSkala { Iskljucena, Anizotropna, Izotropna, Faktor };
 
+// Chords' ends of the polygon buffer worked out between two questions of the progress.
+constexpr std::size_t TackiPoNapretku = 1 << 16;
+
 // The length of XT's and YT's ticks each way, in percent of P2 - P1.
 constexpr long double PodrazumijevanaCrtica = 0.5L;
 
@@ -376,6 +379,15 @@ void SpremiPoligon(TPloter& p) {
   const TIscrtavanje trazeno = std::exchange(p.trazeno, TIscrtavanje::Nista);
   if (trazeno <= p.spremljeno) return;
   p.spremljeno = trazeno;
+  // The points computed here may be as many as the plot's bytes: the load's progress is
+  // asked every so many of them, as between commands.
+  std::size_t izracunato = 0;
+  const auto Izracunato = [&](long broj) {
+    izracunato += static_cast<std::size_t>(broj);
+    if (izracunato < TackiPoNapretku) return;
+    izracunato = 0;
+    p.lekser.PitajNapredak();
+  };
   for (const TKrugUBaferu& krug : std::exchange(p.krugoviUBaferu, {})) {
     TPodpoligon& podpoligon = p.bafer[krug.podpoligon];
     const auto UPloteraKruga = [&](TTacka t) { return TTacka{t.x * krug.kx + krug.ox, t.y * krug.ky + krug.oy}; };
@@ -383,6 +395,7 @@ void SpremiPoligon(TPloter& p) {
     const TLuk luk = NapraviLuk(krug.centar, pocetak, 360, krug.tetiva);
     podpoligon.push_back({UPloteraKruga(pocetak), false});
     for (long k = 1; k <= luk.broj; ++k) podpoligon.push_back({UPloteraKruga(TackaLuka(luk, k)), true});
+    Izracunato(luk.broj);
   }
   // Each subpolygon with arcs built anew in one pass, its held points and the arcs' ends
   // in their order (a subpolygon's arcs follow each other in the list).
@@ -400,6 +413,7 @@ void SpremiPoligon(TPloter& p) {
         const TTacka t = TackaLuka(luk.luk, k);
         cijeli.push_back({{t.x * luk.kx + luk.ox, t.y * luk.ky + luk.oy}, luk.spusteno});
       }
+      Izracunato(luk.broj);
     }
     cijeli.insert(cijeli.end(), podpoligon.begin() + static_cast<std::ptrdiff_t>(uzeto), podpoligon.end());
     podpoligon = std::move(cijeli);
@@ -556,17 +570,30 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
 // every skipped end inside the unit. primi returning false ends the walk.
 template <typename TPrimi>
 void ProdjiTetive(const TPloter& p, const TLuk& luk, const TTacka* kraj, TPrimi&& primi) {
-  const long double korak = luk.r * std::max(std::fabs(p.kx), std::fabs(p.ky)) * std::fabs(luk.ugao) /
-                            static_cast<long double>(luk.broj) * (std::numbers::pi_v<long double> / 180);
+  // The angle of a chord, in radians, a hair wider.
+  const long double korak = std::fabs(luk.ugao) / static_cast<long double>(luk.broj) *
+                            (std::numbers::pi_v<long double> / 180) * (1 + 1e-9L);
   const auto DoRuba = [](long double v) {
     // How far v lies from the half units between which it rounds as it does.
     return std::fabs(v - std::floor(v) - 0.5L) - 1e-6L - std::fabs(v) * 1e-15L;
   };
+  // Over j chords from an end whose place on the circle has sine or cosine `nagib`, a
+  // coordinate of radius R plotter units moves at most R (|nagib| j k + (j k)^2 / 2): the
+  // most chords that keep it within `rub`.
+  const auto Tetiva = [&](long double rub, long double R, long double nagib) -> long double {
+    if (!(rub > 0)) return 0;  // on the half unit itself, or so near it that the rounding could tell
+    const long double a = R * (std::fabs(nagib) + 1e-9L) * korak;
+    const long double b = R * korak * korak / 2 * (1 + 1e-9L);
+    return 2 * rub / (a + std::sqrt(a * a + 4 * b * rub));
+  };
   long isti = 0;
   for (long k = 1; k <= luk.broj;) {
-    const TTacka t = k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k));
-    if (!primi(t, isti) || k == luk.broj) return;
-    const long double mjesta = std::min(DoRuba(t.x), DoRuba(t.y)) / korak;
+    const bool posljednja = k == luk.broj;
+    const TTacka u = posljednja && kraj != nullptr ? TTacka{} : TackaLuka(luk, k);
+    const TTacka t = posljednja && kraj != nullptr ? *kraj : UPlotera(p, u);
+    if (!primi(t, isti) || posljednja) return;
+    const long double mjesta = std::min(Tetiva(DoRuba(t.x), luk.r * std::fabs(p.kx), (u.y - luk.centar.y) / luk.r),
+                                        Tetiva(DoRuba(t.y), luk.r * std::fabs(p.ky), (u.x - luk.centar.x) / luk.r));
     // The last end is always computed: it is where the pen stays.
     const long najvise = luk.broj - 1 - k;
     isti = mjesta >= 1 ? (mjesta < static_cast<long double>(najvise) ? static_cast<long>(mjesta) : najvise) : 0;
