@@ -26,13 +26,14 @@ void ProvjeriPoteze(const TSkladiste& s, const TProvjeraPoruka& poruke) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
-  const TRokUlaza rok(velicina);
+  TRokUlaza rok(velicina);
   TSkladiste s;
   TProvjeraPoruka poruke;
   const auto greska = ProcitajBajtove(podaci, velicina, s, poruke, false, [&](const std::string& ime) {
     PROVJERI(!ProbajKorak([&] { SadrziHpgl(ime); }));
     ProcitajHpglFajl(s, poruke, ime);
   });
+  for (int i = 1; i <= s.BrojLinija; ++i) rok.DodajTjemena(static_cast<std::size_t>(s.Linija(i).BrojTjemena));
   if (greska) {
     // Only a point or an extent beyond 32 bits, or no memory, ends the read, and it
     // leaves nothing behind.

@@ -16,14 +16,16 @@
 
 // The time an input may take, held from its start to the end of its run: under
 // scripts/fuzz (PLAVORA_FUZZ_MS_PO_64KB set) an input that takes more processor time
-// than that many milliseconds per 64 KB of it, and a quarter of that for any input,
-// aborts, so that libFuzzer keeps it: a path of more than linear cost shows as a
-// finding, where the fixed time limit of a hang would let it through. Unset, nothing
-// is timed.
+// than that many milliseconds per 64 KB of it, each vertex it stores counted as the 8
+// bytes of a plain pair, and a quarter of that for any input, aborts, so that libFuzzer
+// keeps it: a path of more than linear cost shows as a finding, where the fixed time
+// limit of a hang would let it through. Unset, nothing is timed.
 class TRokUlaza {
  public:
   explicit TRokUlaza(std::size_t velicina);
   ~TRokUlaza();
+  // The vertices the input stored, which it may take time for as well.
+  void DodajTjemena(std::size_t broj) { velicina_ += 8 * broj; }
   TRokUlaza(const TRokUlaza&) = delete;
   TRokUlaza& operator=(const TRokUlaza&) = delete;
 
