@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -504,10 +505,21 @@ std::string SastaviUpozorenje(std::string_view pocetak, int granica, std::string
 
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                      TNapredak* napredak, TVektori vektori) {
+  std::optional<TUlazniFajl> fajl;
+  try {
+    fajl.emplace(imeFajla);
+  } catch (...) {
+    s.Isprazni();
+    throw;
+  }
+  ProcitajPltFajl(s, poruke, *fajl, napredak, vektori);
+}
+
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
+                     TVektori vektori) {
   s.Isprazni();
   TCitanje c{s, poruke, vektori};
   try {
-    const TUlazniFajl fajl(imeFajla);
     CitajDijelove(c, fajl, napredak);
   } catch (const std::bad_alloc&) {
     // The lists of the parts found no room.
@@ -524,8 +536,7 @@ void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path
   }
 }
 
-bool PrviRedJeZapis(const std::filesystem::path& imeFajla) {
-  const TUlazniFajl fajl(imeFajla);
+bool PrviRedJeZapis(const TUlazniFajl& fajl) {
   TTekstFajl citac(fajl);
   // Only the line that begins at the first byte: of a longer one the part's reader
   // takes the 255 characters the rules see and reads no further.

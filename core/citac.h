@@ -8,6 +8,7 @@
 #include "core/linije.h"
 #include "core/napredak.h"
 #include "core/poruke.h"
+#include "core/ulazni_fajl.h"
 #include "core/vektori.h"
 
 // Empties the store, reads the file record by record, warns once per limit hit,
@@ -18,10 +19,13 @@
 // well and raises TPrekidUcitavanja. The same with any vectors.
 void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                      TNapredak* napredak = nullptr, TVektori vektori = NajsiriVektori());
+// The same from a file already open; it stays open.
+void ProcitajPltFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak = nullptr,
+                     TVektori vektori = NajsiriVektori());
 
 // Whether the file's first text line is a record, the only thing the rules take from
 // a line. Input/output errors pass to the caller.
-bool PrviRedJeZapis(const std::filesystem::path& imeFajla);
+bool PrviRedJeZapis(const TUlazniFajl& fajl);
 
 // Text to 32-bit integer as the reader takes it: leading blanks, an optional sign,
 // decimal digits or "$" and hexadecimal digits, nothing after them. An invalid text

@@ -130,12 +130,24 @@ bool PrepoznajHpgl(std::string_view t) {
 
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                       TNapredak* napredak, TRedoviHpgl redovi, TOznake* oznake) {
+  std::optional<TUlazniFajl> fajl;
+  try {
+    fajl.emplace(imeFajla);
+  } catch (...) {
+    s.Isprazni();
+    if (oznake) oznake->clear();
+    throw;
+  }
+  return ProcitajHpglFajl(s, poruke, *fajl, napredak, redovi, oznake);
+}
+
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
+                      TRedoviHpgl redovi, TOznake* oznake) {
   s.Isprazni();
   if (oznake) oznake->clear();
   bool greska = false;
   bool drugiRed = false;
   try {
-    TUlazniFajl fajl(imeFajla);  // the lexer asks `napredak`
     TPisacLinija pisac(s);
     pisac.PostaviOznake(oznake);
     const auto procitaj = [&](TLekserHpgl& lekser) {
@@ -181,12 +193,19 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
 }
 
 bool SadrziHpgl(const std::filesystem::path& imeFajla) {
+  try {
+    return SadrziHpgl(TUlazniFajl(imeFajla));
+  } catch (const TGreska&) {
+    return false;  // what cannot be opened holds nothing
+  }
+}
+
+bool SadrziHpgl(const TUlazniFajl& fajl) {
   std::string pocetak(DuzinaPocetka, '\0');
   std::size_t procitano = 0;
   try {
-    TUlazniFajl fajl(imeFajla);
     for (std::size_t n = 1; n != 0 && procitano < pocetak.size(); procitano += n)
-      n = fajl.ProcitajBlok(pocetak.data() + procitano, pocetak.size() - procitano);
+      n = fajl.ProcitajNa(pocetak.data() + procitano, pocetak.size() - procitano, procitano);
   } catch (const TGreska&) {
     return false;  // what cannot be read holds nothing
   }

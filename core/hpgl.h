@@ -7,6 +7,7 @@
 #include "core/napredak.h"
 #include "core/oznake.h"
 #include "core/poruke.h"
+#include "core/ulazni_fajl.h"
 
 // What a read of HP-GL makes of the file's CRs: bytes like any other, or, while no
 // Ctrl-Z came before, the sign that the record rules would see more than one text line.
@@ -25,9 +26,13 @@ enum class TRedoviHpgl { BiloKoliko, Jedan };
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& imeFajla,
                       TNapredak* napredak = nullptr, TRedoviHpgl redovi = TRedoviHpgl::BiloKoliko,
                       TOznake* oznake = nullptr);
+// The same from a file already open, read from its first byte; it stays open.
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
+                      TRedoviHpgl redovi, TOznake* oznake);
 
 // Whether the file's opening holds HP-GL: a command with its parameters and, beside
 // it, its own mnemonics, commas between coordinates, several commands on a text line,
 // or an HP-GL/2 or PCL preamble. A control byte outside escape sequences and their
 // data (a program, an image, an archive) or a PDF or PostScript opening says it holds none.
 bool SadrziHpgl(const std::filesystem::path& imeFajla);
+bool SadrziHpgl(const TUlazniFajl& fajl);

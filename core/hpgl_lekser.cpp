@@ -56,7 +56,7 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
 }  // namespace
 
-TLekserHpgl::TLekserHpgl(TUlazniFajl& fajl, TNapredak* napredak)
+TLekserHpgl::TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak)
     : bajtovi_(new (std::nothrow) char[BajtovaBlokaHpgl]), fajl_(&fajl), ukupno_(fajl.Velicina()), napredak_(napredak) {
   if (!bajtovi_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   p_ = e_ = bajtovi_.get();
@@ -88,7 +88,7 @@ int TLekserHpgl::Dopuni() {
   if (fajl_ == nullptr) return KrajFajla;
   odBloka_ += static_cast<std::uint64_t>(e_ - bajtovi_.get());
   JaviNapredak(odBloka_);
-  const std::size_t procitano = fajl_->ProcitajBlok(bajtovi_.get(), BajtovaBlokaHpgl);
+  const std::size_t procitano = fajl_->ProcitajNa(bajtovi_.get(), BajtovaBlokaHpgl, odBloka_);
   p_ = bajtovi_.get();
   e_ = p_ + procitano;
   if (procitano == 0) JaviNapredak(ukupno_);

@@ -32,7 +32,7 @@ class TLekserHpgl {
   // `napredak` is asked where each block starts, every KomandiPoNapretku commands
   // within it, and once at the end: a block of many commands, each costing much, is
   // stopped within a fraction of a second.
-  TLekserHpgl(TUlazniFajl& fajl, TNapredak* napredak);
+  TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak);
   TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak);
   explicit TLekserHpgl(std::string_view tekst);
 
@@ -97,7 +97,7 @@ class TLekserHpgl {
   void PreskociPodatke(std::uint64_t broj);
 
   std::unique_ptr<char[]> bajtovi_;
-  TUlazniFajl* fajl_ = nullptr;
+  const TUlazniFajl* fajl_ = nullptr;
   TPripremaHpgl* priprema_ = nullptr;
   TBlokHpgl* blok_ = nullptr;  // the block at hand, when a helper read it
   bool odlazu_ = false;        // runs' vertices are left to the helpers

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/greske.h"
 #include "core/hpgl.h"
 #include "core/mjerenje.h"
+#include "core/ulazni_fajl.h"
 
 namespace {
 
@@ -45,12 +47,12 @@ class TZadrzanePoruke final : public TPoruke {
 // would read, so they would find nothing good; this saves reading the file twice. False,
 // with the store empty, once such a CR comes or the file fails: then the two readers
 // are asked in turn, which tells the same failure.
-bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl,
                             TNapredak* napredak, TOznake* oznake) {
   TZadrzanePoruke zadrzane;
   try {
-    if (PrviRedJeZapis(ime) || !SadrziHpgl(ime)) return false;
-    if (!ProcitajHpglFajl(s, zadrzane, ime, napredak, TRedoviHpgl::Jedan, oznake)) return false;
+    if (PrviRedJeZapis(fajl) || !SadrziHpgl(fajl)) return false;
+    if (!ProcitajHpglFajl(s, zadrzane, fajl, napredak, TRedoviHpgl::Jedan, oznake)) return false;
   } catch (const TPrekidUcitavanja&) {
     throw;  // the user stopped the load
   } catch (...) {
@@ -62,13 +64,13 @@ bool ProcitajHpglJednogReda(TSkladiste& s, TPoruke& poruke, const std::filesyste
 
 // The record rules first; HP-GL when they found nothing good and the file holds it.
 // When the record rules stand, their messages are shown, also those before a failure.
-TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl,
                          TNapredak* napredak, TOznake* oznake) {
-  if (ProcitajHpglJednogReda(s, poruke, ime, napredak, oznake)) return TFormat::Hpgl;
+  if (ProcitajHpglJednogReda(s, poruke, fajl, napredak, oznake)) return TFormat::Hpgl;
   TZadrzanePoruke zadrzane;
   std::exception_ptr greskaOpsega;
   try {
-    ProcitajPltFajl(s, zadrzane, ime, napredak);
+    ProcitajPltFajl(s, zadrzane, fajl, napredak);
   } catch (const TGreska& g) {
     if (g.Vrsta() != TVrstaGreske::Opseg) {
       zadrzane.Prenesi(poruke);
@@ -82,8 +84,8 @@ TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::
     throw;
   }
   const bool zapisiStoje = !greskaOpsega && s.BrojLinija > 0 && !zadrzane.GreskaCitanja();
-  if (!zapisiStoje && SadrziHpgl(ime)) {
-    ProcitajHpglFajl(s, poruke, ime, napredak, TRedoviHpgl::BiloKoliko, oznake);
+  if (!zapisiStoje && SadrziHpgl(fajl)) {
+    ProcitajHpglFajl(s, poruke, fajl, napredak, TRedoviHpgl::BiloKoliko, oznake);
     return TFormat::Hpgl;
   }
   zadrzane.Prenesi(poruke);
@@ -91,19 +93,34 @@ TFormat ProcitajPoIzboru(TSkladiste& s, TPoruke& poruke, const std::filesystem::
   return TFormat::Plt;
 }
 
-TFormat Procitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime,
+TFormat Procitaj(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl,
                  TIzborFormata izbor, TNapredak* napredak, TOznake* oznake) {
   switch (izbor) {
     case TIzborFormata::Plt:
-      ProcitajPltFajl(s, poruke, ime, napredak);
+      ProcitajPltFajl(s, poruke, fajl, napredak);
       return TFormat::Plt;
     case TIzborFormata::Hpgl:
-      ProcitajHpglFajl(s, poruke, ime, napredak, TRedoviHpgl::BiloKoliko, oznake);
+      ProcitajHpglFajl(s, poruke, fajl, napredak, TRedoviHpgl::BiloKoliko, oznake);
       return TFormat::Hpgl;
     case TIzborFormata::Auto:
       break;
   }
-  return ProcitajPoIzboru(s, poruke, ime, napredak, oznake);
+  return ProcitajPoIzboru(s, poruke, fajl, napredak, oznake);
+}
+
+// The file opened once: the choice of rules and the reader it chooses read the same
+// file, closed before the lines are measured. A file that does not open leaves the store
+// empty, as a failed read does.
+TFormat OtvoriIProcitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::path& ime, TIzborFormata izbor,
+                        TNapredak* napredak, TOznake* oznake) {
+  std::optional<TUlazniFajl> fajl;
+  try {
+    fajl.emplace(ime);
+  } catch (...) {
+    s.Isprazni();
+    throw;
+  }
+  return Procitaj(s, poruke, *fajl, izbor, napredak, oznake);
 }
 
 void IzaberiPrvuLiniju(TSkladiste& s) {
@@ -118,7 +135,7 @@ TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path&
   TFormat format{};
   if (oznake) oznake->clear();
   try {
-    format = Procitaj(s, poruke, imeFajla, izbor, napredak, oznake);
+    format = OtvoriIProcitaj(s, poruke, imeFajla, izbor, napredak, oznake);
     IzmjeriLinije(s);
   } catch (...) {
     // A failed or stopped load selects line 1 as well: the window then shows the empty store.

@@ -48,7 +48,7 @@ bool PostojiDirektorij(const std::filesystem::path& ime) {
 
 }  // namespace
 
-TUlazniFajl::TUlazniFajl(const std::filesystem::path& ime, TNapredak* napredak) : napredak_(napredak) {
+TUlazniFajl::TUlazniFajl(const std::filesystem::path& ime) {
   do {
     // Non-blocking, so that opening a pipe without a writer does not wait.
     opisnik_ = open(ime.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -70,18 +70,6 @@ TUlazniFajl::TUlazniFajl(const std::filesystem::path& ime, TNapredak* napredak) 
 }
 
 TUlazniFajl::~TUlazniFajl() { close(opisnik_); }
-
-std::size_t TUlazniFajl::ProcitajBlok(char* blok, std::size_t velicina) {
-  ssize_t procitano;
-  do {
-    procitano = read(opisnik_, blok, velicina);
-  } while (procitano < 0 && errno == EINTR);
-  if (procitano < 0) BaciGreskuFajla(errno, tekst::GreskaCitanjaDiska);
-  if (procitano == 0) return 0;
-  procitano_ += static_cast<std::uint64_t>(procitano);
-  if (napredak_ && !napredak_->Nastavi(procitano_, ukupno_)) throw TPrekidUcitavanja{};
-  return static_cast<std::size_t>(procitano);
-}
 
 std::size_t TUlazniFajl::ProcitajNa(char* blok, std::size_t velicina, std::uint64_t od) const {
   ssize_t procitano;

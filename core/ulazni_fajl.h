@@ -1,11 +1,11 @@
-// A file opened for reading block by block, the load's progress asked after each block.
+// A file opened for reading: the load opens it once, and its readers, the check of what
+// it holds among them, read from it at the offsets they want.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
-#include "core/napredak.h"
 
 // Only a regular file is opened: a pipe or a device could keep the read waiting forever.
 // Failures are TGreska: "File not found", "Path not found", "File access denied",
@@ -13,15 +13,10 @@
 // The file is closed when the object goes, on every path.
 class TUlazniFajl {
  public:
-  explicit TUlazniFajl(const std::filesystem::path& ime, TNapredak* napredak = nullptr);
+  explicit TUlazniFajl(const std::filesystem::path& ime);
   ~TUlazniFajl();
   TUlazniFajl(const TUlazniFajl&) = delete;
   TUlazniFajl& operator=(const TUlazniFajl&) = delete;
-
-  // Reads up to `velicina` bytes into `blok` and returns how many; 0 at the physical end.
-  // After every block that brought bytes `napredak` is asked; when it says stop, the
-  // read raises TPrekidUcitavanja.
-  std::size_t ProcitajBlok(char* blok, std::size_t velicina);
 
   // The size when the file was opened.
   std::uint64_t Velicina() const { return ukupno_; }
@@ -31,8 +26,6 @@ class TUlazniFajl {
   std::size_t ProcitajNa(char* blok, std::size_t velicina, std::uint64_t od) const;
 
  private:
-  TNapredak* napredak_;
-  std::uint64_t procitano_ = 0;
   std::uint64_t ukupno_ = 0;  // the file's size when it was opened
   int opisnik_ = -1;
 };

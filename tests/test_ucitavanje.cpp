@@ -194,4 +194,34 @@ TEST(UcitavanjeZapisa, IstoKaoPravilaZapisa) {
   }
 }
 
+struct TIzborBezFajla {
+  const char* ime;
+  TIzborFormata izbor;
+};
+
+class UcitavanjeBezFajla : public testing::TestWithParam<TIzborBezFajla> {};
+
+// The file is opened once, before any rules are chosen: one that is not there is "File
+// not found" with every choice, and the store a load leaves is empty, as after any
+// failed read.
+TEST_P(UcitavanjeBezFajla, PraznoSkladiste) {
+  TPrivremeniDirektorij privremeni("plavora-ucitavanje");
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  UcitajCrtez(s, poruke, privremeni.Napisi("kvadrat.plt", "PU0 0;\r\nPD10 0;\r\nPD10 10;\r\nPD0 0;\r\n"));
+  ASSERT_EQ(s.BrojLinija, 1);
+  OcekujGresku(TVrstaGreske::UlazIzlaz, tekst::FajlNijePronadjen,
+               [&] { UcitajCrtez(s, poruke, privremeni.Put() / "nema.plt", GetParam().izbor); });
+  EXPECT_EQ(s.BrojLinija, 0);
+  EXPECT_EQ(s.MaxX, 0);
+  EXPECT_EQ(s.IzabranaLinija, 1);
+  EXPECT_TRUE(poruke.Zapis.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UcitavanjeBezFajla,
+                         testing::Values(TIzborBezFajla{"auto", TIzborFormata::Auto},
+                                         TIzborBezFajla{"zapisi", TIzborFormata::Plt},
+                                         TIzborBezFajla{"hpgl", TIzborFormata::Hpgl}),
+                         ImeReda());
+
 }  // namespace
