@@ -1,4 +1,4 @@
-// Decimal numbers of a 64-byte window taken eight at a time with AVX-512's byte
+// Decimal numbers of a 64-byte vector taken eight at a time with AVX-512's byte
 // permutes, for the readers' paths of short numbers: the places where the numbers begin
 // and end are packed into vectors, and each number's digits are moved into a lane of
 // its own and worked out there, none waiting for another.
@@ -16,11 +16,11 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// The numbers of a window, one byte each in file order: `krajevi` the place after the
+// The numbers of a vector, one byte each in file order: `krajevi` the place after the
 // number's last digit, `odCifara` the place of its first digit, and bit i of `negativni`
 // whether a "-" opens number i.
-struct TBrojeviProzora {
-  __m512i cifre;  // every byte of the window minus '0'
+struct TBrojeviVektora {
+  __m512i cifre;  // every byte of the vector minus '0'
   __m512i krajevi;
   __m512i odCifara;
   std::uint64_t negativni;
@@ -29,13 +29,13 @@ struct TBrojeviProzora {
 // From one bit a byte: where each number begins (its "-" or its first digit) and where
 // it ends (the byte after its last digit), and where the minus signs stand. Number i is
 // the i-th of the starts with the i-th of the ends.
-[[gnu::target(PLAVORA_CILJ_AVX512)]] inline TBrojeviProzora BrojeviProzora(
+[[gnu::target(PLAVORA_CILJ_AVX512)]] inline TBrojeviVektora BrojeviVektora(
     __m512i bajtovi, std::uint64_t pocetci, std::uint64_t krajevi, std::uint64_t minusi) {
   const __m512i mjesta = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45,
                                          44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26,
                                          25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,
                                          4, 3, 2, 1, 0);
-  TBrojeviProzora b;
+  TBrojeviVektora b;
   b.cifre = _mm512_sub_epi8(bajtovi, _mm512_set1_epi8('0'));
   b.krajevi = _mm512_maskz_compress_epi8(krajevi, mjesta);
   const __m512i minus = _mm512_maskz_compress_epi8(pocetci, _mm512_movm_epi8(minusi));
@@ -48,7 +48,7 @@ struct TBrojeviProzora {
 // The values of numbers prvi .. prvi + 7, each of one to eight digits, as 64-bit lanes;
 // a lane past the last number holds 0.
 [[gnu::target(PLAVORA_CILJ_AVX512)]] inline __m512i OsamBrojeva(
-    const TBrojeviProzora& b, std::size_t prvi) {
+    const TBrojeviVektora& b, std::size_t prvi) {
   // Lane L takes number prvi + L; its byte j the digit place j - 8 before the number's
   // end, or 0 before the number's first digit.
   const __m512i brojULanu = _mm512_add_epi8(
@@ -69,7 +69,7 @@ struct TBrojeviProzora {
 
 // The same narrowed to 32 bits, eight lanes.
 [[gnu::target(PLAVORA_CILJ_AVX512)]] inline __m256i OsamBrojeva32(
-    const TBrojeviProzora& b, std::size_t prvi) {
+    const TBrojeviVektora& b, std::size_t prvi) {
   return _mm512_cvtepi64_epi32(OsamBrojeva(b, prvi));
 }
 

@@ -20,7 +20,7 @@
 #include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
-#include "core/zapisi_prozora.h"
+#include "core/zapisi_vektora.h"
 
 // Choices where the file format leaves the program free:
 // - The current point is (0, 0) before the first record, so a first record without
@@ -247,16 +247,16 @@ bool JeZapis(std::string_view S) { return S.size() >= 2 && S[0] == 'P' && (S[1] 
   }
 }
 
-// The ordinary records that open the whole lines [p, kraj), a window of 64 bytes at a
+// The ordinary records that open the whole lines [p, kraj), a vector of 64 bytes at a
 // time, as UzmiZapis would take them one by one; where it stopped. True when the last
-// window took so few that the lines are better read one by one for a while.
+// vector took so few that the lines are better read one by one for a while.
 bool UzmiObicneZapise(TDioZapisa& dio, const char*& p, const char* kraj) {
-  constexpr std::size_t NajviseUProzoru = 8;
+  constexpr std::size_t NajviseUVektoru = 8;
   while (kraj - p >= 64) {
     const std::size_t n = dio.tacke.size();
-    dio.tacke.resize(n + NajviseUProzoru);
+    dio.tacke.resize(n + NajviseUVektoru);
     unsigned duzina = 0;
-    const std::size_t uzeto = ObicniZapisiUProzoru(p, reinterpret_cast<std::int16_t*>(dio.tacke.data() + n), duzina);
+    const std::size_t uzeto = ObicniZapisiUVektoru(p, reinterpret_cast<std::int16_t*>(dio.tacke.data() + n), duzina);
     dio.tacke.resize(n + uzeto);
     if (uzeto == 0) return true;
     p += duzina;
@@ -288,23 +288,23 @@ void SkenirajDioSse2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl
 // (With AVX2 as well it is no faster, on some processors slower.)
 [[gnu::target(PLAVORA_CILJ_BMI2)]] void SkenirajDioBmi2(TTekstFajl& fajl, TDioZapisa& dio) { SkenirajDioPoRedu(fajl, dio); }
 
-// With AVX-512 the ordinary records go a window at a time, the others line by line.
-// Where a window takes little, the next lines go one by one before the next window is
-// tried, the longer the less the windows took before: a window costs as much as
+// With AVX-512 the ordinary records go a vector at a time, the others line by line.
+// Where a vector takes little, the next lines go one by one before the next vector is
+// tried, the longer the less the vectors took before: a vector costs as much as
 // several lines, and a file whose every line is of another form (CR CR LF, say) would
 // pay one per line.
 [[gnu::target(PLAVORA_CILJ_BMI2)]] void SkenirajDioAvx512(TTekstFajl& fajl, TDioZapisa& dio) {
-  int predah = NajkraciPredahProzora;
-  int bezProzora = 0;
+  int predah = NajkraciPredahVektora;
+  int bezVektora = 0;
   SkenirajDioTijelo(fajl, dio, [&](const char* p, const char* kraj) __attribute__((always_inline)) {
-    if (bezProzora > 0) {
-      --bezProzora;
+    if (bezVektora > 0) {
+      --bezVektora;
       return p;
     }
     const std::size_t prije = dio.tacke.size();
     if (UzmiObicneZapise(dio, p, kraj)) {
-      predah = dio.tacke.size() - prije >= 8 ? NajkraciPredahProzora : std::min(2 * predah, NajduziPredahProzora);
-      bezProzora = predah;
+      predah = dio.tacke.size() - prije >= 8 ? NajkraciPredahVektora : std::min(2 * predah, NajduziPredahVektora);
+      bezVektora = predah;
     }
     return p;
   });

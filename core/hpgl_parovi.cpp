@@ -47,21 +47,21 @@ bool ProcitajKratkiCijeli(const char*& q, std::int64_t& v) {
 // 64 bytes looked at at once, one bit a byte: where the digits, the separators and the
 // minus signs stand. The numbers of a run are then found from these words alone, none of
 // them waiting for the value of the number before it.
-constexpr int Prozor = 64;
-// Bytes after the window that the last number's value reads.
-constexpr int PoslijeProzora = 8;
+constexpr int BajtovaVektora = 64;
+// Bytes after the vector that the last number's value reads.
+constexpr int PoslijeVektora = 8;
 
 std::uint64_t Maska(__m128i jednaki) { return static_cast<std::uint16_t>(_mm_movemask_epi8(jednaki)); }
 
-struct TProzor {
+struct TVektorBajtova {
   std::uint64_t cifre = 0;
   std::uint64_t razdvajaci = 0;
   std::uint64_t minusi = 0;
 };
 
-TProzor Pogledaj(const char* p) {
-  TProzor w;
-  for (int i = 0; i < Prozor / 16; ++i) {
+TVektorBajtova Pogledaj(const char* p) {
+  TVektorBajtova w;
+  for (int i = 0; i < BajtovaVektora / 16; ++i) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
     const int pomak = 16 * i;
     w.cifre |= std::uint64_t{MaskaCifara(b)} << pomak;
@@ -74,20 +74,20 @@ TProzor Pogledaj(const char* p) {
 
 // The digits of the number from p + od to p + kraj, an optional "-" and one to eight
 // digits, as CifreNaVrhu gives them.
-std::uint64_t CifreBroja(const char* p, const TProzor& w, unsigned od, unsigned kraj, bool& negativan) {
+std::uint64_t CifreBroja(const char* p, const TVektorBajtova& w, unsigned od, unsigned kraj, bool& negativan) {
   negativan = ((w.minusi >> od) & 1) != 0;
   const unsigned cifre = od + (negativan ? 1 : 0);
   return CifreNaVrhu(p + cifre, kraj - cifre);
 }
 
-// Where the numbers of the stretch begin and end in the window, one bit a byte: below
+// Where the numbers of the stretch begin and end in the vector, one bit a byte: below
 // the first byte that breaks the stretch every number is whole and well formed.
 struct TGraniceBrojeva {
   std::uint64_t pocetci;  // a number's first byte, its "-" or its first digit
   std::uint64_t krajevi;  // the byte after a number's last digit
 };
 
-[[gnu::always_inline]] inline TGraniceBrojeva GraniceBrojeva(const char* p, const TProzor& w) {
+[[gnu::always_inline]] inline TGraniceBrojeva GraniceBrojeva(const char* p, const TVektorBajtova& w) {
   const std::uint64_t broj = w.cifre | w.minusi;
   // Nine digits in a row, looked for at every byte.
   std::uint64_t devetCifara = w.cifre & (w.cifre >> 1);
@@ -97,13 +97,13 @@ struct TGraniceBrojeva {
   const std::uint64_t drugo = ~(broj | w.razdvajaci) | (w.razdvajaci & (w.razdvajaci << 1)) |
                               (w.minusi & ~(w.razdvajaci << 1 | 1)) | (w.minusi & ~(w.cifre >> 1)) | devetCifara;
   const auto prekid = static_cast<unsigned>(std::countr_zero(drugo));
-  const std::uint64_t doPrekida = prekid == Prozor ? ~std::uint64_t{0} : (std::uint64_t{1} << prekid) - 1;
+  const std::uint64_t doPrekida = prekid == BajtovaVektora ? ~std::uint64_t{0} : (std::uint64_t{1} << prekid) - 1;
   TGraniceBrojeva g;
   g.pocetci = broj & ~(broj << 1) & doPrekida;
   // A number ends at the byte after its last digit; that byte may be the one that breaks
   // the stretch (";" after the last y), as long as it is no ".".
   g.krajevi = ~w.cifre & (w.cifre << 1) & (doPrekida << 1 | 1);
-  if (prekid < Prozor && p[prekid] == '.') g.krajevi &= ~(std::uint64_t{1} << prekid);
+  if (prekid < BajtovaVektora && p[prekid] == '.') g.krajevi &= ~(std::uint64_t{1} << prekid);
   return g;
 }
 
@@ -113,14 +113,14 @@ struct TGraniceBrojeva {
 
 #if defined(__SSE2__)
 
-// The pairs of the window from p, where a pair begins (at its separator or its x), up to
+// The pairs of the vector from p, where a pair begins (at its separator or its x), up to
 // `najvise` and while a pair begins at most `najdalje` bytes in: those in the stretch
 // where numbers of one to eight digits, each with an optional "-" in front, stand one
 // separator apart. `o` ends after the last pair; what stops the stretch is left to
 // ProcitajCijeliPar.
-std::size_t sse2::ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs,
+std::size_t sse2::ParoviUVektoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs,
                                  std::int32_t* ys, std::size_t najvise) {
-  const TProzor w = Pogledaj(p);
+  const TVektorBajtova w = Pogledaj(p);
   auto [pocetci, krajevi] = GraniceBrojeva(p, w);
   o = 0;
   std::size_t parova = 0;
@@ -144,17 +144,17 @@ std::size_t sse2::ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, 
 }
 
 // The same with AVX-512's byte permutes, eight numbers at a time.
-[[gnu::target(PLAVORA_CILJ_AVX512)]] std::size_t avx512::ParoviUProzoru(const char* p, unsigned najdalje,
+[[gnu::target(PLAVORA_CILJ_AVX512)]] std::size_t avx512::ParoviUVektoru(const char* p, unsigned najdalje,
                                                                         unsigned& o, std::int32_t* xs,
                                                                         std::int32_t* ys, std::size_t najvise) {
   const __m512i b = _mm512_loadu_si512(p);
-  TProzor w;
+  TVektorBajtova w;
   w.cifre = _mm512_cmple_epu8_mask(_mm512_sub_epi8(b, _mm512_set1_epi8('0')), _mm512_set1_epi8(9));
   w.razdvajaci = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8(',')) | _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8(' '));
   w.minusi = _mm512_cmpeq_epi8_mask(b, _mm512_set1_epi8('-'));
   const TGraniceBrojeva g = GraniceBrojeva(p, w);
   // Pair k is taken while the one before it ended at most najdalje bytes in, as
-  // ParoviUProzoru takes them.
+  // ParoviUVektoru takes them.
   const std::uint64_t doNajdalje = ~std::uint64_t{0} >> (63 - std::min(najdalje, 63u));
   const auto zavrsenih = static_cast<std::size_t>(std::popcount(g.krajevi));
   const auto doGranice = static_cast<std::size_t>(std::popcount(g.krajevi & doNajdalje));
@@ -162,7 +162,7 @@ std::size_t sse2::ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, 
   o = 0;
   if (parova == 0) return 0;
   o = static_cast<unsigned>(std::countr_zero(_pdep_u64(std::uint64_t{1} << (2 * parova - 1), g.krajevi)));
-  const TBrojeviProzora brojevi = BrojeviProzora(b, g.pocetci, g.krajevi, w.minusi);
+  const TBrojeviVektora brojevi = BrojeviVektora(b, g.pocetci, g.krajevi, w.minusi);
   for (std::size_t prvi = 0; prvi < parova; prvi += 4) {
     // x0 y0 x1 y1 ... into x0 x1 x2 x3 y0 y1 y2 y3.
     const __m256i parovi = _mm256_permutevar8x32_epi32(OsamBrojeva32(brojevi, 2 * prvi),
@@ -189,20 +189,20 @@ std::size_t ProcitajCijeleParove(const char*& q, const char* kraj, std::int32_t*
   std::size_t n = 0;
   const char* p = q;
 #if defined(__SSE2__)
-  const auto paroviUProzoru = Jezgre(vektori).paroviUProzoru;
+  const auto paroviUVektoru = Jezgre(vektori).paroviUVektoru;
 #endif
   while (n < najvise) {
 #if defined(__SSE2__)
-    if (kraj - p >= Prozor + PoslijeProzora) {
+    if (kraj - p >= BajtovaVektora + PoslijeVektora) {
       unsigned o = 0;
-      const auto najdalje = static_cast<unsigned>(std::min<std::ptrdiff_t>(kraj - p - DuzinaCijelogPara, Prozor));
-      const std::size_t k = paroviUProzoru(p, najdalje, o, xs + n, ys + n, najvise - n);
+      const auto najdalje = static_cast<unsigned>(std::min<std::ptrdiff_t>(kraj - p - DuzinaCijelogPara, BajtovaVektora));
+      const std::size_t k = paroviUVektoru(p, najdalje, o, xs + n, ys + n, najvise - n);
       n += k;
       p += o;
-      if (k > 0) continue;  // the next window from here
+      if (k > 0) continue;  // the next vector from here
     }
 #endif
-    // What the window could not take: one pair the long way, or the end of the run.
+    // What the vector could not take: one pair the long way, or the end of the run.
     if (n == najvise || kraj - p < DuzinaCijelogPara) break;
     std::int64_t x;
     std::int64_t y;

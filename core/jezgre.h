@@ -29,8 +29,8 @@ struct TJezgre {
   double (*zaokruziDuzi)(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
   // The shoelace terms of vertices 1..m (mjerenje.cpp).
   TClanoviPovrsine (*clanoviPovrsine)(const std::int32_t* x, const std::int32_t* y, int m);
-  // The whole pairs of a 64-byte window (hpgl_parovi.cpp).
-  std::size_t (*paroviUProzoru)(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
+  // The whole pairs of a 64-byte vector (hpgl_parovi.cpp).
+  std::size_t (*paroviUVektoru)(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
                                 std::size_t najvise);
 };
 
@@ -42,7 +42,7 @@ namespace sse2 {
 TGranice ProsiriGranice(TGranice g, const std::int32_t* x, const std::int32_t* y, std::size_t n);
 double ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
 TClanoviPovrsine ClanoviPovrsine(const std::int32_t* x, const std::int32_t* y, int m);
-std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
+std::size_t ParoviUVektoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
                            std::size_t najvise);
 }  // namespace sse2
 namespace avx2 {
@@ -51,6 +51,6 @@ double ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double 
 TClanoviPovrsine ClanoviPovrsine(const std::int32_t* x, const std::int32_t* y, int m);
 }  // namespace avx2
 namespace avx512 {
-std::size_t ParoviUProzoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
+std::size_t ParoviUVektoru(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
                            std::size_t najvise);
 }  // namespace avx512

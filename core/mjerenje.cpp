@@ -451,26 +451,26 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
   }
   // The lines are independent, so only a failure needs care: a line after the failing
   // one that another thread measured meanwhile gets its fields back. The lines go a
-  // window at a time, so that what is kept for that stays small however many lines
+  // batch at a time, so that what is kept for that stays small however many lines
   // there are, and a job takes a run of lines, so that many small ones do not pay for
   // a job each.
   std::vector<TMjere> prije;
   std::vector<char> izmjerena;
   try {
-    const auto uProzoru = static_cast<std::size_t>(std::min(broj, LinijaMjerenjaUProzoru));
-    prije.resize(uProzoru);
-    izmjerena.resize(uProzoru);
+    const auto uTuri = static_cast<std::size_t>(std::min(broj, LinijaMjerenjaUTuri));
+    prije.resize(uTuri);
+    izmjerena.resize(uTuri);
   } catch (const std::bad_alloc&) {
     // No room to keep the fields: one thread needs none.
     IzmjeriLinije(s, 1);
     return;
   }
-  for (int prva = 0; prva < broj; prva += LinijaMjerenjaUProzoru) {
-    const int uProzoru = std::min(broj - prva, LinijaMjerenjaUProzoru);
-    std::fill_n(izmjerena.begin(), uProzoru, 0);
-    const int poslova = (uProzoru + LinijaMjerenjaPoPoslu - 1) / LinijaMjerenjaPoPoslu;
+  for (int prva = 0; prva < broj; prva += LinijaMjerenjaUTuri) {
+    const int uTuri = std::min(broj - prva, LinijaMjerenjaUTuri);
+    std::fill_n(izmjerena.begin(), uTuri, 0);
+    const int poslova = (uTuri + LinijaMjerenjaPoPoslu - 1) / LinijaMjerenjaPoPoslu;
     const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
-      const int kraj = std::min(uProzoru, (posao + 1) * LinijaMjerenjaPoPoslu);
+      const int kraj = std::min(uTuri, (posao + 1) * LinijaMjerenjaPoPoslu);
       for (int j = posao * LinijaMjerenjaPoPoslu; j < kraj; ++j) {
         TLinija& linija = s.Linija(prva + j + 1);
         prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
@@ -482,10 +482,10 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     // Every job before the failing one ran to its end, and that one up to its failing
     // line, the last it began: whatever was measured after that line is given back.
     int neuspjela = neuspjeh->indeks * LinijaMjerenjaPoPoslu;
-    const int krajPosla = std::min(uProzoru, neuspjela + LinijaMjerenjaPoPoslu);
+    const int krajPosla = std::min(uTuri, neuspjela + LinijaMjerenjaPoPoslu);
     for (int j = neuspjela; j < krajPosla; ++j)
       if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
-    for (int j = neuspjela + 1; j < uProzoru; ++j)
+    for (int j = neuspjela + 1; j < uTuri; ++j)
       if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(prva + j + 1), prije[static_cast<std::size_t>(j)]);
     std::rethrow_exception(neuspjeh->greska);
   }

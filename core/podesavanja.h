@@ -17,11 +17,11 @@ inline constexpr std::uint64_t BajtovaDijelaZapisa = 256 * 1024;
 // faults of the store's fresh pages contend (tried with 4 to 16 of them).
 // bench_ucitavanje: ucitavanje/zapisi/1000x4096.
 inline constexpr int NajviseNitiZapisa = 8;
-// After a window of AVX-512 took records, the lines one by one before the next window
-// is tried, the longer the less the windows took before: a window costs as much as
+// After a vector of AVX-512 took records, the lines one by one before the next vector
+// is tried, the longer the less the vectors took before: a vector costs as much as
 // several lines. bench_ucitavanje: goli_citac/zapisi/1000x4096 with avx512.
-inline constexpr int NajkraciPredahProzora = 16;
-inline constexpr int NajduziPredahProzora = 1024;
+inline constexpr int NajkraciPredahVektora = 16;
+inline constexpr int NajduziPredahVektora = 1024;
 
 // ---- HP-GL (hpgl.cpp, hpgl_lekser.cpp, hpgl_priprema.cpp) ------------------------
 
@@ -59,11 +59,11 @@ inline constexpr int ClanovaPovrsineUBloku = 32;
 // Below this many vertices per thread, starting the thread costs more than it saves.
 // bench_ucitavanje: mjerenje/1000x4096, ucitavanje/mnogo_linija/200001.
 inline constexpr long TjemenaMjerenjaPoNiti = 64 * 1024;
-// The lines measured a window at a time, so that what is kept for a failure stays
+// The lines measured a batch at a time, so that what is kept for a failure stays
 // small, and a job a run of lines, so that many small ones do not pay for a job each.
 // bench_ucitavanje: ucitavanje/mnogo_linija/200001.
 inline constexpr int LinijaMjerenjaPoPoslu = 32;
-inline constexpr int LinijaMjerenjaUProzoru = 256 * LinijaMjerenjaPoPoslu;
+inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
 
 // ---- The store (linije.cpp) ------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "core/zapisi_prozora.h"
+#include "core/zapisi_vektora.h"
 
 #include <immintrin.h>
 
@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 [[gnu::target(PLAVORA_CILJ_AVX512)]] std::size_t
-ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina) {
+ObicniZapisiUVektoru(const char* p, std::int16_t* xy, unsigned& duzina) {
   const __m512i b = _mm512_loadu_si512(p);
   const std::uint64_t cr = Jednaki(b, '\r');
   const std::uint64_t lf = Jednaki(b, '\n');
@@ -47,7 +47,7 @@ ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina) {
   lose |= slovoD ^ (pocetci << 1);
   lose |= tackaZarez ^ (cr >> 1);
   lose |= lf & ~(cr << 1);
-  lose |= cr & (std::uint64_t{1} << 63);  // an LF after it would open the next window
+  lose |= cr & (std::uint64_t{1} << 63);  // an LF after it would open the next vector
   lose |= minus & ~((slovoD | razmak) << 1);
   lose |= (razmak | tackaZarez) & ~(cifre << 1);
   std::uint64_t sestCifara = cifre;
@@ -74,8 +74,8 @@ ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina) {
   // x begins after the D, y after the blank; each ends at its blank or its ";".
   const auto doKraja = static_cast<unsigned>(64 - std::countl_zero(uzeti));
   const std::uint64_t podrucje = doKraja == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << doKraja) - 1;
-  const TBrojeviProzora brojevi =
-      BrojeviProzora(b, ((slovoD | razmak) << 1) & podrucje, (razmak | tackaZarez) & podrucje, minus);
+  const TBrojeviVektora brojevi =
+      BrojeviVektora(b, ((slovoD | razmak) << 1) & podrucje, (razmak | tackaZarez) & podrucje, minus);
   const __m512i prvi = OsamBrojeva(brojevi, 0);
   const __m512i drugi = zapisa > 4 ? OsamBrojeva(brojevi, 8) : _mm512_setzero_si512();
   // The records before the first with a coordinate the rules take otherwise.

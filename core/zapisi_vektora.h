@@ -1,4 +1,4 @@
-// The ordinary PD records of a 64-byte window, taken at once where the processor has
+// The ordinary PD records of a 64-byte vector, taken at once where the processor has
 // AVX-512's byte permutes (TVektori::Avx512).
 #pragma once
 
@@ -11,4 +11,4 @@
 // rules keep as they are, as nearly every record of a plot is written. Their x and y go
 // to xy in turn (room for 8 records); returns how many, with the bytes they take, line
 // ends included, in `duzina`; 0 where the first line is not such a record.
-std::size_t ObicniZapisiUProzoru(const char* p, std::int16_t* xy, unsigned& duzina);
+std::size_t ObicniZapisiUVektoru(const char* p, std::int16_t* xy, unsigned& duzina);
