@@ -74,17 +74,24 @@ bool JeLuk(TTacka centar, TTacka pocetak, long double ugao) {
   return ImaTetiva(std::hypot(pocetak.x - centar.x, pocetak.y - centar.y), ugao);
 }
 
-TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+TLuk PripremiLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
   TLuk luk{centar, pocetak};
-  const long double dx = pocetak.x - centar.x;
-  const long double dy = pocetak.y - centar.y;
-  luk.r = std::hypot(dx, dy);
+  luk.r = std::hypot(pocetak.x - centar.x, pocetak.y - centar.y);
   if (!ImaTetiva(luk.r, ugao)) return luk;
   luk.ugao = std::clamp(ugao, -PunKrug, PunKrug);
   // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
   // at 72 chords whatever the last bit of the quotient.
   luk.broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(luk.ugao) / UgaoTetive(tetiva, luk.r) - 1e-9L)));
-  luk.pocetniUgao = UStepene(std::atan2(dy, dx));
+  return luk;
+}
+
+void PostaviPocetniUgao(TLuk& luk) {
+  luk.pocetniUgao = UStepene(std::atan2(luk.pocetak.y - luk.centar.y, luk.pocetak.x - luk.centar.x));
+}
+
+TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  TLuk luk = PripremiLuk(centar, pocetak, ugao, tetiva);
+  if (luk.broj > 0) PostaviPocetniUgao(luk);
   return luk;
 }
 

@@ -38,6 +38,10 @@ struct TLuk {
   long broj = 0;
 };
 TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+// The same without the angle its start lies at: its chords counted, not yet placed.
+// PostaviPocetniUgao makes it what NapraviLuk gives.
+TLuk PripremiLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+void PostaviPocetniUgao(TLuk& luk);
 // Whether that arc has a chord at all, without working them out.
 bool JeLuk(TTacka centar, TTacka pocetak, long double ugao);
 // The end of chord k, 1..broj; a full turn ends exactly on `pocetak`.

@@ -409,8 +409,10 @@ void SpremiPoligon(TPloter& p) {
       cijeli.insert(cijeli.end(), podpoligon.begin() + static_cast<std::ptrdiff_t>(uzeto),
                     podpoligon.begin() + static_cast<std::ptrdiff_t>(luk.od));
       uzeto = luk.od;
+      TLuk postavljen = luk.luk;
+      PostaviPocetniUgao(postavljen);
       for (long k = luk.prvi; k < luk.prvi + luk.broj; ++k) {
-        const TTacka t = TackaLuka(luk.luk, k);
+        const TTacka t = TackaLuka(postavljen, k);
         cijeli.push_back({{t.x * luk.kx + luk.ox, t.y * luk.ky + luk.oy}, luk.spusteno});
       }
       Izracunato(luk.broj);
@@ -559,7 +561,16 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
       return;
     }
   }
-  NacrtajTetive(p, NapraviLuk(centar, UKorisnika(p, pocetak), ugao, tetiva), punKrug ? &pocetak : nullptr);
+  TLuk luk = PripremiLuk(centar, UKorisnika(p, pocetak), ugao, tetiva);
+  if (punKrug && p.poligon && !p.noviPodpoligon && luk.broj >= 2) {
+    // A full turn into the buffer ends where it began; its other ends wait for EP or FP.
+    p.tetiveUBaferu.push_back(
+        {p.bafer.size() - 1, p.bafer.back().size(), 1, luk.broj - 1, p.spusteno, luk, p.kx, p.ky, p.ox, p.oy});
+    Pomjeri(p, pocetak);
+    return;
+  }
+  if (luk.broj > 0) PostaviPocetniUgao(luk);
+  NacrtajTetive(p, luk, punKrug ? &pocetak : nullptr);
 }
 
 // The chords' ends of `luk` in plotter units, the last one `kraj` when given, to
