@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     ProcitajHpglFajl(s, poruke, ime);
   });
   for (int i = 1; i <= s.BrojLinija; ++i) rok.DodajTjemena(static_cast<std::size_t>(s.Linija(i).BrojTjemena));
+  if (greska) rok.Zanemari();
   if (greska) {
     // Only a point or an extent beyond 32 bits, or no memory, ends the read, and it
     // leaves nothing behind.

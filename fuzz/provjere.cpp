@@ -86,7 +86,7 @@ TRokUlaza::TRokUlaza(std::size_t velicina) : velicina_(velicina) {
 }
 
 TRokUlaza::~TRokUlaza() {
-  if (MsPo64Kb() <= 0) return;
+  if (MsPo64Kb() <= 0 || zanemareno_) return;
   constexpr double Kb64 = 64 * 1024;
   const double rok = MsPo64Kb() * (static_cast<double>(velicina_) + Kb64 / 4) / Kb64;
   const double trajalo = MsOd(pocetak_);

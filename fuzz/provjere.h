@@ -26,11 +26,15 @@ class TRokUlaza {
   ~TRokUlaza();
   // The vertices the input stored, which it may take time for as well.
   void DodajTjemena(std::size_t broj) { velicina_ += 8 * broj; }
+  // A read that failed has emptied the store, and the vertices it took time for are not
+  // known: its time is not judged.
+  void Zanemari() { zanemareno_ = true; }
   TRokUlaza(const TRokUlaza&) = delete;
   TRokUlaza& operator=(const TRokUlaza&) = delete;
 
  private:
   std::size_t velicina_;
+  bool zanemareno_ = false;
   timespec pocetak_{};
 };
 
