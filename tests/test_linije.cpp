@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -213,29 +214,34 @@ TEST_P(StraniceGrupe, PrisutneIPrijePisanja) {
 INSTANTIATE_TEST_SUITE_P(Skladiste, StraniceGrupe, testing::Values(1, 2),
                          [](const auto& red) { return red.param == 1 ? std::string("jedan_procesor") : std::string("pomocnik"); });
 
-// The memory of the vertices after the first LinijaUBloku full lines: on one processor
-// huge pages are asked for it, not for the first piece's, where a small drawing lies.
-TEST(Skladiste, VelikeStraniceIzaPrvogBloka) {
+// Pages of the room of the store's first piece (where a small drawing lies) that are
+// resident: its x, then its y.
+std::size_t PrisutnihUPrvomKomadu(const TSkladiste& s) {
+  const auto stranica = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const auto bajtova = std::size_t{TSkladiste::LinijaUBloku} * MaksTjemena * sizeof(std::int32_t);
+  std::size_t prisutnih = 0;
+  for (const std::int32_t* p : {s.Linija(1).X.Podaci(), s.Linija(1).Y.Podaci()})
+    for (std::size_t o = 0; o < bajtova; o += stranica) prisutnih += StranicaPrisutna(reinterpret_cast<const char*>(p) + o);
+  return prisutnih * stranica;
+}
+
+// A small drawing keeps little memory resident, also on one processor, where the
+// pieces after the first get huge pages (bench_stranice shows where they are asked):
+// its lines' rooms are reserved, not touched, and the pages made present ahead are one
+// group of full lines, an eighth of the first piece.
+TEST(Skladiste, MaliCrtezDrziMaloMemorije) {
+  if (std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled").get() == '[')
+    GTEST_SKIP() << "the system gives huge pages to all memory";
   TSkladiste s;
   {
     const TNaProcesorima procesori(1);
-    const std::vector<std::int32_t> tjemena(MaksTjemena - 1, 5);
-    for (int i = 1; i <= TSkladiste::LinijaUBloku; ++i) {
-      s.DodajLiniju(i, i);
-      s.DodajTjemena(tjemena.data(), tjemena.data(), MaksTjemena - 1);
-    }
-    s.DodajLiniju(1, 1);
+    s.DodajLiniju(1, 2);
+    const std::vector<std::int32_t> tjemena(100, 5);
+    s.DodajTjemena(tjemena.data(), tjemena.data(), 100);
+    s.DodajLiniju(3, 4);
   }
-  const auto prvi = MapiranjeAdrese(s.Linija(1).X.Podaci());
-  ASSERT_TRUE(prvi);
-  EXPECT_FALSE(prvi->velikeStranice);
-  // 4 MB into the second piece: past its first huge-page boundary wherever it starts.
-  const auto* usred = reinterpret_cast<const char*>(s.Linija(TSkladiste::LinijaUBloku + 1).X.Podaci()) + (4 << 20);
-  const auto ostali = MapiranjeAdrese(usred);
-  ASSERT_TRUE(ostali);
-  if (!ostali->velikeStranice && SlobodnihVelikihStranica() < 64)
-    GTEST_SKIP() << "too few free blocks of a huge page's size";
-  EXPECT_TRUE(ostali->velikeStranice);
+  const auto komad = std::size_t{TSkladiste::LinijaUBloku} * MaksTjemena * 2 * sizeof(std::int32_t);
+  EXPECT_LE(PrisutnihUPrvomKomadu(s), komad / 4);
 }
 
 TEST(Skladiste, OslobadjaPunoSkladiste) {

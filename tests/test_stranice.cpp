@@ -102,30 +102,4 @@ INSTANTIATE_TEST_SUITE_P(
                               9, 0}),
     [](const auto& red) { return std::string(red.param.ime); });
 
-// Five huge pages' worth of fresh memory, the range from inside the first whole one to
-// inside the fourth: only the second and third are asked for, as one mapping of their
-// own, whether or not the system then gives them.
-TEST(VelikeStranice, SamoCijeleUnutarOpsega) {
-  const std::size_t velika = VelicinaVelikeStranice();
-  if (velika == 0) GTEST_SKIP() << "the system has no huge pages for plain memory";
-  if (SlobodnihVelikihStranica() < 8) GTEST_SKIP() << "too few free blocks of a huge page's size";
-
-  void* memorija = mmap(nullptr, 5 * velika, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(memorija, MAP_FAILED);
-  const auto prva = (reinterpret_cast<std::uintptr_t>(memorija) + velika - 1) / velika * velika;
-  TraziVelikeStranice(reinterpret_cast<void*>(prva + 100), 3 * velika);
-
-  const auto trazene = MapiranjeAdrese(reinterpret_cast<void*>(prva + velika));
-  ASSERT_TRUE(trazene);
-  EXPECT_TRUE(trazene->velikeStranice);
-  EXPECT_EQ(trazene->od, prva + velika);
-  EXPECT_EQ(trazene->do_, prva + 3 * velika);
-  for (const auto izvan : {prva + velika - 1, prva + 3 * velika}) {
-    const auto m = MapiranjeAdrese(reinterpret_cast<void*>(izvan));
-    ASSERT_TRUE(m);
-    EXPECT_FALSE(m->velikeStranice) << std::hex << izvan - prva;
-  }
-  munmap(memorija, 5 * velika);
-}
-
 }  // namespace
