@@ -129,6 +129,18 @@ void BM_Sortiranje(benchmark::State& stanje, TIzvor izvor) {
   stanje.SetLabel(Redova(izvor));
 }
 
+// Ctrl+C with no row chosen: every row as tab-separated text to the clipboard.
+void BM_KopiranjeSvihRedova(benchmark::State& stanje, TIzvor izvor) {
+  PrikaziTabelu(izvor, true);
+  TTabelaRezultata& tabela = *Prozor(izvor).forma.Tabela1;
+  tabela.Pogled->clearSelection();
+  for (auto _ : stanje) {
+    tabela.Kopiraj();
+    QApplication::processEvents();
+  }
+  stanje.SetLabel(Redova(izvor));
+}
+
 // A click in the picture that picks a line, at points one pixel apart, and the repaint;
 // the first click after the load also makes the index of the segments.
 void BM_KlikNaSliku(benchmark::State& stanje, TIzvor izvor) {
@@ -166,11 +178,13 @@ void BM_TockicUvecanja(benchmark::State& stanje, TIzvor izvor) {
 BENCHMARK_CAPTURE(BM_KorakIzbora, zapisi, &NajveciFajl)->Name("tabela/korak_izbora/zapisi")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NovaDuzinaReference, zapisi, &NajveciFajl)->Name("tabela/nova_duzina_reference/zapisi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sortiranje, zapisi, &NajveciFajl)->Name("tabela/sortiranje/zapisi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KopiranjeSvihRedova, zapisi, &NajveciFajl)->Name("tabela/kopiranje/zapisi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KlikNaSliku, zapisi, &NajveciFajl)->Name("slika/klik/zapisi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TockicUvecanja, zapisi, &NajveciFajl)->Name("slika/tockic_8_puta/zapisi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KorakIzbora, mnogo_linija, &MnogoLinijaFajl)->Name("tabela/korak_izbora/mnogo_linija")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NovaDuzinaReference, mnogo_linija, &MnogoLinijaFajl)->Name("tabela/nova_duzina_reference/mnogo_linija")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sortiranje, mnogo_linija, &MnogoLinijaFajl)->Name("tabela/sortiranje/mnogo_linija")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KopiranjeSvihRedova, mnogo_linija, &MnogoLinijaFajl)->Name("tabela/kopiranje/mnogo_linija")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KlikNaSliku, mnogo_linija, &MnogoLinijaFajl)->Name("slika/klik/mnogo_linija")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TockicUvecanja, mnogo_linija, &MnogoLinijaFajl)->Name("slika/tockic_8_puta/mnogo_linija")->Unit(benchmark::kMillisecond);
 

@@ -65,6 +65,7 @@ class TestTabela : public QObject {
   void UkupnoSaZadnjomLinijom();
   void JedinicaKorisnika_data();
   void JedinicaKorisnika();
+  void UkupnoIDuzineNovogCrteza();
   void Sortiranje_data();
   void Sortiranje();
   void SortiranjeBezJedinice();
@@ -242,6 +243,25 @@ void TestTabela::JedinicaKorisnika() {
   QCOMPARE(Model().columnCount(), brojKolona);
   for (int red = 0; red < 5; ++red)
     QCOMPARE(Model().data(Model().index(red, kolona), Qt::DisplayRole).toString(), tekstovi[red]);
+}
+
+// The totals and the widths of the columns follow a new drawing of as many lines, in
+// plotter units and in the user's unit: the open line of 600 is now one of 30000.
+void TestTabela::UkupnoIDuzineNovogCrteza() {
+  Ucitaj(CetiriLinije);
+  QTest::keyClicks(forma_->Edit3, QStringLiteral("40"));
+  QCOMPARE(Model().data(Model().index(4, 6), Qt::DisplayRole).toString(), QStringLiteral("150.00000"));
+  QStringList duga = CetiriLinije;
+  duga[6] = QStringLiteral("PD30000 200;");
+  Ucitaj(duga);
+  QCOMPARE(Model().rowCount(), 5);
+  const QStringList ukupno{"Ukupno", "", "", "30900.00000", "20000.00000", "", "3090.00000", "200.00000", ""};
+  for (int kolona = 0; kolona < Model().columnCount(); ++kolona)
+    QCOMPARE(Model().data(Model().index(4, kolona), Qt::DisplayRole).toString(), ukupno[kolona]);
+  QTableView* pogled = Tabela().Pogled;
+  const QAbstractItemView* mjera = pogled;
+  for (int kolona = 0; kolona < Model().columnCount(); ++kolona)
+    QVERIFY2(pogled->columnWidth(kolona) >= mjera->sizeHintForColumn(kolona), qPrintable(Model().Naslov(kolona)));
 }
 
 void TestTabela::Sortiranje_data() {

@@ -164,34 +164,60 @@ QString TModelRezultata::Tekst(int red, int kolona) const {
 // units and in the user's unit.
 QString TModelRezultata::TekstUkupno(int kolona) const {
   if (kolona == KolonaLinije) return Prevedi(tekst::RedUkupno);
-  const bool povrsina = kolona == KolonaPovrsine || kolona == KolonaPovrsineK;
-  if (!povrsina && kolona != KolonaDuzine && kolona != KolonaDuzineK) return {};
-  long double zbir = 0.0L;
-  bool ima = false;
-  const std::optional<long double> k = Faktor();
+  std::optional<long double> zbir;
+  if (kolona == KolonaDuzine) zbir = ukupnoDuzina_;
+  if (kolona == KolonaPovrsine) zbir = ukupnoPovrsina_;
+  if (kolona == KolonaDuzineK || kolona == KolonaPovrsineK)
+    if (const std::optional<long double> k = Faktor()) zbir = UkupnoUJedinici(*k)[kolona == KolonaPovrsineK];
+  return zbir ? UQString(FormatirajRezultat(*zbir, decimalniZnak_)) : QString();
+}
+
+// A value in the user's unit is the plotter value times the factor, or its square for
+// an area, rounded: a product that never falls as the plotter value grows. So the line
+// of a column's largest plotter value shows the column's largest value whatever the
+// factor, and the totals in the user's unit are the same sums, in the same order, as
+// over every line's results.
+void TModelRezultata::IzracunajZaUcitavanje() {
+  ukupnoDuzina_.reset();
+  ukupnoPovrsina_.reset();
+  linijeNajvecih_.fill(1);
+  std::array<long double, BrojKolona> najveci;
+  najveci.fill(-1.0L);
+  duzine_.clear();
+  povrsine_.clear();
+  faktorUkupnog_.reset();
+  duzine_.reserve(static_cast<std::size_t>(brojLinija_));
   for (int i = 1; i <= brojLinija_; ++i) {
-    const std::optional<TBrojeviLinije> b = Brojevi(i, k);
-    if (!b || (povrsina && !b->Zatvorena)) continue;
-    if (const std::optional<long double> v = Vrijednost(*b, kolona)) {
-      zbir += *v;
-      ima = true;
+    const std::optional<TBrojeviLinije> b = Brojevi(i, 1.0L);
+    if (!b) continue;
+    for (int kolona = 0; kolona < BrojKolona; ++kolona) {
+      const long double kljuc = Vrijednost(*b, kolona).value_or(-1.0L);
+      if (i == 1 || kljuc > najveci[static_cast<std::size_t>(kolona)]) {
+        linijeNajvecih_[static_cast<std::size_t>(kolona)] = i;
+        najveci[static_cast<std::size_t>(kolona)] = kljuc;
+      }
     }
+    ukupnoDuzina_ = ukupnoDuzina_.value_or(0.0L) + b->Duzina;
+    duzine_.push_back(b->Duzina);
+    if (!b->Zatvorena) continue;
+    ukupnoPovrsina_ = ukupnoPovrsina_.value_or(0.0L) + b->Povrsina;
+    if (b->PovrsinaK) povrsine_.push_back(b->Povrsina);
   }
-  return ima ? UQString(FormatirajRezultat(zbir, decimalniZnak_)) : QString();
+}
+
+const std::array<std::optional<long double>, 2>& TModelRezultata::UkupnoUJedinici(long double k) const {
+  if (faktorUkupnog_ == k) return ukupnoUJedinici_;
+  ukupnoUJedinici_ = {};
+  for (const long double d : duzine_) ukupnoUJedinici_[0] = ukupnoUJedinici_[0].value_or(0.0L) + d * k;
+  const long double k2 = k * k;
+  for (const long double p : povrsine_) ukupnoUJedinici_[1] = ukupnoUJedinici_[1].value_or(0.0L) + p * k2;
+  faktorUkupnog_ = k;
+  return ukupnoUJedinici_;
 }
 
 QStringList TModelRezultata::NajduziTekstovi(int kolona) const {
   if (brojLinija_ == 0) return {};
-  int najveca = 1;
-  const std::optional<long double> k = Faktor();
-  long double najveci = KljucSortiranja(1, kolona, k);
-  for (int i = 2; i <= brojLinija_; ++i) {
-    const long double kljuc = KljucSortiranja(i, kolona, k);
-    if (kljuc > najveci) {
-      najveca = i;
-      najveci = kljuc;
-    }
-  }
+  const int najveca = linijeNajvecih_[static_cast<std::size_t>(kolona)];
   QStringList tekstovi{Tekst(RedLinije(najveca), kolona), Tekst(RedUkupno(), kolona)};
   // From 10^12 on the scientific form is shorter than the fixed texts below it.
   for (const QString& t : QStringList(tekstovi))
@@ -260,6 +286,7 @@ void TModelRezultata::Odvoji() {
   brojLinija_ = 0;
   linijeRedova_.clear();
   redoviLinija_.clear();
+  IzracunajZaUcitavanje();
   endResetModel();
 }
 
@@ -279,6 +306,7 @@ bool TModelRezultata::Osvjezi() {
     refDuzina_ = skladiste_.RefDuzina;
     mjerilo_ = skladiste_.Mjerilo;
     Sortiraj();
+    IzracunajZaUcitavanje();
     endResetModel();
     return true;
   }

@@ -1,12 +1,15 @@
 // The results of every line as a table model: one row a line, in the order the user
 // sorted them, and a totals row that always stays last.
 //
-// The model reads the store and keeps nothing of it but the order of the rows and what
-// it last showed (the row count, the selection, the reference), so that Osvjezi can
-// tell the view exactly which cells changed: a step of the selection repaints two rows,
-// a new reference length the columns in the user's unit, a load the whole table.
+// The model reads the store and keeps of it only the order of the rows, what it last
+// showed (the row count, the selection, the reference), so that Osvjezi can tell the
+// view exactly which cells changed: a step of the selection repaints two rows, a new
+// reference length the columns in the user's unit, a load the whole table; and what a
+// load gives the totals and the widths of the columns, so that a new reference length
+// on a drawing of many lines costs one short pass for the totals in the user's unit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -78,6 +81,12 @@ class TModelRezultata : public QAbstractTableModel {
   const TLinija* Linija(int indeks) const;
   static std::optional<long double> Vrijednost(const TBrojeviLinije& b, int kolona);
   QString TekstUkupno(int kolona) const;
+  // Worked out once a load: the totals in plotter units, the line of each column's
+  // largest value, and the values the totals in the user's unit scale.
+  void IzracunajZaUcitavanje();
+  // The totals of the lengths and of the areas in the user's unit for the factor `k`,
+  // kept for the last factor asked.
+  const std::array<std::optional<long double>, 2>& UkupnoUJedinici(long double k) const;
   std::optional<QColor> BojaReda(int linija) const;
   // The factor of the user's unit, worked out once for a pass over every line.
   std::optional<long double> Faktor() const;
@@ -99,4 +108,12 @@ class TModelRezultata : public QAbstractTableModel {
   long double mjerilo_ = 0.0L;
   std::vector<int> linijeRedova_;  // row -> line
   std::vector<int> redoviLinija_;  // line -> row, index 0 unused
+  // Of the last load (IzracunajZaUcitavanje).
+  std::optional<long double> ukupnoDuzina_;
+  std::optional<long double> ukupnoPovrsina_;  // of the closed lines
+  std::array<int, BrojKolona> linijeNajvecih_{};
+  std::vector<long double> duzine_;     // every line's, in order
+  std::vector<long double> povrsine_;  // of the lines with an area, in order
+  mutable std::optional<long double> faktorUkupnog_;
+  mutable std::array<std::optional<long double>, 2> ukupnoUJedinici_;
 };
