@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "app/komandna_linija.h"
-#include "core/alokator.h"
+#include "core/brzina/alokator.h"
 #include "ui/glavni.h"
 #include "ui/glifovi.h"
 #include "ui/ime_fajla.h"

@@ -11,7 +11,7 @@
 
 #include "cli/argumenti.h"
 #include "cli/mjere.h"
-#include "core/alokator.h"
+#include "core/brzina/alokator.h"
 #include "core/greske.h"
 #include "core/regionalno.h"
 #include "core/spremanje.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/mapiranje.h"
+#include "core/brzina/stranice.h"
 #include "core/linije.h"
-#include "core/stranice.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/brzina/stranice.h"
 #include "core/citac.h"
 #include "core/duzina.h"
 #include "core/mjerenje.h"
-#include "core/stranice.h"
 #include "core/ucitavanje.h"
 #include "bench/najveci_crtez.h"
 

@@ -12,7 +12,7 @@
 #include "cli/argumenti.h"
 #include "cli/mjere.h"
 #include "cli/tekstovi_mjere.h"
-#include "core/alokator.h"
+#include "core/brzina/alokator.h"
 #include "core/regionalno.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "cli/argumenti.h"
 #include "cli/ispis.h"
-#include "core/ucitavanje.h"
 #include "core/greske.h"
+#include "core/ucitavanje.h"
 #include "cli/poruke_komande.h"
 #include "cli/standardni_ulaz.h"
 #include "core/ref_duzina.h"

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "core/aritmetika.h"
-#include "core/ciljevi.h"
-#include "core/cifre.h"
+#include "core/brzina/cifre.h"
+#include "core/brzina/ciljevi.h"
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
+#include "core/brzina/prepis_tjemena.h"
+#include "core/brzina/zapisi_vektora.h"
 #include "core/greske.h"
-#include "core/niti.h"
 #include "core/okvir.h"
-#include "core/prepis_tjemena.h"
-#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
-#include "core/zapisi_vektora.h"
 
 // Choices where the file format leaves the program free:
 // - The current point is (0, 0) before the first record, so a first record without

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/brzina/vektori.h"
 #include "core/linije.h"
 #include "core/napredak.h"
 #include "core/poruke.h"
 #include "core/ulazni_fajl.h"
-#include "core/vektori.h"
 
 // Empties the store, reads the file record by record, warns once per limit hit,
 // shifts the drawing so that its smallest x and y become 0, sets MaxX and MaxY and

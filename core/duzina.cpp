@@ -4,9 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ciljevi.h"
-#include "core/jezgre.h"
-#include "core/podesavanja.h"
+#include "core/brzina/jezgre.h"
+#include "core/brzina/podesavanja.h"
 #include "core/real48.h"
 
 // Why a double square root decides the term. Let the sum Z lie in [2^e, 2^(e+1)) on the
@@ -29,15 +28,7 @@
 
 namespace {
 
-// Adding and taking away 2^52 rounds a double below 2^51 to an integer, ties to even.
-constexpr double Zaokruzivac = 0x1p52;
-// Within this of a half step the double cannot decide the term (see above).
-constexpr double GranicaSredine = 0.5 - 0x1p-10;
-// What a term the double cannot decide becomes: no sum takes NaN.
-constexpr double Neodluceno = std::numeric_limits<double>::quiet_NaN();
-
 long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-double KoraciDuzi(double dx, double dy, double skala);
 using TZaokruziBlok = double (*)(const std::int32_t*, const std::int32_t*, int, double, double*);
 int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* x, const std::int32_t* y,
                  int m);
@@ -48,29 +39,6 @@ long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
   const long double dx = static_cast<long double>(x2) - static_cast<long double>(x1);
   const long double dy = static_cast<long double>(y2) - static_cast<long double>(y1);
   return std::sqrt(dx * dx + dy * dy);
-}
-
-// The segment's length in steps of the grid (skala = 1 / step, a power of two), rounded
-// to the nearest step, or Neodluceno. A length of 2^51 steps or more comes out wrong
-// here, but far beyond what a binade takes.
-double KoraciDuzi(double dx, double dy, double skala) {
-  const double q = std::sqrt(dx * dx + dy * dy) * skala;
-  const double r = (q + Zaokruzivac) - Zaokruzivac;
-  return std::fabs(q - r) < GranicaSredine ? r : Neodluceno;
-}
-
-// KoraciDuzi of the segments from vertex i to i + 1, i < m, into koraci[i]; returns
-// their sum, exact while it stays below 2^53, so that the order of the additions does
-// not matter and both loops run as vectors of any width.
-[[gnu::always_inline]] inline double ZaokruziBlokTijelo(const std::int32_t* x, const std::int32_t* y, int m,
-                                                       double skala, double* koraci) {
-  for (int i = 0; i < m; ++i)
-    koraci[i] = KoraciDuzi(static_cast<double>(x[i + 1]) - x[i], static_cast<double>(y[i + 1]) - y[i], skala);
-  std::fill(koraci + m, koraci + DuziBloka, 0.0);
-  double zbir[4] = {};
-  for (int i = 0; i < DuziBloka; i += 4)
-    for (int l = 0; l < 4; ++l) zbir[l] += koraci[i + l];
-  return (zbir[0] + zbir[1]) + (zbir[2] + zbir[3]);
 }
 
 // Adds the segments 0..broj-1, a block at a time, on the grid of the sum's binade until
@@ -103,15 +71,6 @@ int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* 
 }
 
 }  // namespace
-
-double sse2::ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci) {
-  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
-}
-
-[[gnu::target(PLAVORA_CILJ_AVX2)]] double avx2::ZaokruziDuzi(const std::int32_t* x, const std::int32_t* y, int m,
-                                                             double skala, double* koraci) {
-  return ZaokruziBlokTijelo(x, y, m, skala, koraci);
-}
 
 long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
   const TZaokruziBlok zaokruzi = Jezgre(vektori).zaokruziDuzi;

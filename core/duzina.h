@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/vektori.h"
+#include "core/brzina/vektori.h"
 
 // The sum of the n - 1 segment lengths of the vertices (x[0], y[0]) .. (x[n-1], y[n-1]),
 // written back to Real48's 40 bits after every segment; each segment is the square root,

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
 #include "core/hpgl_lekser.h"
-#include "core/hpgl_priprema.h"
 #include "core/hpgl_pisac.h"
+#include "core/hpgl_priprema.h"
 #include "core/hpgl_tumac.h"
 #include "core/hpgl_znakovi.h"
-#include "core/niti.h"
-#include "core/podesavanja.h"
 #include "core/tekstovi.h"
 #include "core/ulazni_fajl.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "core/brzina/podesavanja.h"
 #include "core/greske.h"
-#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 #include "core/tekstovi.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/hpgl_parovi.h"
+#include "core/brzina/hpgl_parovi.h"
 #include "core/hpgl_priprema.h"
 #include "core/hpgl_znakovi.h"
 #include "core/napredak.h"

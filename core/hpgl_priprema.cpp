@@ -5,10 +5,10 @@
 #include <limits>
 #include <system_error>
 
-#include "core/hpgl_parovi.h"
+#include "core/brzina/hpgl_parovi.h"
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
 #include "core/hpgl_znakovi.h"
-#include "core/niti.h"
-#include "core/podesavanja.h"
 #include "core/tekst_fajl.h"
 
 #if defined(__SSE2__)

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/bazen_niti.h"
+#include "core/brzina/bazen_niti.h"
+#include "core/brzina/podesavanja.h"
+#include "core/brzina/prepis_tjemena.h"
 #include "core/okvir.h"
-#include "core/podesavanja.h"
-#include "core/prepis_tjemena.h"
 #include "core/ulazni_fajl.h"
 
 // A run of whole coordinate pairs right after a mnemonic, as the lexer's CijeliParovi takes

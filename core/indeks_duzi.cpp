@@ -7,9 +7,9 @@
 #include <limits>
 #include <new>
 
-#include "core/niti.h"
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
 #include "core/okvir.h"
-#include "core/podesavanja.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <new>
 #include <type_traits>
 
-#include "core/niti.h"
-#include "core/podesavanja.h"
-#include "core/stranice.h"
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
+#include "core/brzina/stranice.h"
 #include "core/tekstovi.h"
 
 TSkladiste Skladiste;

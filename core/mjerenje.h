@@ -1,8 +1,8 @@
 // The line measurements: length of every line; area, mean line and its length of a closed one.
 #pragma once
 
+#include "core/brzina/vektori.h"
 #include "core/linije.h"
-#include "core/vektori.h"
 
 // Measures Linije[1..BrojLinija]. Every running sum is rounded through Real48 after
 // every term. A large store is measured on several threads, with the same results

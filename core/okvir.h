@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/vektori.h"
+#include "core/brzina/vektori.h"
 
 struct TOkvir {
   // Empty until the first vertex widens it.

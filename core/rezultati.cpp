@@ -1,8 +1,8 @@
 #include "core/rezultati.h"
 
 #include "core/format.h"
-#include "core/mjerilo.h"
 #include "core/mjerenje.h"
+#include "core/mjerilo.h"
 
 namespace {
 

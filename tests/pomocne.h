@@ -23,10 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/brzina/vektori.h"
 #include "core/greske.h"
 #include "core/linije.h"
 #include "core/tekstovi.h"
-#include "core/vektori.h"
 #include "tests/crtez_testa.h"
 #include "tests/privremeni_direktorij.h"
 #include "tests/snimac_napretka.h"

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "ui/crtez.h"
+#include "core/brzina/niti.h"
 #include "core/greske.h"
 #include "core/mjerenje.h"
-#include "core/niti.h"
 #include "core/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/neuspjela_alokacija.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/brzina/niti.h"
 #include "core/hpgl.h"
 #include "core/mjerenje.h"
-#include "core/niti.h"
 #include "core/real48.h"
 #include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hpgl_parovi.h"
+#include "core/brzina/hpgl_parovi.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include <unistd.h>
 
+#include "core/brzina/niti.h"
+#include "core/brzina/stranice.h"
 #include "core/greske.h"
 #include "core/linije.h"
-#include "core/niti.h"
-#include "core/stranice.h"
 #include "core/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"

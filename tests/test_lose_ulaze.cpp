@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/alokator.h"
+#include "core/brzina/alokator.h"
 #include "core/citac.h"
 #include "core/greske.h"
 #include "core/hpgl_lekser.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/niti.h"
+#include "core/brzina/niti.h"
 
 namespace {
 

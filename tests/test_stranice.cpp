@@ -10,7 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "core/stranice.h"
+#include "core/brzina/stranice.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ciljevi.h"
-#include "core/vektori.h"
+#include "core/brzina/ciljevi.h"
+#include "core/brzina/vektori.h"
 #include "tests/pomocne.h"
 
 namespace {

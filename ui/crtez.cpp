@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "core/niti.h"
+#include "core/brzina/niti.h"
 #include "core/okvir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/format.h"
 #include "core/mjerilo.h"
-#include "core/rezultati.h"
 #include "core/real48.h"
+#include "core/rezultati.h"
 #include "ui/platno.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"

@@ -1,4 +1,4 @@
-#include "core/niti.h"
+#include "core/brzina/niti.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 
 #include <sched.h>
 
-#include "core/bazen_niti.h"
+#include "core/brzina/bazen_niti.h"
 
 int BrojProcesora() {
   cpu_set_t skup;

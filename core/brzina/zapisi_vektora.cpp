@@ -1,12 +1,12 @@
-#include "core/zapisi_vektora.h"
+#include "core/brzina/zapisi_vektora.h"
 
 #include <immintrin.h>
 
 #include <algorithm>
 #include <bit>
 
-#include "core/cifre_avx512.h"
-#include "core/ciljevi.h"
+#include "core/brzina/cifre_avx512.h"
+#include "core/brzina/ciljevi.h"
 
 namespace {
 

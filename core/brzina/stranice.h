@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/bazen_niti.h"
+#include "core/brzina/bazen_niti.h"
 
 // Makes the whole pages within [pocetak, pocetak + duzina) present and writable in one
 // call to the system, as a write to each would, and leaves their contents alone. On a

@@ -1,4 +1,4 @@
-#include "core/stranice.h"
+#include "core/brzina/stranice.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/niti.h"
+#include "core/brzina/niti.h"
 
 void PripremiStranice(void* pocetak, std::size_t duzina) {
 #if defined(MADV_POPULATE_WRITE)

@@ -1,4 +1,4 @@
-#include "core/jezgre.h"
+#include "core/brzina/jezgre.h"
 
 namespace {
 

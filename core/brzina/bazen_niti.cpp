@@ -1,4 +1,4 @@
-#include "core/bazen_niti.h"
+#include "core/brzina/bazen_niti.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "core/alokator.h"
+#include "core/brzina/alokator.h"
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>

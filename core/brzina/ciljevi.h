@@ -3,6 +3,10 @@
 // (vektori.cpp), so that a kernel never runs where one of its instructions is missing.
 #pragma once
 
+#if !defined(__x86_64__)
+#error "the kernels are built for x86-64 processors"
+#endif
+
 // The scans of the record files: shifts by a count and bit scans.
 #define PLAVORA_ZNACAJKE_BMI2(Z) Z(bmi) Z(bmi2)
 // AVX2 with them, as every processor that has AVX2 has them too.

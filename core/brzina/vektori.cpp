@@ -1,10 +1,10 @@
-#include "core/vektori.h"
+#include "core/brzina/vektori.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ciljevi.h"
+#include "core/brzina/ciljevi.h"
 
 namespace {
 

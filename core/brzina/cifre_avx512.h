@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ciljevi.h"
+#include "core/brzina/ciljevi.h"
 
 // GCC 12's AVX-512 intrinsics pass a vector left undefined on purpose where no lane
 // keeps its old value, and warn of it.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/vektori.h"
+#include "core/brzina/vektori.h"
 
 // Bytes a whole pair may take from its first separator to the byte after its y.
 inline constexpr std::ptrdiff_t DuzinaCijelogPara = 48;

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/vektori.h"
+#include "core/brzina/vektori.h"
 
 // The least and greatest coordinates of vertices.
 struct TGranice {

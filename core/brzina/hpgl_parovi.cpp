@@ -1,14 +1,14 @@
-#include "core/hpgl_parovi.h"
+#include "core/brzina/hpgl_parovi.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "core/cifre.h"
-#include "core/cifre_avx512.h"
-#include "core/ciljevi.h"
-#include "core/jezgre.h"
+#include "core/brzina/cifre.h"
+#include "core/brzina/cifre_avx512.h"
+#include "core/brzina/ciljevi.h"
+#include "core/brzina/jezgre.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>
