@@ -14,7 +14,7 @@
 #include "ui/jezik.h"
 #include "ui/pamcenje.h"
 #include "app/tekstovi_komandne_linije.h"
-#include "core/regionalno.h"
+#include "core/izlaz/regionalno.h"
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();

@@ -12,9 +12,9 @@
 #include "cli/argumenti.h"
 #include "cli/mjere.h"
 #include "core/brzina/alokator.h"
-#include "core/greske.h"
-#include "core/regionalno.h"
-#include "core/spremanje.h"
+#include "core/izlaz/regionalno.h"
+#include "core/izlaz/spremanje.h"
+#include "core/osnova/greske.h"
 #include "ui/izvoz_slike.h"
 
 namespace {

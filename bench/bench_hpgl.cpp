@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/najveci_crtez.h"
-#include "core/citac.h"
-#include "core/hpgl.h"
+#include "core/citaci/citac.h"
+#include "core/citaci/hpgl.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bench/najveci_crtez.h"
 #include "cli/json.h"
 #include "cli/tabela.h"
-#include "core/csv.h"
+#include "core/izlaz/csv.h"
 #include "core/ucitavanje.h"
 
 namespace {

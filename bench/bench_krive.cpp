@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "bench/najveci_crtez.h"
-#include "core/hpgl.h"
+#include "core/citaci/hpgl.h"
 
 namespace {
 

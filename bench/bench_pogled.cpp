@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/indeks_duzi.h"
-#include "core/mjerenje.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/skladiste/indeks_duzi.h"
 #include "core/ucitavanje.h"
 #include "ui/biranje.h"
 #include "ui/crtez.h"

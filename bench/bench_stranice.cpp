@@ -13,7 +13,7 @@
 
 #include "bench/mapiranje.h"
 #include "core/brzina/stranice.h"
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "core/brzina/stranice.h"
-#include "core/citac.h"
-#include "core/duzina.h"
-#include "core/mjerenje.h"
+#include "core/citaci/citac.h"
+#include "core/mjerenje/duzina.h"
+#include "core/mjerenje/mjerenje.h"
 #include "core/ucitavanje.h"
 #include "bench/najveci_crtez.h"
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/linije.h"
-#include "core/poruke.h"
+#include "core/osnova/poruke.h"
+#include "core/skladiste/linije.h"
 
 // Vertex j (0-based) of line i of the largest drawing: wavy rings spread over the drawing.
 struct TTjemeCrteza {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "cli/tekstovi_mjere.h"
-#include "core/linije.h"
-#include "core/mjerilo.h"
+#include "core/mjerenje/mjerilo.h"
+#include "core/skladiste/linije.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "core/utf8.h"
+#include "core/izlaz/utf8.h"
 
 namespace {
 

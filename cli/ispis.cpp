@@ -5,7 +5,7 @@
 #include "cli/ime_fajla.h"
 #include "cli/json.h"
 #include "cli/tabela.h"
-#include "core/csv.h"
+#include "core/izlaz/csv.h"
 
 void TIspis::Dodaj(std::string_view fajl, TFormat format, const TSkladiste& s,
                    const TIshodCitanja& ishod,

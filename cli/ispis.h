@@ -8,8 +8,8 @@
 
 #include "cli/argumenti.h"
 #include "cli/poruke_komande.h"
-#include "core/linije.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
+#include "core/skladiste/linije.h"
 #include "core/ucitavanje.h"
 
 // The output of a run, file after file. What opens and closes the whole (the header

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <utility>
 
-#include "core/mjerenje.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
+#include "core/mjerenje/mjerenje.h"
 #include "cli/tekstovi_mjere.h"
 #include "cli/zapis_linije.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 #include "cli/poruke_komande.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
 #include "core/ucitavanje.h"
 
 // What one file's document holds.

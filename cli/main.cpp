@@ -13,7 +13,7 @@
 #include "cli/mjere.h"
 #include "cli/tekstovi_mjere.h"
 #include "core/brzina/alokator.h"
-#include "core/regionalno.h"
+#include "core/izlaz/regionalno.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "cli/argumenti.h"
 #include "cli/ispis.h"
-#include "core/greske.h"
+#include "core/osnova/greske.h"
 #include "core/ucitavanje.h"
 #include "cli/poruke_komande.h"
 #include "cli/standardni_ulaz.h"
-#include "core/ref_duzina.h"
-#include "core/rezultati.h"
-#include "core/tekstovi.h"
+#include "core/izlaz/rezultati.h"
+#include "core/mjerenje/ref_duzina.h"
+#include "core/osnova/tekstovi.h"
 #include "cli/tekstovi_mjere.h"
 
 namespace {

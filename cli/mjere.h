@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "core/linije.h"
-#include "core/oznake.h"
+#include "core/skladiste/linije.h"
+#include "core/skladiste/oznake.h"
 
 struct TOpcije;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/poruke.h"
+#include "core/osnova/poruke.h"
 
 struct TIshodCitanja {
   std::vector<std::string> Upozorenja;  // the limit warnings, in order

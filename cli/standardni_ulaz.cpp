@@ -9,8 +9,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "core/greske.h"
-#include "core/tekstovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
 
 namespace {
 

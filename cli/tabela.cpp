@@ -4,9 +4,9 @@
 #include <ostream>
 #include <span>
 
-#include "core/format.h"
-#include "core/rezultati.h"
-#include "core/tekstovi.h"
+#include "core/izlaz/format.h"
+#include "core/izlaz/rezultati.h"
+#include "core/osnova/tekstovi.h"
 #include "cli/ime_fajla.h"
 #include "cli/zapis_linije.h"
 

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 
 // How the table looks for the whole run.
 struct TOblikTabele {

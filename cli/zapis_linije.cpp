@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "core/format.h"
+#include "core/izlaz/format.h"
 
 void IspisiMjeru(std::ostream& izlaz, long double mjera) {
   const TNajkraciZapis z = NajkraciZapis(static_cast<double>(mjera));

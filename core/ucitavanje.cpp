@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/citac.h"
-#include "core/greske.h"
-#include "core/hpgl.h"
-#include "core/mjerenje.h"
-#include "core/ulazni_fajl.h"
+#include "core/citaci/citac.h"
+#include "core/citaci/hpgl.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/greske.h"
+#include "core/ulaz/ulazni_fajl.h"
 
 namespace {
 

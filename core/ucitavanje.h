@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "core/linije.h"
-#include "core/napredak.h"
-#include "core/oznake.h"
-#include "core/poruke.h"
+#include "core/osnova/napredak.h"
+#include "core/osnova/poruke.h"
+#include "core/skladiste/linije.h"
+#include "core/skladiste/oznake.h"
 
 // The rules a file was read by.
 enum class TFormat {

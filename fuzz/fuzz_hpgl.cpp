@@ -5,9 +5,9 @@
 #include <string>
 #include <limits>
 
-#include "core/hpgl.h"
-#include "core/linije.h"
-#include "core/mjerenje.h"
+#include "core/citaci/hpgl.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/skladiste/linije.h"
 #include "fuzz/provjere.h"
 #include "fuzz/provjere_ucitavanja.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/citac.h"
-#include "core/format.h"
-#include "core/linije.h"
+#include "core/citaci/citac.h"
+#include "core/izlaz/format.h"
+#include "core/skladiste/linije.h"
 #include "fuzz/pravila.h"
 #include "fuzz/provjere.h"
-#include "core/real48.h"
-#include "core/ref_duzina.h"
-#include "core/tekstovi.h"
+#include "core/mjerenje/ref_duzina.h"
+#include "core/osnova/real48.h"
+#include "core/osnova/tekstovi.h"
 
 namespace {
 

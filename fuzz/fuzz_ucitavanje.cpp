@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/citac.h"
-#include "core/linije.h"
-#include "core/mjerenje.h"
+#include "core/citaci/citac.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/skladiste/linije.h"
 #include "fuzz/pravila.h"
 #include "fuzz/provjere.h"
 #include "fuzz/provjere_ucitavanja.h"

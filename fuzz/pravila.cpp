@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/aritmetika.h"
-#include "core/real48.h"
+#include "core/osnova/aritmetika.h"
+#include "core/osnova/real48.h"
 
 namespace {
 

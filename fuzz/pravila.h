@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 
 // The reader's number syntax: leading blanks, an optional sign, decimal digits within
 // 32 bits or "$" and at most 32 significant bits of hexadecimal digits (a pattern the

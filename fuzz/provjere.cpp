@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/greske.h"
+#include "core/osnova/greske.h"
 
 [[noreturn]] void PrekiniProvjeru(const char* uslov, const char* fajl, int red);
 

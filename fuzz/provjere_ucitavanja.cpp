@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/mjerenje.h"
-#include "core/real48.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/real48.h"
 #include "fuzz/pravila.h"
 
 namespace {

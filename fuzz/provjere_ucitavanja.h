@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "core/linije.h"
-#include "core/poruke.h"
-#include "core/tekstovi.h"
+#include "core/osnova/poruke.h"
+#include "core/osnova/tekstovi.h"
+#include "core/skladiste/linije.h"
 #include "fuzz/provjere.h"
 
 // The input as a file that lives in memory only, opened by name like any other.

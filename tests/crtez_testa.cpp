@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/mjerenje.h"
+#include "core/mjerenje/mjerenje.h"
 
 void DodajTjemena(TSkladiste& s, const TTjemena& tjemena) {
   s.DodajLiniju(tjemena.front().first, tjemena.front().second);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 
 using TTacka = std::pair<std::int32_t, std::int32_t>;
 using TTjemena = std::vector<TTacka>;

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "core/brzina/vektori.h"
-#include "core/greske.h"
-#include "core/linije.h"
-#include "core/tekstovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/skladiste/linije.h"
 #include "tests/crtez_testa.h"
 #include "tests/privremeni_direktorij.h"
 #include "tests/snimac_napretka.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/napredak.h"
+#include "core/osnova/napredak.h"
 
 // Records what it was told and on which thread; says stop after `dozvoljeno` calls.
 class TSnimacNapretka : public TNapredak {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/poruke.h"
+#include "core/osnova/poruke.h"
 
 // One record per operation: "beep 48", "poruka: <text>", "okvir [<caption>, <flags>]:
 // <text>", and for the window "greska: <text>".

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/indeks_duzi.h"
+#include "core/skladiste/indeks_duzi.h"
 #include "ui/biranje.h"
 
 namespace {

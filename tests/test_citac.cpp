@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/citac.h"
-#include "core/greske.h"
-#include "core/tekst_fajl.h"
-#include "core/tekstovi.h"
+#include "core/citaci/citac.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/ulaz/tekst_fajl.h"
 #include "tests/pomocne.h"
 
 namespace {

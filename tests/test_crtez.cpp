@@ -7,9 +7,9 @@
 
 #include "ui/crtez.h"
 #include "core/brzina/niti.h"
-#include "core/greske.h"
-#include "core/mjerenje.h"
-#include "core/tekstovi.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/neuspjela_alokacija.h"
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/csv.h"
-#include "core/linije.h"
+#include "core/izlaz/csv.h"
+#include "core/skladiste/linije.h"
 #include "tests/pomocne.h"
 
 namespace {

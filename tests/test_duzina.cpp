@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/duzina.h"
-#include "core/real48.h"
+#include "core/mjerenje/duzina.h"
+#include "core/osnova/real48.h"
 #include "tests/pomocne.h"
 
 namespace {

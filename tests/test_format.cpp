@@ -9,9 +9,9 @@
 #include <regex>
 #include <string>
 
-#include "core/format.h"
-#include "core/greske.h"
-#include "core/tekstovi.h"
+#include "core/izlaz/format.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/slika.h"
 #include "ui/tabela_panel.h"
 #include "ui/u_qstring.h"
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/crtez_testa.h"
 #include "tests/snimac_poruka.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/brzina/niti.h"
-#include "core/hpgl.h"
-#include "core/mjerenje.h"
-#include "core/real48.h"
-#include "core/tekstovi.h"
+#include "core/citaci/hpgl.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/real48.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
 

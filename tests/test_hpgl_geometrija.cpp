@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/hpgl.h"
-#include "core/mjerenje.h"
-#include "core/real48.h"
+#include "core/citaci/hpgl.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/real48.h"
 #include "tests/pomocne.h"
 
 namespace {

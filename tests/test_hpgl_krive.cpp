@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/hpgl.h"
-#include "core/hpgl_geometrija.h"
-#include "core/hpgl_lekser.h"
-#include "core/linije.h"
+#include "core/citaci/hpgl.h"
+#include "core/citaci/hpgl_geometrija.h"
+#include "core/citaci/hpgl_lekser.h"
+#include "core/skladiste/linije.h"
 #include "tests/privremeni_direktorij.h"
 #include "tests/snimac_poruka.h"
 

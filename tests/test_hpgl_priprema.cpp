@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/hpgl_priprema.h"
-#include "core/ulazni_fajl.h"
+#include "core/citaci/hpgl_priprema.h"
+#include "core/ulaz/ulazni_fajl.h"
 #include "tests/pomocne.h"
 
 namespace {

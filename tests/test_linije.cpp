@@ -13,9 +13,9 @@
 
 #include "core/brzina/niti.h"
 #include "core/brzina/stranice.h"
-#include "core/greske.h"
-#include "core/linije.h"
-#include "core/tekstovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/skladiste/linije.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"
 

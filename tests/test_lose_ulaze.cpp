@@ -23,11 +23,11 @@
 #include <gtest/gtest.h>
 
 #include "core/brzina/alokator.h"
-#include "core/citac.h"
-#include "core/greske.h"
-#include "core/hpgl_lekser.h"
-#include "core/linije.h"
-#include "core/poruke.h"
+#include "core/citaci/citac.h"
+#include "core/citaci/hpgl_lekser.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/poruke.h"
+#include "core/skladiste/linije.h"
 #include "tests/pomocne.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/greske.h"
-#include "core/mjerenje.h"
-#include "core/tekstovi.h"
+#include "core/mjerenje/mjerenje.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
 #include "fuzz/pravila.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/okvir.h"
+#include "core/skladiste/okvir.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/hpgl.h"
-#include "core/oznake.h"
+#include "core/citaci/hpgl.h"
+#include "core/skladiste/oznake.h"
 #include "core/ucitavanje.h"
 #include "tests/pomocne.h"
 

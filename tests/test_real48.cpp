@@ -5,9 +5,9 @@
 #include <limits>
 #include <random>
 
-#include "core/greske.h"
-#include "core/real48.h"
-#include "core/tekstovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/real48.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/pomocne.h"
 
 namespace {

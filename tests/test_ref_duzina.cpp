@@ -5,10 +5,10 @@
 #include <clocale>
 #include <string>
 
-#include "core/greske.h"
-#include "core/linije.h"
-#include "core/ref_duzina.h"
-#include "core/tekstovi.h"
+#include "core/mjerenje/ref_duzina.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/skladiste/linije.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/regionalno.h"
+#include "core/izlaz/regionalno.h"
 #include "tests/pomocne.h"
 
 namespace {

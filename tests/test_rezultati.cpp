@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "core/linije.h"
-#include "core/mjerilo.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
+#include "core/mjerenje/mjerilo.h"
+#include "core/skladiste/linije.h"
 #include "tests/pomocne.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"

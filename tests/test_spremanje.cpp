@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/spremanje.h"
+#include "core/izlaz/spremanje.h"
 #include "tests/pomocne.h"
 
 namespace fs = std::filesystem;

@@ -26,8 +26,8 @@
 #include <memory>
 #include <set>
 
-#include "core/real48.h"
-#include "core/tekstovi.h"
+#include "core/osnova/real48.h"
+#include "core/osnova/tekstovi.h"
 #include "tests/neuspjela_alokacija.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"

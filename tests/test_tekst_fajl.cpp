@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/greske.h"
-#include "core/tekst_fajl.h"
-#include "core/tekstovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/ulaz/tekst_fajl.h"
 #include "tests/pomocne.h"
 
 namespace {

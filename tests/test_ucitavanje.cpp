@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/citac.h"
-#include "core/hpgl_lekser.h"
-#include "core/mjerenje.h"
+#include "core/citaci/citac.h"
+#include "core/citaci/hpgl_lekser.h"
+#include "core/mjerenje/mjerenje.h"
 #include "core/ucitavanje.h"
 #include "tests/pomocne.h"
 

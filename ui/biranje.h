@@ -7,8 +7,8 @@
 #include <QPointF>
 #include <QString>
 
-#include "core/indeks_duzi.h"
-#include "core/linije.h"
+#include "core/skladiste/indeks_duzi.h"
+#include "core/skladiste/linije.h"
 #include "ui/pogled.h"
 
 // The line whose drawn path passes nearest to the canvas point, if it passes within

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/brzina/niti.h"
-#include "core/okvir.h"
+#include "core/skladiste/okvir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 #include "ui/platno.h"
 
 // The picture is: ground and frame, every line in gray, the reference line in aqua,

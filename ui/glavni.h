@@ -3,9 +3,9 @@
 // TGlavniForm is the GUI: its controls at fixed places, and the event handlers
 // named after the control and the event. It keeps no program state: the
 // lines, the selection, the scale and the reference length live in the line store
-// (core/linije.h), which the handlers change through core/ and then show. TCrtez
+// (core/skladiste/linije.h), which the handlers change through core/ and then show. TCrtez
 // (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
-// (core/rezultati.h) gives the five box texts, and Tabela1 (tabela_panel.h) the
+// (core/izlaz/rezultati.h) gives the five box texts, and Tabela1 (tabela_panel.h) the
 // results of every line. The path of a load: Button1Click asks
 // the file chooser for a name, UcitajCrtez fills and measures the store,
 // NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
@@ -15,7 +15,7 @@
 // The same load runs for a file named on the command line or dropped on the window
 // (OtvoriFajl). The picture's mouse and keys (glavni_slika.cpp) pick and step lines
 // and zoom the view (pogled.h); the band's layout is raspored.h's. Around them: the plot
-// scale (core/mjerilo.h), the status bar (statusna_traka.h), what the window remembers
+// scale (core/mjerenje/mjerilo.h), the status bar (statusna_traka.h), what the window remembers
 // (pamcenje.h), pictures out and the help (glavni_izvoz.cpp), an HP-GL plot's labels
 // drawn over the picture (izvoz_slike.h) and the interface's language (jezik.h).
 #pragma once
@@ -30,9 +30,9 @@
 #include "ui/birac_fajla.h"
 #include "ui/crtez.h"
 #include "ui/cuvar_rukovalaca.h"
-#include "core/indeks_duzi.h"
-#include "core/linije.h"
-#include "core/oznake.h"
+#include "core/skladiste/indeks_duzi.h"
+#include "core/skladiste/linije.h"
+#include "core/skladiste/oznake.h"
 #include "ui/napredak_ucitavanja.h"
 #include "ui/naslov.h"
 #include "ui/pamcenje.h"

@@ -14,7 +14,7 @@
 #include "ui/glavni.h"
 #include "ui/slika.h"
 #include "ui/statusna_traka.h"
-#include "core/mjerilo.h"
+#include "core/mjerenje/mjerilo.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/utf8.h"
+#include "core/izlaz/utf8.h"
 
 namespace {
 

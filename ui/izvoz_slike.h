@@ -7,8 +7,8 @@
 #include <QSize>
 #include <QString>
 
-#include "core/linije.h"
-#include "core/oznake.h"
+#include "core/skladiste/linije.h"
+#include "core/skladiste/oznake.h"
 #include "ui/platno.h"
 #include "ui/pogled.h"
 

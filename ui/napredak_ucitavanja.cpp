@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
 #include "ui/prevod.h"

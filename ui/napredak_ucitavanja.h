@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/napredak.h"
+#include "core/osnova/napredak.h"
 
 class QProgressDialog;
 class QWidget;

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 #include "ui/ime_fajla.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "core/aritmetika.h"
+#include "core/osnova/aritmetika.h"
 #include "ui/crtez.h"
 
 namespace {

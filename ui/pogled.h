@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <QSize>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 #include "ui/platno.h"
 
 // Plotter (x, y) lands at canvas pixel (A + S x, B - S y); y grows upwards.

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "core/tekstovi.h"
+#include "core/osnova/tekstovi.h"
 #include "ui/u_qstring.h"
 
 namespace {

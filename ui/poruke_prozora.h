@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/poruke.h"
+#include "core/osnova/poruke.h"
 
 class QWidget;
 

@@ -13,8 +13,8 @@
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
-#include "core/format.h"
-#include "core/linije.h"
+#include "core/izlaz/format.h"
+#include "core/skladiste/linije.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "core/format.h"
+#include "core/izlaz/format.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"
 #include "ui/prevod.h"

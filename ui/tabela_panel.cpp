@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/csv.h"
+#include "core/izlaz/csv.h"
 #include "ui/poruke_prozora.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/prevod.h"

@@ -13,7 +13,7 @@
 
 #include <QWidget>
 
-#include "core/linije.h"
+#include "core/skladiste/linije.h"
 #include "ui/tabela_rezultata.h"
 #include "ui/tabela_spremanje.h"
 

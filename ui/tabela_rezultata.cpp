@@ -7,10 +7,10 @@
 #include <QBrush>
 #include <QColor>
 
-#include "core/format.h"
-#include "core/mjerilo.h"
-#include "core/real48.h"
-#include "core/rezultati.h"
+#include "core/izlaz/format.h"
+#include "core/izlaz/rezultati.h"
+#include "core/mjerenje/mjerilo.h"
+#include "core/osnova/real48.h"
 #include "ui/platno.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/u_qstring.h"

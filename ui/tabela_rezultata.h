@@ -17,8 +17,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
-#include "core/linije.h"
-#include "core/rezultati.h"
+#include "core/izlaz/rezultati.h"
+#include "core/skladiste/linije.h"
 
 class TModelRezultata : public QAbstractTableModel {
  public:

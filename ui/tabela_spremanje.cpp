@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "core/spremanje.h"
+#include "core/izlaz/spremanje.h"
 #include "ui/ime_fajla.h"
 
 namespace {

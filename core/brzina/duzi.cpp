@@ -1,5 +1,5 @@
 // Segment lengths rounded to whole steps of a sum's grid, a block at a time: the kernel
-// of the lengths' sum (core/duzina.cpp says why a double decides each term, and when
+// of the lengths' sum (core/mjerenje/duzina.cpp says why a double decides each term, and when
 // it cannot).
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ namespace {
 
 // Adding and taking away 2^52 rounds a double below 2^51 to an integer, ties to even.
 constexpr double Zaokruzivac = 0x1p52;
-// Within this of a half step the double cannot decide the term (see core/duzina.cpp).
+// Within this of a half step the double cannot decide the term (see core/mjerenje/duzina.cpp).
 constexpr double GranicaSredine = 0.5 - 0x1p-10;
 // What a term the double cannot decide becomes: no sum takes NaN.
 constexpr double Neodluceno = std::numeric_limits<double>::quiet_NaN();

@@ -1,5 +1,5 @@
 // The shoelace terms of a block of vertices in double, the kernel of the areas' sum
-// (core/mjerenje.cpp takes them while they are exact).
+// (core/mjerenje/mjerenje.cpp takes them while they are exact).
 #include <immintrin.h>
 
 #include <cmath>

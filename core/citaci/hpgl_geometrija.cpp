@@ -1,0 +1,149 @@
+#include "core/citaci/hpgl_geometrija.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr long double PunKrug = 360;
+constexpr long double NajmanjaTetiva = 0.5L;
+constexpr long double NajvecaTetiva = 180;
+
+using TTackaI = std::pair<std::int32_t, std::int32_t>;
+
+// A line's vertex i.
+struct TTjemena {
+  const std::int32_t* x;
+  const std::int32_t* y;
+  TTackaI operator[](std::size_t i) const { return {x[i], y[i]}; }
+};
+
+long double Razmak(TTackaI a, TTackaI b) {
+  return std::hypot(static_cast<long double>(a.first) - b.first, static_cast<long double>(a.second) - b.second);
+}
+
+// The length of the run of vertices od..do.
+long double DuzinaOd(TTjemena v, std::size_t od, std::size_t doTjemena) {
+  long double duzina = 0;
+  for (std::size_t i = od; i < doTjemena; ++i) duzina += Razmak(v[i], v[i + 1]);
+  return duzina;
+}
+
+// Whether t lies on the segment a..b within a unit across it and a unit past its ends.
+bool NaDuzi(TTackaI t, TTackaI a, TTackaI b) {
+  const long double dx = static_cast<long double>(b.first) - a.first;
+  const long double dy = static_cast<long double>(b.second) - a.second;
+  const long double tx = static_cast<long double>(t.first) - a.first;
+  const long double ty = static_cast<long double>(t.second) - a.second;
+  const long double duzina = std::hypot(dx, dy);
+  if (!(duzina > 0)) return false;
+  const long double uzduz = (tx * dx + ty * dy) / duzina;
+  const long double poprijeko = std::fabs(tx * dy - ty * dx) / duzina;
+  return uzduz >= -1 && uzduz <= duzina + 1 && poprijeko <= 1;
+}
+
+long double URadijane(long double stepeni) { return stepeni * (std::numbers::pi_v<long double> / 180); }
+
+long double UStepene(long double radijani) { return radijani * (180 / std::numbers::pi_v<long double>); }
+
+// The widest chord `tetiva` allows on a circle of radius r: a chord of angle a strays
+// r (1 - cos(a / 2)) from its arc.
+long double UgaoTetive(TTetiva tetiva, long double r) {
+  long double ugao = std::isnan(tetiva.vrijednost) ? PodrazumijevanaTetiva : std::fabs(tetiva.vrijednost);
+  if (tetiva.odstupanje) {
+    const long double kosinus = 1 - ugao / r;
+    ugao = kosinus > -1 ? 2 * UStepene(std::acos(kosinus)) : NajvecaTetiva;
+  }
+  return std::clamp(ugao, NajmanjaTetiva, NajvecaTetiva);
+}
+
+// An arc of radius r and `ugao` degrees has chords.
+bool ImaTetiva(long double r, long double ugao) { return r > 0 && std::isfinite(r) && std::isfinite(ugao); }
+
+}  // namespace
+
+TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
+  const long double u = URadijane(ugao);
+  return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
+}
+
+bool JeLuk(TTacka centar, TTacka pocetak, long double ugao) {
+  return ImaTetiva(std::hypot(pocetak.x - centar.x, pocetak.y - centar.y), ugao);
+}
+
+TLuk PripremiLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  TLuk luk{centar, pocetak};
+  luk.r = std::hypot(pocetak.x - centar.x, pocetak.y - centar.y);
+  if (!ImaTetiva(luk.r, ugao)) return luk;
+  luk.ugao = std::clamp(ugao, -PunKrug, PunKrug);
+  // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
+  // at 72 chords whatever the last bit of the quotient.
+  luk.broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(luk.ugao) / UgaoTetive(tetiva, luk.r) - 1e-9L)));
+  return luk;
+}
+
+void PostaviPocetniUgao(TLuk& luk) {
+  luk.pocetniUgao = UStepene(std::atan2(luk.pocetak.y - luk.centar.y, luk.pocetak.x - luk.centar.x));
+}
+
+TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  TLuk luk = PripremiLuk(centar, pocetak, ugao, tetiva);
+  if (luk.broj > 0) PostaviPocetniUgao(luk);
+  return luk;
+}
+
+TTacka TackaLuka(const TLuk& luk, long k) {
+  if (k == luk.broj && std::fabs(luk.ugao) == PunKrug) return luk.pocetak;
+  return TackaKruga(luk.centar, luk.r,
+                    luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
+}
+
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  const TLuk luk = NapraviLuk(centar, pocetak, ugao, tetiva);
+  for (long k = 1; k <= luk.broj; ++k) tacke.push_back(TackaLuka(luk, k));
+}
+
+void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3) {
+  // n chords stray at most 6 d / (8 n^2) from the curve, where d is the larger second
+  // difference of the control points.
+  constexpr long double Odstupanje = 0.5L;
+  constexpr long double NajviseTetiva = 256;
+  const long double d = std::max(std::hypot(p0.x - 2 * p1.x + p2.x, p0.y - 2 * p1.y + p2.y),
+                                 std::hypot(p1.x - 2 * p2.x + p3.x, p1.y - 2 * p2.y + p3.y));
+  const long double potrebno = std::ceil(std::sqrt(6 * d / (8 * Odstupanje)));
+  const long broj = std::isfinite(potrebno) ? static_cast<long>(std::clamp(potrebno, 1.0L, NajviseTetiva)) : 1;
+  for (long k = 1; k < broj; ++k) {
+    const long double t = static_cast<long double>(k) / static_cast<long double>(broj);
+    const long double u = 1 - t;
+    const long double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, e = t * t * t;
+    tacke.push_back({a * p0.x + b * p1.x + c * p2.x + e * p3.x, a * p0.y + b * p1.y + c * p2.y + e * p3.y});
+  }
+  tacke.push_back(p3);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> NadjiPreklop(const std::int32_t* x, const std::int32_t* y,
+                                                                std::size_t n) {
+  const TTjemena v{x, y};
+  if (n < 5 || v[n - 1] == v[0]) return std::nullopt;
+  // The vertex before the last is the retrace's last copy of the start, or the return
+  // itself; the last lies on the segment after it.
+  const std::size_t predzadnje = n - 2;
+  for (std::size_t kopija = 0; kopija + 3 <= predzadnje; ++kopija) {
+    if (v[kopija] != v[predzadnje]) continue;
+    // Back along the retrace to where the loop returned to its start.
+    std::size_t nazad = 0;
+    while (nazad < kopija && v[kopija - nazad - 1] == v[predzadnje - nazad - 1]) ++nazad;
+    const std::size_t od = kopija - nazad;
+    const std::size_t povratak = predzadnje - nazad;
+    if (povratak < od + 3 || kopija + 1 > povratak) continue;
+    std::size_t duz = kopija;
+    while (duz + 1 < povratak && v[duz + 1] == v[duz]) ++duz;
+    if (!NaDuzi(v[n - 1], v[duz], v[duz + 1])) continue;
+    if (od > 0 && DuzinaOd(v, 0, od) > DuzinaOd(v, povratak, n - 1)) continue;
+    return std::pair{od, povratak};
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,99 @@
+// The lines of an HP-GL plot into the store: pen-down runs and shapes, every line and
+// vertex of them, pages side by side, and the shift to 0 at the end.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/citaci/hpgl_geometrija.h"
+#include "core/citaci/hpgl_priprema.h"
+#include "core/skladiste/linije.h"
+#include "core/skladiste/okvir.h"
+#include "core/skladiste/oznake.h"
+
+// The points of a run of pen-down moves: broj of them in xs, ys. A run a helper read
+// ahead comes with its extent, and absolute points may be left in `odlozeni` for a helper
+// to copy into the line, which then only takes their room at once.
+struct TTackeNiza {
+  const std::int32_t* xs;
+  const std::int32_t* ys;
+  std::size_t broj;
+  const TNizParova* niz = nullptr;
+  std::vector<TPrepisTjemena>* odlozeni = nullptr;
+};
+
+// Points are rounded to the nearest plotter unit, an exact half to the even one; a
+// point outside 32 bits is "Range check error". A finished line that a cutter ran on
+// over its start (NadjiPreklop) is closed where it returned. The store is reached only
+// through DodajLinijuBezGranica, DodajTjeme and DodajTjemena, for the vertices left to
+// a helper through the room UzmiMjesta gives, and for an overcut through the line.
+class TPisacLinija {
+ public:
+  explicit TPisacLinija(TSkladiste& s) : s_(s) {}
+
+  // A pen-down move: it continues the line being drawn, or starts one at `od`; its end
+  // is the next vertex, also when it stays on its rounded point.
+  void Povuci(TTacka od, TTacka doTacke);
+  // The same in whole plotter units, as most plots give them.
+  void Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY);
+  // Pen-down moves from (x, y) through the points of `tacke`, each relative to the one
+  // before when `relativno`; (x, y) ends at the last.
+  void PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno);
+  // A pen-up move: the line being drawn ends unless the pen stays where it was.
+  void Pomakni(TTacka doTacke);
+  // The pen goes up: a line back at its start is finished, so that the next stroke
+  // from there is a line of its own.
+  void Podigni();
+  // The line being drawn ends: a pen change, a shape, a reset.
+  void Prekini() { otvorena_ = false; }
+  // Whether a line is being drawn: a pen-up move that stays on its last vertex keeps it.
+  bool Otvorena() const { return otvorena_; }
+  // `broj` pen-down moves, each to a point that rounds to the last vertex, as Povuci
+  // makes them, without the points themselves.
+  void PonoviTjeme(std::size_t broj);
+  // Changes whenever the shapes DodajOblike compares with change: the same shapes
+  // again while it has not changed are not stored.
+  std::uint64_t StanjeOblika() const { return stanjeOblika_; }
+  // Closed shapes, each a line of its own. The same shapes again right after them
+  // (a shape filled, then edged) are not stored twice.
+  void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
+  // The next page: what follows is drawn beside what came before.
+  void NovaStrana();
+  // Labels go to `oznake`, on the page being drawn, moved with it by Zavrsi; without
+  // them (nullptr, the default) the plot's labels are passed over.
+  void PostaviOznake(TOznake* oznake) { oznake_ = oznake; }
+  bool PrimaOznake() const { return oznake_ != nullptr; }
+  void DodajOznaku(TOznaka oznaka);
+  // Lays the pages side by side, bottoms aligned, and shifts the drawing so that its
+  // smallest x and y become 0; sets MaxX and MaxY. A drawing wider or taller than
+  // 32 bits is "Range check error".
+  void Zavrsi();
+
+ private:
+  using TTackaI = std::pair<std::int32_t, std::int32_t>;
+  struct TStrana {
+    int prvaLinija;
+    TOkvir okvir;
+    bool skracena = false;  // a line lost its overcut: the extent is taken anew
+  };
+
+  void NovaLinija(TTackaI a);
+  void ZavrsiLiniju();
+  void SkiniPreklop(int linija);
+  void DodajTjeme(TTackaI b);
+  void ProsiriStranu(TTackaI t);
+
+  TSkladiste& s_;
+  bool otvorena_ = false;  // the last line goes on with the next pen-down move
+  TTackaI prvo_{};         // first and last vertex of that line
+  TTackaI kraj_{};
+  int nezavrsena_ = 0;         // the last line, while its overcut was not looked for
+  bool odlozena_ = false;      // some of its vertices are left to a helper
+  std::vector<int> odlozene_;  // finished lines whose overcut is looked for once helpers are done
+  std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
+  std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
+  std::uint64_t stanjeOblika_ = 0;                      // StanjeOblika
+  TOznake* oznake_ = nullptr;
+  std::vector<std::size_t> straneOznaka_;  // the page of each label, an index of strane_
+};

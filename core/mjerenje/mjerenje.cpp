@@ -1,0 +1,395 @@
+#include "core/mjerenje/mjerenje.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <new>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/brzina/jezgre.h"
+#include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
+#include "core/mjerenje/duzina.h"
+#include "core/skladiste/okvir.h"
+
+namespace {
+
+// 19 equal steps lead from the first height to the last.
+constexpr int KoraciVisine = BrojTacakaSrednje - 1;
+
+// The chord interval at one height: the least and greatest crossing so far.
+struct TTetiva {
+  std::int32_t lo, hi;
+};
+
+// What measuring writes into a line. The mean-line points are kept as bytes: those of
+// a line never measured hold no values yet.
+struct TMjere {
+  unsigned char SrX[sizeof(TLinija::SrX)];
+  unsigned char SrY[sizeof(TLinija::SrY)];
+  Real48 Duzina, Povrsina, DuzinaSrednje;
+};
+
+// The distinct heights of the mean line in ascending order, framed by sentinels:
+// h[1..broj] are the heights, h[0] lies below and h[broj + 1] above every coordinate.
+struct TVisine {
+  std::int64_t h[BrojTacakaSrednje + 2];
+  int broj;
+};
+
+std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
+bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                       std::int32_t y2);
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
+                     std::int64_t& blok);
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                           TVektori vektori);
+std::int64_t Visina(int k, const TOkvir& okvir);
+void DodajPresjek(TTetiva& tetiva, std::int32_t x);
+std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     std::int64_t h);
+int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak);
+std::int32_t UnutarRaspona32(std::int64_t v);
+int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo);
+void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
+                    std::int32_t x2, std::int32_t y2, TTetiva* tetive);
+void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
+                     TTetiva* tetive);
+void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
+long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori);
+TMjere SacuvajMjere(const TLinija& linija);
+void VratiMjere(TLinija& linija, const TMjere& mjere);
+
+// An integer of magnitude below 2^62 rounded to 40 significant bits, halfway away
+// from zero, as the store conversion rounds it.
+std::int64_t ZaokruziCijeliNaReal48(std::int64_t v) {
+  const std::uint64_t velicina = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  if (velicina < (std::uint64_t{1} << 40)) return v;
+  const int visak = 63 - std::countl_zero(velicina) - 39;  // bits below the 40 kept
+  const std::uint64_t korak = std::uint64_t{1} << visak;
+  const std::uint64_t zaokruzeno = (velicina + korak / 2) & ~(korak - 1);
+  return v < 0 ? -static_cast<std::int64_t>(zaokruzeno) : static_cast<std::int64_t>(zaokruzeno);
+}
+
+// One term of the shoelace sum, (cijeli + X[j-1]*Y[j]) - X[j]*Y[j-1] rounded to 40 bits,
+// in integers; false, with cijeli as it was, once the sum reaches 2^62 and must go on
+// in the extended format.
+bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                       std::int32_t y2) {
+  constexpr std::int64_t Granica = std::int64_t{1} << 62;  // rounded up, still in 63 bits
+  std::int64_t zbir;
+  if (__builtin_add_overflow(cijeli, std::int64_t{x1} * y2, &zbir) ||
+      __builtin_sub_overflow(zbir, std::int64_t{x2} * y1, &zbir) || zbir >= Granica || zbir <= -Granica)
+    return false;
+  cijeli = ZaokruziCijeliNaReal48(zbir);
+  return true;
+}
+
+// The terms of the vertices 1..m added at once when the magnitudes of cijeli and of
+// every term together stay below 2^40: then no partial sum reaches the bits that
+// rounding to 40 would change, and the block's sum is the sum term by term, in any
+// order. Every coordinate lies within 2^26, so that each product is exact in double,
+// each term too, and every sum below 2^53.
+bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
+                     std::int64_t& blok) {
+  constexpr double Granica = 0x1p40;
+  const TClanoviPovrsine c = Jezgre(vektori).clanoviPovrsine(x, y, m);
+  // The magnitudes are not negative: their sum, rounded or not and in whatever order,
+  // reaches the limit whenever the exact one does.
+  if (!(c.velicine + std::fabs(static_cast<double>(cijeli)) < Granica)) return false;
+  blok = static_cast<std::int64_t>(c.zbir);
+  return true;
+}
+
+// The shoelace sum of a closed line (twice its signed area) as its field keeps it:
+// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
+// on the way is an integer, which the extended format holds exactly below 2^64, so
+// integer arithmetic gives the same sums while they stay below 2^62; only
+// coordinates in the tens of millions go past that, and the rest of their sum is
+// formed in the extended format. While the sum stays far below 2^40 and the
+// coordinates within 2^26, it is taken a block at a time.
+long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                           TVektori vektori) {
+  constexpr std::int32_t Mala = 1 << 26;
+  const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
+  std::int64_t cijeli = 0;
+  int j = 1;
+  while (j < n) {
+    const int m = std::min(ClanovaPovrsineUBloku, n - j);
+    std::int64_t blok;
+    if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
+      cijeli += blok;
+      j += m;
+      continue;
+    }
+    const int kraj = j + m;
+    while (j < kraj && DodajClanPovrsine(cijeli, x[j - 1], y[j - 1], x[j], y[j])) ++j;
+    if (j < kraj) break;  // on in the extended format
+  }
+  long double povrsina = static_cast<long double>(cijeli);
+  for (; j < n; ++j) {
+    // Products of 32-bit coordinates are exact in the 64-bit significand.
+    const long double naprijed = static_cast<long double>(x[j - 1]) * y[j];
+    const long double nazad = static_cast<long double>(x[j]) * y[j - 1];
+    povrsina = ZaokruziNaReal48((povrsina + naprijed) - nazad);
+  }
+  return povrsina;
+}
+
+// Height k of the mean line: 1 above minY for k = 1, 1 below maxY for k = 20.
+std::int64_t Visina(int k, const TOkvir& okvir) {
+  const long double q = static_cast<long double>(k - 1) / KoraciVisine;
+  const std::int64_t raspon = std::int64_t{okvir.maxY} - okvir.minY - 2;
+  return std::int64_t{okvir.minY} + 1 + Zaokruzi(q * static_cast<long double>(raspon));
+}
+
+// Widens the chord interval by one crossing.
+void DodajPresjek(TTetiva& tetiva, std::int32_t x) {
+  if (x > tetiva.hi) tetiva.hi = x;
+  if (x < tetiva.lo) tetiva.lo = x;
+}
+
+// Where the edge crosses height h strictly between its ends. The slope is rounded
+// before it is multiplied: that order decides the crossings near exact halves.
+std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     std::int64_t h) {
+  const long double nagib = (static_cast<long double>(x2) - static_cast<long double>(x1)) /
+                            (static_cast<long double>(y2) - static_cast<long double>(y1));
+  const long double pomak = nagib * static_cast<long double>(h - y1);
+  return std::int64_t{x1} + Zaokruzi(pomak);
+}
+
+// How many heights lie below y, walking from the count of the previous vertex: an
+// outline moves little between vertices, so this is usually no step at all.
+int BrojIspod(const TVisine& visine, std::int32_t y, int pocetak) {
+  int c = pocetak;
+  while (visine.h[c + 1] < y) ++c;
+  while (visine.h[c] >= y) --c;
+  return c;
+}
+
+// A bound of a gap between two heights as the 32-bit coordinates meet it: beside a
+// sentinel, the end of their range. The gap holds the previous vertex, so it holds a
+// coordinate and the bound moves only across values no coordinate takes.
+std::int32_t UnutarRaspona32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// The first vertex from j on whose y lies outside od..doUkljucivo, or n: eight at a
+// time, as an outline runs long stretches between two heights.
+int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo) {
+#if defined(__SSE2__)
+  const __m128i dolje = _mm_set1_epi32(od);
+  const __m128i gore = _mm_set1_epi32(doUkljucivo);
+  auto izvan = [&](int i) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+    const __m128i van = _mm_or_si128(_mm_cmplt_epi32(v, dolje), _mm_cmpgt_epi32(v, gore));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(van)));
+  };
+  for (; j + 8 <= n; j += 8) {
+    const unsigned maska = izvan(j) | (izvan(j + 4) << 4);
+    if (maska != 0) return j + std::countr_zero(maska);
+  }
+#endif
+  while (j < n && y[j] >= od && y[j] <= doUkljucivo) ++j;
+  return j;
+}
+
+// Applies the edge to the heights with index od..doIskljucivo-1 (0-based), which are the
+// heights it spans: an end on the height counts as itself, both ends of a horizontal
+// edge on it count, any other height is crossed in between.
+void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
+                    std::int32_t x2, std::int32_t y2, TTetiva* tetive) {
+  for (int i = od; i < doIskljucivo; ++i) {
+    const std::int64_t h = visine.h[i + 1];
+    TTetiva& tetiva = tetive[i];
+    if (y1 == h && y2 == h) {
+      DodajPresjek(tetiva, x1);
+      DodajPresjek(tetiva, x2);
+    } else if (y1 == h) {
+      DodajPresjek(tetiva, x1);
+    } else if (y2 == h) {
+      DodajPresjek(tetiva, x2);
+    } else {
+      DodajPresjek(tetiva, SuziNa32(Presjek(x1, y1, x2, y2, h)));
+    }
+  }
+}
+
+// One walk over the edges, each tested only against the heights it spans. A chord
+// interval keeps only its extremes, so the order in which crossings arrive does not
+// matter and every height can be served in the same walk.
+void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
+                     TTetiva* tetive) {
+  int ispod = BrojIspod(visine, y[0], 0);
+  bool naVisini = visine.h[ispod + 1] == y[0];
+  // The previous vertex lies strictly between two heights, in the gap of coordinates
+  // od..doUkljucivo (an empty gap when it lies on one): an edge ending in the gap spans
+  // no height, the common case.
+  std::int32_t od = 0, doUkljucivo = 0;
+  auto postaviProcjep = [&] {
+    od = naVisini ? 1 : UnutarRaspona32(visine.h[ispod] + 1);
+    doUkljucivo = naVisini ? 0 : UnutarRaspona32(visine.h[ispod + 1] - 1);
+  };
+  postaviProcjep();
+  for (int j = 1; (j = PrviIzvan(y, j, n, od, doUkljucivo)) < n; ++j) {
+    const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
+    const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
+    const int odVisine = std::min(ispod, ispodSljedeceg);
+    const int doVisine = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+    PresijeciIvicu(visine, odVisine, doVisine, x[j - 1], y[j - 1], x[j], y[j], tetive);
+    ispod = ispodSljedeceg;
+    naVisini = sljedeceNaVisini;
+    postaviProcjep();
+  }
+}
+
+// The 20 mean-line points of a closed line. A height outside the 32-bit range raises
+// the range error as it is written; the points before it are complete by then.
+void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
+  std::int64_t visinaTacke[BrojTacakaSrednje];
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) visinaTacke[k - 1] = Visina(k, okvir);
+  // Only the points before the first height that cannot be written are computed.
+  auto stajeU32 = [](std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+  };
+  int ispravnih = 0;
+  while (ispravnih < BrojTacakaSrednje && stajeU32(visinaTacke[ispravnih])) ++ispravnih;
+
+  TVisine visine;
+  std::copy(visinaTacke, visinaTacke + ispravnih, visine.h + 1);
+  // The heights follow k in one direction, as the rounding keeps the order of q times
+  // the range: rising, or falling where the range is below 0.
+  if (ispravnih > 1 && visine.h[1] > visine.h[ispravnih]) std::reverse(visine.h + 1, visine.h + 1 + ispravnih);
+  visine.broj = static_cast<int>(std::unique(visine.h + 1, visine.h + 1 + ispravnih) - (visine.h + 1));
+  visine.h[0] = std::numeric_limits<std::int64_t>::min();
+  visine.h[visine.broj + 1] = std::numeric_limits<std::int64_t>::max();
+
+  // Empty intervals that the first crossing replaces at both ends.
+  TTetiva tetive[BrojTacakaSrednje];
+  std::fill(tetive, tetive + visine.broj, TTetiva{okvir.maxX, okvir.minX});
+  PresijeciLiniju(linija.X.Podaci(), linija.Y.Podaci(), linija.BrojTjemena, visine, tetive);
+
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) {
+    linija.SrY[k] = SuziNa32(visinaTacke[k - 1]);
+    const auto mjesto = std::lower_bound(visine.h + 1, visine.h + 1 + visine.broj, visinaTacke[k - 1]);
+    const TTetiva& tetiva = tetive[mjesto - (visine.h + 1)];
+    linija.SrX[k] = SuziNa32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
+  }
+}
+
+// Length of the mean line's 19 segments, rounded to 40 bits after each.
+long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori) {
+  return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje, vektori);
+}
+
+TMjere SacuvajMjere(const TLinija& linija) {
+  TMjere m;
+  std::memcpy(m.SrX, &linija.SrX, sizeof m.SrX);
+  std::memcpy(m.SrY, &linija.SrY, sizeof m.SrY);
+  m.Duzina = linija.Duzina;
+  m.Povrsina = linija.Povrsina;
+  m.DuzinaSrednje = linija.DuzinaSrednje;
+  return m;
+}
+
+void VratiMjere(TLinija& linija, const TMjere& mjere) {
+  std::memcpy(&linija.SrX, mjere.SrX, sizeof mjere.SrX);
+  std::memcpy(&linija.SrY, mjere.SrY, sizeof mjere.SrY);
+  linija.Duzina = mjere.Duzina;
+  linija.Povrsina = mjere.Povrsina;
+  linija.DuzinaSrednje = mjere.DuzinaSrednje;
+}
+
+}  // namespace
+
+
+bool JeZatvorena(const TLinija& linija) {
+  const int n = linija.BrojTjemena;
+  return linija.X[n] == linija.X[1] && linija.Y[n] == linija.Y[1];
+}
+
+void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
+  const int n = linija.BrojTjemena;
+  // Its checked reads of the last vertex prove that n lies in the line's room.
+  const bool zatvorena = JeZatvorena(linija);
+  const std::int32_t* x = linija.X.Podaci();
+  const std::int32_t* y = linija.Y.Podaci();
+
+  linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n, vektori));
+  linija.Povrsina = Real48{};
+  linija.DuzinaSrednje = Real48{};
+  if (!zatvorena) return;  // no area, no mean line
+
+  TOkvir okvir;  // of the line's own vertices
+  okvir.Prosiri(x, y, static_cast<std::size_t>(n), vektori);
+  const long double povrsina = SaberiPovrsinu(x, y, n, okvir, vektori);
+  // Unhalved until the mean line is done: a failing height leaves it so.
+  linija.Povrsina = SpremiReal48(povrsina);
+  IzracunajSrednjuLiniju(linija, okvir);
+  linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija, vektori));
+  linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
+}
+
+void IzmjeriLinije(TSkladiste& s) {
+  long tjemena = 0;
+  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
+  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti));
+}
+
+void IzmjeriLinije(TSkladiste& s, int brojNiti) {
+  const int broj = s.BrojLinija;
+  if (brojNiti <= 1) {
+    for (int i = 1; i <= broj; ++i) IzmjeriLiniju(s.Linija(i));
+    return;
+  }
+  // The lines are independent, so only a failure needs care: a line after the failing
+  // one that another thread measured meanwhile gets its fields back. The lines go a
+  // batch at a time, so that what is kept for that stays small however many lines
+  // there are, and a job takes a run of lines, so that many small ones do not pay for
+  // a job each.
+  std::vector<TMjere> prije;
+  std::vector<char> izmjerena;
+  try {
+    const auto uTuri = static_cast<std::size_t>(std::min(broj, LinijaMjerenjaUTuri));
+    prije.resize(uTuri);
+    izmjerena.resize(uTuri);
+  } catch (const std::bad_alloc&) {
+    // No room to keep the fields: one thread needs none.
+    IzmjeriLinije(s, 1);
+    return;
+  }
+  for (int prva = 0; prva < broj; prva += LinijaMjerenjaUTuri) {
+    const int uTuri = std::min(broj - prva, LinijaMjerenjaUTuri);
+    std::fill_n(izmjerena.begin(), uTuri, 0);
+    const int poslova = (uTuri + LinijaMjerenjaPoPoslu - 1) / LinijaMjerenjaPoPoslu;
+    const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
+      const int kraj = std::min(uTuri, (posao + 1) * LinijaMjerenjaPoPoslu);
+      for (int j = posao * LinijaMjerenjaPoPoslu; j < kraj; ++j) {
+        TLinija& linija = s.Linija(prva + j + 1);
+        prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
+        izmjerena[static_cast<std::size_t>(j)] = 1;
+        IzmjeriLiniju(linija);
+      }
+    });
+    if (!neuspjeh) continue;
+    // Every job before the failing one ran to its end, and that one up to its failing
+    // line, the last it began: whatever was measured after that line is given back.
+    int neuspjela = neuspjeh->indeks * LinijaMjerenjaPoPoslu;
+    const int krajPosla = std::min(uTuri, neuspjela + LinijaMjerenjaPoPoslu);
+    for (int j = neuspjela; j < krajPosla; ++j)
+      if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
+    for (int j = neuspjela + 1; j < uTuri; ++j)
+      if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(prva + j + 1), prije[static_cast<std::size_t>(j)]);
+    std::rethrow_exception(neuspjeh->greska);
+  }
+}
