@@ -22,12 +22,13 @@ struct TClanoviPovrsine {
 };
 
 struct TJezgre {
-  // The bounds widened by the vertices (x[0], y[0]) .. (x[n-1], y[n-1]) (okvir.cpp).
+  // The bounds widened by the vertices (x[0], y[0]) .. (x[n-1], y[n-1]) (granice.cpp).
   TGranice (*prosiriGranice)(TGranice g, const std::int32_t* x, const std::int32_t* y, std::size_t n);
-  // The m segments from vertex i to i + 1 in whole steps of a sum's grid into koraci
-  // and their sum (duzina.cpp).
+  // The m <= DuziBloka segments from vertex i to i + 1 in whole steps of a sum's grid
+  // (skala = 1 / step), NaN where the double cannot decide one, into koraci (room for
+  // DuziBloka), and their sum (duzi.cpp).
   double (*zaokruziDuzi)(const std::int32_t* x, const std::int32_t* y, int m, double skala, double* koraci);
-  // The shoelace terms of vertices 1..m (mjerenje.cpp).
+  // The shoelace terms of vertices 1..m (povrsina.cpp).
   TClanoviPovrsine (*clanoviPovrsine)(const std::int32_t* x, const std::int32_t* y, int m);
   // The whole pairs of a 64-byte vector (hpgl_parovi.cpp).
   std::size_t (*paroviUVektoru)(const char* p, unsigned najdalje, unsigned& o, std::int32_t* xs, std::int32_t* ys,
