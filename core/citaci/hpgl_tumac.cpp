@@ -671,21 +671,16 @@ bool IstiOblik(TPloter& p, const TOpisOblika& opis) {
 
 // ---------------------------------------------------------------- commands
 
+// The defaults of the drawing commands, and further the pen lifted at the origin,
+// no rotation, P1 and P2 at the page's corners.
 void KomandaIN(TPloter& p) {
   SpremiZatrazeniPoligon(p);
   p.pisac.Prekini();
   p.spusteno = false;
-  p.apsolutno = true;
   p.pozicija = {};
   p.rotacija = 0;
   PostaviOkvir(p);
-  p.skala = TSkala::Iskljucena;
-  p.odstupanjeTetive = false;
-  p.crticaGore = p.crticaDolje = PodrazumijevanaCrtica;
-  IsprazniBafer(p);
-  p.terminator = TLekserHpgl::ETX;
-  PostaviNatpise(p);
-  Preracunaj(p);
+  KomandaDF(p);
 }
 
 // The defaults of the drawing commands; pen, position, P1, P2 and RO stay.
