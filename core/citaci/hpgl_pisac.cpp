@@ -69,6 +69,7 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
   // The moves go into the line a batch at a time, with the page's extent taken over the
   // batch; absolute points go in straight from where they lie, or are left to a helper.
   constexpr std::size_t Serija = 512;
+  constexpr std::size_t KratkiNiz = 16;
   std::int32_t bx[Serija];
   std::int32_t by[Serija];
   TStrana& strana = strane_.back();
@@ -94,6 +95,10 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
       // The rest of the run: its extent covers it, and the moves before it are in the
       // page's extent already.
       strana.okvir.Prosiri(tacke.niz->okvir);
+    } else if (k < KratkiNiz) {
+      // A short run, as a plot of many small shapes gives: the call into the vector
+      // loop and the copy of its result back cost more than the vertices themselves.
+      for (std::size_t j = 0; j < k; ++j) strana.okvir.Prosiri(px[j], py[j]);
     } else {
       strana.okvir.Prosiri(px, py, k);
     }
