@@ -480,13 +480,15 @@ void IsprazniBafer(TPloter& p) {
 
 // Whole pairs drawn with the pen down, without scaling, rotation or polygon mode, from a
 // point in whole units: nearly every pair of a plot, taken without the general path.
-bool NacrtajCijeleParove(TPloter& p) {
-  if (!p.spusteno || p.poligon || p.skala != TSkala::Iskljucena || p.rotacija != 0) return false;
+// It stops where neither a helper's run nor a whole pair begins, so that what follows
+// is the general path's.
+void NacrtajCijeleParove(TPloter& p) {
+  if (!p.spusteno || p.poligon || p.skala != TSkala::Iskljucena || p.rotacija != 0) return;
   constexpr long double Granica = 0x1p62L;  // whole sums of pairs stay far inside 64 bits
-  if (!(std::fabs(p.pozicija.x) < Granica && std::fabs(p.pozicija.y) < Granica)) return false;
+  if (!(std::fabs(p.pozicija.x) < Granica && std::fabs(p.pozicija.y) < Granica)) return;
   std::int64_t px = ZaokruziIspod62(p.pozicija.x);
   std::int64_t py = ZaokruziIspod62(p.pozicija.y);
-  if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return false;
+  if (static_cast<long double>(px) != p.pozicija.x || static_cast<long double>(py) != p.pozicija.y) return;
   // Pairs the lexer reads here go to the line a batch at a time, as a helper's runs do.
   constexpr std::size_t Serija = 256;
   std::int32_t xs[Serija];
@@ -504,9 +506,10 @@ bool NacrtajCijeleParove(TPloter& p) {
     if (broj == 0) break;
     p.pisac.PovuciNiz(px, py, {xs, ys, broj}, !p.apsolutno);
     nacrtano = true;
+    // Fewer than asked: the lexer stands where it can take no whole pair.
+    if (broj < Serija && p.lekser.NizOvdje() == nullptr) break;
   }
   if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};
-  return nacrtano;
 }
 
 // PA, PR, PU and PD: every pair is a move in the current mode.
@@ -515,7 +518,7 @@ void PomjerajParove(TPloter& p) {
   long double y;
   SpremiZatrazeniPoligon(p);
   for (;;) {
-    if (NacrtajCijeleParove(p)) continue;
+    NacrtajCijeleParove(p);
     if (!Par(p, x, y)) return;
     Pomjeri(p, Cilj(p, x, y, !p.apsolutno, p.pozicija));
   }
