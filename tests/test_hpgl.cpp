@@ -213,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {1, 2}, {12, 3}}}},
         TPrimjer{"negativni", SRepom("PU0,0;PD-123456789,-7,-0,-0;"), {{{123456789, 7}, {0, 0}, {123456789, 7}}}},
         TPrimjer{"plus_i_tacka", SRepom("PU0,0;PD+7,8,5.5,6,9,6.5,1.,0;"), {{{0, 0}, {7, 8}, {6, 6}, {9, 6}, {1, 0}}}},
-        TPrimjer{"razmaci_i_zarezi", SRepom("PU0,0;PD1 ,, 2 3    4,\r\n5,6;"), {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}}}),
+        TPrimjer{"razmaci_i_zarezi", SRepom("PU0,0;PD1 ,, 2 3    4,\r\n5,6;"), {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}}},
+        TPrimjer{"cijeli_parovi_i_poslije_decimalnog", SRepom("PU0,0;PD1,2,3.5,4,5,6,7,8;PD9,9;"),
+                 {{{0, 0}, {1, 2}, {4, 4}, {5, 6}, {7, 8}, {9, 9}}}}),
     ImeReda());
 
 INSTANTIATE_TEST_SUITE_P(
