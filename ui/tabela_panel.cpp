@@ -194,16 +194,10 @@ QString TTabelaRezultata::TekstIzabranihRedova() const {
   std::sort(redovi.begin(), redovi.end());
   if (redovi.empty())
     for (int red = 0; red < model_.rowCount(); ++red) redovi.push_back(red);
-  QString tekst;
-  const auto dodajRed = [&](auto celija) {
-    for (int kolona = 0; kolona < model_.columnCount(); ++kolona) {
-      if (kolona > 0) tekst += u'\t';
-      tekst += celija(kolona);
-    }
-    tekst += u'\n';
-  };
-  dodajRed([&](int kolona) { return model_.Naslov(kolona); });
-  for (int red : redovi) dodajRed([&](int kolona) { return model_.Tekst(red, kolona); });
+  QStringList naslovi;
+  for (int kolona = 0; kolona < model_.columnCount(); ++kolona) naslovi.append(model_.Naslov(kolona));
+  QString tekst = naslovi.join(u'\t') + u'\n';
+  for (int red : redovi) tekst += model_.TekstoviReda(red).join(u'\t') + u'\n';
   return tekst;
 }
 

@@ -145,16 +145,28 @@ QString TModelRezultata::Tekst(int red, int kolona) const {
   const int indeks = LinijaReda(red);
   if (indeks == 0) return TekstUkupno(kolona);
   const std::optional<TBrojeviLinije> b = Brojevi(indeks);
-  if (!b) return {};
+  return b ? TekstBrojeva(*b, kolona) : QString();
+}
+
+QStringList TModelRezultata::TekstoviReda(int red) const {
+  QStringList tekstovi;
+  const int kolona = columnCount();
+  const int indeks = LinijaReda(red);
+  const std::optional<TBrojeviLinije> b = indeks == 0 ? std::nullopt : Brojevi(indeks);
+  for (int k = 0; k < kolona; ++k) tekstovi.append(b ? TekstBrojeva(*b, k) : Tekst(red, k));
+  return tekstovi;
+}
+
+QString TModelRezultata::TekstBrojeva(const TBrojeviLinije& b, int kolona) const {
   switch (kolona) {
     case KolonaLinije:
-      return QString::number(b->Indeks);
+      return QString::number(b.Indeks);
     case KolonaTjemena:
-      return QString::number(b->BrojTjemena);
+      return QString::number(b.BrojTjemena);
     case KolonaZatvorene:
-      return Prevedi(b->Zatvorena ? tekst::Zatvorena : tekst::Otvorena);
+      return Prevedi(b.Zatvorena ? tekst::Zatvorena : tekst::Otvorena);
     default: {
-      const std::optional<long double> v = Vrijednost(*b, kolona);
+      const std::optional<long double> v = Vrijednost(b, kolona);
       return v ? UQString(FormatirajRezultat(*v, decimalniZnak_)) : QString();
     }
   }

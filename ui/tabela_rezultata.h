@@ -66,6 +66,8 @@ class TModelRezultata : public QAbstractTableModel {
   int IzabranaLinija() const { return izabrana_; }
   // The text of a cell and of a column's header, as the table shows them.
   QString Tekst(int red, int kolona) const;
+  // Every cell of row `red`, its line's results worked out once.
+  QStringList TekstoviReda(int red) const;
   QString Naslov(int kolona) const;
   // The numbers of line `indeks` as the table shows them; nothing for a line not loaded.
   std::optional<TBrojeviLinije> Brojevi(int indeks) const;
@@ -81,6 +83,7 @@ class TModelRezultata : public QAbstractTableModel {
   const TLinija* Linija(int indeks) const;
   static std::optional<long double> Vrijednost(const TBrojeviLinije& b, int kolona);
   QString TekstUkupno(int kolona) const;
+  QString TekstBrojeva(const TBrojeviLinije& b, int kolona) const;
   // Worked out once a load: the totals in plotter units, the line of each column's
   // largest value, and the values the totals in the user's unit scale.
   void IzracunajZaUcitavanje();
