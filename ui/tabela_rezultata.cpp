@@ -210,19 +210,19 @@ void TModelRezultata::IzracunajZaUcitavanje() {
       }
     }
     ukupnoDuzina_ = ukupnoDuzina_.value_or(0.0L) + b->Duzina;
-    duzine_.push_back(b->Duzina);
+    duzine_.push_back(static_cast<double>(b->Duzina));
     if (!b->Zatvorena) continue;
     ukupnoPovrsina_ = ukupnoPovrsina_.value_or(0.0L) + b->Povrsina;
-    if (b->PovrsinaK) povrsine_.push_back(b->Povrsina);
+    if (b->PovrsinaK) povrsine_.push_back(static_cast<double>(b->Povrsina));
   }
 }
 
 const std::array<std::optional<long double>, 2>& TModelRezultata::UkupnoUJedinici(long double k) const {
   if (faktorUkupnog_ == k) return ukupnoUJedinici_;
   ukupnoUJedinici_ = {};
-  for (const long double d : duzine_) ukupnoUJedinici_[0] = ukupnoUJedinici_[0].value_or(0.0L) + d * k;
+  for (const double d : duzine_) ukupnoUJedinici_[0] = ukupnoUJedinici_[0].value_or(0.0L) + d * k;
   const long double k2 = k * k;
-  for (const long double p : povrsine_) ukupnoUJedinici_[1] = ukupnoUJedinici_[1].value_or(0.0L) + p * k2;
+  for (const double p : povrsine_) ukupnoUJedinici_[1] = ukupnoUJedinici_[1].value_or(0.0L) + p * k2;
   faktorUkupnog_ = k;
   return ukupnoUJedinici_;
 }

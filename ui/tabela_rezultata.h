@@ -115,8 +115,9 @@ class TModelRezultata : public QAbstractTableModel {
   std::optional<long double> ukupnoDuzina_;
   std::optional<long double> ukupnoPovrsina_;  // of the closed lines
   std::array<int, BrojKolona> linijeNajvecih_{};
-  std::vector<long double> duzine_;     // every line's, in order
-  std::vector<long double> povrsine_;  // of the lines with an area, in order
+  // Real48 values, which a double holds exactly in half the room.
+  std::vector<double> duzine_;    // every line's, in order
+  std::vector<double> povrsine_;  // of the lines with an area, in order
   mutable std::optional<long double> faktorUkupnog_;
   mutable std::array<std::optional<long double>, 2> ukupnoUJedinici_;
 };
