@@ -49,9 +49,6 @@ inline std::int32_t SuziNa32(std::int64_t v) {
   return static_cast<std::int32_t>(v);
 }
 
-// Round: the nearest integer, an exact half to the even one, as a 32-bit value.
-// Relies on the default rounding mode (to nearest, ties to even), which nothing changes.
-std::int32_t Zaokruzi(long double v);
 
 // The same for |v| < 2^62, unchecked, as a 64-bit value. Below 2^62 adding 1.5 * 2^63
 // leaves a spacing of 1, so the addition rounds to the integer the rounding mode gives,
@@ -65,4 +62,18 @@ inline std::int64_t ZaokruziIspod62(long double v) {
   std::uint64_t znacajni = 0;
   std::memcpy(&znacajni, &zbir, sizeof znacajni);
   return static_cast<std::int64_t>(znacajni - 0xC000000000000000u);
+}
+
+// A value Zaokruzi cannot take: "Invalid floating point operation" for NaN, "Range
+// check error" for the rest.
+[[noreturn]] void BaciGreskuZaokruzivanja(long double v);
+
+// Round: the nearest integer, an exact half to the even one, as a 32-bit value.
+// Relies on the default rounding mode (to nearest, ties to even), which nothing changes.
+// Inline: the mean line rounds some sixty times a line.
+inline std::int32_t Zaokruzi(long double v) {
+  if (!(std::fabs(v) < 0x1p62L)) BaciGreskuZaokruzivanja(v);  // NaN, far outside, infinities
+  const std::int64_t r = ZaokruziIspod62(v);
+  if (r < -2147483648LL || r > 2147483647LL) BaciGreskuOpsega();
+  return static_cast<std::int32_t>(r);
 }
