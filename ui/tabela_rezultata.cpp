@@ -176,6 +176,7 @@ QString TModelRezultata::TekstBrojeva(const TBrojeviLinije& b, int kolona) const
 // units and in the user's unit.
 QString TModelRezultata::TekstUkupno(int kolona) const {
   if (kolona == KolonaLinije) return Prevedi(tekst::RedUkupno);
+  IzracunajZaUcitavanje();
   std::optional<long double> zbir;
   if (kolona == KolonaDuzine) zbir = ukupnoDuzina_;
   if (kolona == KolonaPovrsine) zbir = ukupnoPovrsina_;
@@ -189,7 +190,8 @@ QString TModelRezultata::TekstUkupno(int kolona) const {
 // of a column's largest plotter value shows the column's largest value whatever the
 // factor, and the totals in the user's unit are the same sums, in the same order, as
 // over every line's results.
-void TModelRezultata::IzracunajZaUcitavanje() {
+void TModelRezultata::IzracunajZaUcitavanje() const {
+  if (izracunato_) return;
   ukupnoDuzina_.reset();
   ukupnoPovrsina_.reset();
   linijeNajvecih_.fill(1);
@@ -215,6 +217,7 @@ void TModelRezultata::IzracunajZaUcitavanje() {
     ukupnoPovrsina_ = ukupnoPovrsina_.value_or(0.0L) + b->Povrsina;
     if (b->PovrsinaK) povrsine_.push_back(static_cast<double>(b->Povrsina));
   }
+  izracunato_ = true;
 }
 
 const std::array<std::optional<long double>, 2>& TModelRezultata::UkupnoUJedinici(long double k) const {
@@ -229,6 +232,7 @@ const std::array<std::optional<long double>, 2>& TModelRezultata::UkupnoUJedinic
 
 QStringList TModelRezultata::NajduziTekstovi(int kolona) const {
   if (brojLinija_ == 0) return {};
+  IzracunajZaUcitavanje();
   const int najveca = linijeNajvecih_[static_cast<std::size_t>(kolona)];
   QStringList tekstovi{Tekst(RedLinije(najveca), kolona), Tekst(RedUkupno(), kolona)};
   // From 10^12 on the scientific form is shorter than the fixed texts below it.
@@ -298,7 +302,7 @@ void TModelRezultata::Odvoji() {
   brojLinija_ = 0;
   linijeRedova_.clear();
   redoviLinija_.clear();
-  IzracunajZaUcitavanje();
+  izracunato_ = false;
   endResetModel();
 }
 
@@ -318,7 +322,7 @@ bool TModelRezultata::Osvjezi() {
     refDuzina_ = skladiste_.RefDuzina;
     mjerilo_ = skladiste_.Mjerilo;
     Sortiraj();
-    IzracunajZaUcitavanje();
+    izracunato_ = false;
     endResetModel();
     return true;
   }

@@ -84,9 +84,10 @@ class TModelRezultata : public QAbstractTableModel {
   static std::optional<long double> Vrijednost(const TBrojeviLinije& b, int kolona);
   QString TekstUkupno(int kolona) const;
   QString TekstBrojeva(const TBrojeviLinije& b, int kolona) const;
-  // Worked out once a load: the totals in plotter units, the line of each column's
+  // Worked out once a load, when the totals or the widths are first asked for (not
+  // while the table is hidden): the totals in plotter units, the line of each column's
   // largest value, and the values the totals in the user's unit scale.
-  void IzracunajZaUcitavanje();
+  void IzracunajZaUcitavanje() const;
   // The totals of the lengths and of the areas in the user's unit for the factor `k`,
   // kept for the last factor asked.
   const std::array<std::optional<long double>, 2>& UkupnoUJedinici(long double k) const;
@@ -111,13 +112,14 @@ class TModelRezultata : public QAbstractTableModel {
   long double mjerilo_ = 0.0L;
   std::vector<int> linijeRedova_;  // row -> line
   std::vector<int> redoviLinija_;  // line -> row, index 0 unused
-  // Of the last load (IzracunajZaUcitavanje).
-  std::optional<long double> ukupnoDuzina_;
-  std::optional<long double> ukupnoPovrsina_;  // of the closed lines
-  std::array<int, BrojKolona> linijeNajvecih_{};
+  // Of the last load (IzracunajZaUcitavanje), while izracunato_.
+  mutable bool izracunato_ = false;
+  mutable std::optional<long double> ukupnoDuzina_;
+  mutable std::optional<long double> ukupnoPovrsina_;  // of the closed lines
+  mutable std::array<int, BrojKolona> linijeNajvecih_{};
   // Real48 values, which a double holds exactly in half the room.
-  std::vector<double> duzine_;    // every line's, in order
-  std::vector<double> povrsine_;  // of the lines with an area, in order
+  mutable std::vector<double> duzine_;    // every line's, in order
+  mutable std::vector<double> povrsine_;  // of the lines with an area, in order
   mutable std::optional<long double> faktorUkupnog_;
   mutable std::array<std::optional<long double>, 2> ukupnoUJedinici_;
 };
