@@ -18,7 +18,7 @@
 
 #include "bench/najveci_crtez.h"
 #include "ui/glavni.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/glavni.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/slika.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 #include "ui/u_qstring.h"
 #include "core/osnova/tekstovi.h"
 #include "tests/crtez_testa.h"

@@ -13,7 +13,7 @@
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/jezik.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 
 class TestJezik : public QObject {
   Q_OBJECT

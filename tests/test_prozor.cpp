@@ -28,7 +28,7 @@
 #include "ui/raspored.h"
 #include "ui/slika.h"
 #include "ui/statusna_traka.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 
 namespace {
 

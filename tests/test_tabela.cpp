@@ -32,7 +32,7 @@
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/slika.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "ui/raspored.h"
 #include "ui/slika.h"
 #include "ui/statusna_traka.h"
-#include "ui/tabela_panel.h"
+#include "ui/tabela_rezultata.h"
 #include "core/osnova/tekstovi.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/prevod.h"

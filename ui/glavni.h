@@ -5,7 +5,7 @@
 // lines, the selection, the scale and the reference length live in the line store
 // (core/skladiste/linije.h), which the handlers change through core/ and then show. TCrtez
 // (crtez.h) draws the store into the canvas of Image1, IzracunajTekstove
-// (core/izlaz/rezultati.h) gives the five box texts, and Tabela1 (tabela_panel.h) the
+// (core/izlaz/rezultati.h) gives the five box texts, and Tabela1 (tabela_rezultata.h) the
 // results of every line. The path of a load: Button1Click asks
 // the file chooser for a name, UcitajCrtez fills and measures the store,
 // NacrtajSliku fits and draws, IspisiPodatke writes the boxes, and the speed buttons
