@@ -78,8 +78,8 @@ void IspisiLiniju(std::ostream& izlaz, const TLinija& linija, const TBrojeviLini
 // The five box texts on one text line.
 void IspisiRezultate(std::ostream& izlaz, const TTekstoviRezultata& t) {
   const std::pair<std::string_view, const std::string&> polja[] = {
-      {"Edit1", t.Edit1}, {"Edit2", t.Edit2}, {"Edit4", t.Edit4}, {"Edit5", t.Edit5},
-      {"Edit6", t.Edit6}};
+      {"Edit1", t.PolozajIzabrane}, {"Edit2", t.PolozajReferentne}, {"Edit4", t.Duzina},
+      {"Edit5", t.Povrsina}, {"Edit6", t.DuzinaSrednje}};
   std::string_view razdvajac = "{";
   for (const auto& [ime, tekst] : polja) {
     izlaz << razdvajac;

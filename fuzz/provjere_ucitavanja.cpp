@@ -22,21 +22,21 @@ void ProvjeriTekstove(TSkladiste& s, int izabrana, int referentna, long double r
   TTekstoviRezultata t;
   PROVJERI(!ProbajKorak([&] { t = IzracunajTekstove(s, znak); }));
   const std::string n = std::to_string(s.BrojLinija);
-  PROVJERI(t.Edit1 == std::to_string(izabrana) + " / " + n);
-  PROVJERI(t.Edit2 == std::to_string(referentna) + " / " + n);
+  PROVJERI(t.PolozajIzabrane == std::to_string(izabrana) + " / " + n);
+  PROVJERI(t.PolozajReferentne == std::to_string(referentna) + " / " + n);
 
   const TLinija& l = s.Linija(izabrana);
   const long double duzinaRef = UcitajReal48(s.Linija(referentna).Duzina);
   const bool imaRezultata = refDuzina > 0 && duzinaRef > 0;
-  PROVJERI(t.Edit4.empty() == !imaRezultata);
+  PROVJERI(t.Duzina.empty() == !imaRezultata);
   const bool imaPovrsinu = imaRezultata && UcitajReal48(l.Povrsina) > 0;
-  PROVJERI(t.Edit5.empty() == !imaPovrsinu && t.Edit6.empty() == !imaPovrsinu);
+  PROVJERI(t.Povrsina.empty() == !imaPovrsinu && t.DuzinaSrednje.empty() == !imaPovrsinu);
   if (!imaRezultata) return;
   const long double k = UcitajReal48(s.RefDuzina) / duzinaRef;
-  ProvjeriRezultat(t.Edit4, UcitajReal48(l.Duzina) * k, znak);
+  ProvjeriRezultat(t.Duzina, UcitajReal48(l.Duzina) * k, znak);
   if (!imaPovrsinu) return;
-  ProvjeriRezultat(t.Edit5, UcitajReal48(l.Povrsina) * (k * k), znak);
-  ProvjeriRezultat(t.Edit6, UcitajReal48(l.DuzinaSrednje) * k, znak);
+  ProvjeriRezultat(t.Povrsina, UcitajReal48(l.Povrsina) * (k * k), znak);
+  ProvjeriRezultat(t.DuzinaSrednje, UcitajReal48(l.DuzinaSrednje) * k, znak);
 }
 
 }  // namespace
@@ -139,8 +139,8 @@ void ProvjeriSveTekstove(TSkladiste& s) {
     s.RefDuzina = SpremiReal48(1);
     TTekstoviRezultata t;
     PROVJERI(!ProbajKorak([&] { t = IzracunajTekstove(s, '.'); }));
-    PROVJERI(t.Edit1.empty() && t.Edit2.empty() && t.Edit4.empty() && t.Edit5.empty() &&
-             t.Edit6.empty());
+    PROVJERI(t.PolozajIzabrane.empty() && t.PolozajReferentne.empty() && t.Duzina.empty() && t.Povrsina.empty() &&
+             t.DuzinaSrednje.empty());
     return;
   }
   const int n = s.BrojLinija;

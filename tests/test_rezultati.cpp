@@ -52,9 +52,9 @@ class TekstoviRezultata : public testing::Test {
 };
 
 void OcekujBezRezultata(const TTekstoviRezultata& t) {
-  EXPECT_EQ(t.Edit4, "");
-  EXPECT_EQ(t.Edit5, "");
-  EXPECT_EQ(t.Edit6, "");
+  EXPECT_EQ(t.Duzina, "");
+  EXPECT_EQ(t.Povrsina, "");
+  EXPECT_EQ(t.DuzinaSrednje, "");
 }
 
 TEST(TekstoviPraznogSkladista, SviSuPrazniIPoredRefDuzine) {
@@ -63,52 +63,52 @@ TEST(TekstoviPraznogSkladista, SviSuPrazniIPoredRefDuzine) {
   s.ReferentnaLinija = 1;
   s.RefDuzina = SpremiReal48(10.0L);
   const TTekstoviRezultata t = IzracunajTekstove(s, '.');
-  EXPECT_EQ(t.Edit1, "");
-  EXPECT_EQ(t.Edit2, "");
+  EXPECT_EQ(t.PolozajIzabrane, "");
+  EXPECT_EQ(t.PolozajReferentne, "");
   OcekujBezRezultata(t);
 }
 
 TEST_F(TekstoviRezultata, BezRefDuzinePokazujeSamoPolozaje) {
   const TTekstoviRezultata t = Izracunaj(Otvorena, Kvadrat, 0.0L);
-  EXPECT_EQ(t.Edit1, "1 / 3");
-  EXPECT_EQ(t.Edit2, "2 / 3");
+  EXPECT_EQ(t.PolozajIzabrane, "1 / 3");
+  EXPECT_EQ(t.PolozajReferentne, "2 / 3");
   OcekujBezRezultata(t);
 }
 
 TEST_F(TekstoviRezultata, OtvorenaLinijaImaSamoDuzinu) {
   // k = 20 / 40: the open line of 100 units is 50 in the user's unit.
   const TTekstoviRezultata t = Izracunaj(Otvorena, Kvadrat, 20.0L);
-  EXPECT_EQ(t.Edit4, "50.00000");
-  EXPECT_EQ(t.Edit5, "");
-  EXPECT_EQ(t.Edit6, "");
+  EXPECT_EQ(t.Duzina, "50.00000");
+  EXPECT_EQ(t.Povrsina, "");
+  EXPECT_EQ(t.DuzinaSrednje, "");
 }
 
 TEST_F(TekstoviRezultata, ZatvorenaLinijaImaPovrsinuSaKvadratomFaktora) {
   // k = 300 / 100 = 3: length and mean line scale by 3, the area by 9.
   const TTekstoviRezultata t = Izracunaj(Kvadrat, Otvorena, 300.0L);
-  EXPECT_EQ(t.Edit4, "120.00000");
-  EXPECT_EQ(t.Edit5, "900.00000");
-  EXPECT_EQ(t.Edit6, "30.00000");
+  EXPECT_EQ(t.Duzina, "120.00000");
+  EXPECT_EQ(t.Povrsina, "900.00000");
+  EXPECT_EQ(t.DuzinaSrednje, "30.00000");
 }
 
 TEST_F(TekstoviRezultata, IzabranaJeReferentnaPokazujeRefDuzinu) {
   // A length with no short binary form, so that k is not exact.
   Izmjeri(Otvorena, 3.0L * std::sqrt(2.0L), 0.0L, 0.0L);
-  EXPECT_EQ(Izracunaj(Otvorena, Otvorena, 10.0L).Edit4, "10.00000");
+  EXPECT_EQ(Izracunaj(Otvorena, Otvorena, 10.0L).Duzina, "10.00000");
 }
 
 TEST_F(TekstoviRezultata, PiseRegionalniSeparator) {
   const TTekstoviRezultata t = Izracunaj(Kvadrat, Kvadrat, 12.5L, ',');
-  EXPECT_EQ(t.Edit1, "2 / 3");
-  EXPECT_EQ(t.Edit4, "12,50000");
-  EXPECT_EQ(t.Edit5, "9,76563");  // 100 × (12.5 / 40)^2 = 9.765625
-  EXPECT_EQ(t.Edit6, "3,12500");
+  EXPECT_EQ(t.PolozajIzabrane, "2 / 3");
+  EXPECT_EQ(t.Duzina, "12,50000");
+  EXPECT_EQ(t.Povrsina, "9,76563");  // 100 × (12.5 / 40)^2 = 9.765625
+  EXPECT_EQ(t.DuzinaSrednje, "3,12500");
 }
 
 TEST_F(TekstoviRezultata, ReferentnaLinijaBezDuzineNeDajeRezultate) {
   const TTekstoviRezultata t = Izracunaj(Kvadrat, Tacka, 10.0L);
-  EXPECT_EQ(t.Edit1, "2 / 3");
-  EXPECT_EQ(t.Edit2, "3 / 3");
+  EXPECT_EQ(t.PolozajIzabrane, "2 / 3");
+  EXPECT_EQ(t.PolozajReferentne, "3 / 3");
   OcekujBezRezultata(t);
 }
 
@@ -128,8 +128,8 @@ TEST_P(IndeksVanUcitanih, NijeLinija) {
   const auto& p = GetParam();
   s.UkloniZadnjuLiniju();  // line 3 existed: its index is now past BrojLinija
   const TTekstoviRezultata t = Izracunaj(p.izabrana, p.referentna, 10.0L);
-  EXPECT_EQ(t.Edit1, p.edit1);
-  EXPECT_EQ(t.Edit2, p.edit2);
+  EXPECT_EQ(t.PolozajIzabrane, p.edit1);
+  EXPECT_EQ(t.PolozajReferentne, p.edit2);
   OcekujBezRezultata(t);
 }
 
@@ -147,8 +147,8 @@ TEST(TekstoviPunogSkladista, PolozajiPrveIZadnjeOdHiljadu) {
   s.IzabranaLinija = 1;
   s.ReferentnaLinija = 1000;
   const TTekstoviRezultata t = IzracunajTekstove(s, '.');
-  EXPECT_EQ(t.Edit1, "1 / 1000");
-  EXPECT_EQ(t.Edit2, "1000 / 1000");
+  EXPECT_EQ(t.PolozajIzabrane, "1 / 1000");
+  EXPECT_EQ(t.PolozajReferentne, "1000 / 1000");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -225,11 +225,11 @@ TEST_F(TekstoviRezultata, ZadanParNeGledaIzborSkladista) {
   s.IzabranaLinija = Tacka;
   s.ReferentnaLinija = Tacka;
   const TTekstoviRezultata zadan = IzracunajTekstove(s, Kvadrat, Otvorena, '.');
-  EXPECT_EQ(zadan.Edit1, poIzboru.Edit1);
-  EXPECT_EQ(zadan.Edit2, poIzboru.Edit2);
-  EXPECT_EQ(zadan.Edit4, "120.00000");
-  EXPECT_EQ(zadan.Edit5, "900.00000");
-  EXPECT_EQ(zadan.Edit6, "30.00000");
+  EXPECT_EQ(zadan.PolozajIzabrane, poIzboru.PolozajIzabrane);
+  EXPECT_EQ(zadan.PolozajReferentne, poIzboru.PolozajReferentne);
+  EXPECT_EQ(zadan.Duzina, "120.00000");
+  EXPECT_EQ(zadan.Povrsina, "900.00000");
+  EXPECT_EQ(zadan.DuzinaSrednje, "30.00000");
   EXPECT_EQ(s.IzabranaLinija, Tacka);
 }
 
@@ -254,8 +254,8 @@ TEST_P(MjeriloRezultata, MilimetriBezRefDuzine) {
   s.Mjerilo = ProcitajMjerilo(p.mjerilo).value_or(0.0L);
   const TTekstoviRezultata t = Izracunaj(Kvadrat, Otvorena, p.refDuzina);
   EXPECT_EQ(IzvorFaktora(s), p.izvor);
-  EXPECT_EQ(t.Edit4, p.duzina);
-  EXPECT_EQ(t.Edit5, p.povrsina);
+  EXPECT_EQ(t.Duzina, p.duzina);
+  EXPECT_EQ(t.Povrsina, p.povrsina);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MjeriloRezultata,

@@ -471,11 +471,11 @@ void TGlavniForm::OsvjeziStatus() {
 
 void TGlavniForm::IspisiPodatke() {
   const TTekstoviRezultata tekstovi = IzracunajTekstove(skladiste_, decimalniZnak_);
-  Edit4->setText(QString::fromStdString(tekstovi.Edit4));
-  Edit5->setText(QString::fromStdString(tekstovi.Edit5));
-  Edit6->setText(QString::fromStdString(tekstovi.Edit6));
-  Edit1->setText(QString::fromStdString(tekstovi.Edit1));
-  Edit2->setText(QString::fromStdString(tekstovi.Edit2));
+  Edit4->setText(QString::fromStdString(tekstovi.Duzina));
+  Edit5->setText(QString::fromStdString(tekstovi.Povrsina));
+  Edit6->setText(QString::fromStdString(tekstovi.DuzinaSrednje));
+  Edit1->setText(QString::fromStdString(tekstovi.PolozajIzabrane));
+  Edit2->setText(QString::fromStdString(tekstovi.PolozajReferentne));
   PostaviNatpiseJedinice();
   // New rows or new columns may need another width: the picture gives way.
   if (Tabela1->Osvjezi() && !Tabela1->isHidden()) FormResize();

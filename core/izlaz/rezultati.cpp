@@ -52,15 +52,15 @@ TBrojeviLinije IzracunajLiniju(const TSkladiste& s, int indeks, std::optional<lo
 TTekstoviRezultata IzracunajTekstove(const TSkladiste& s, int izabrana, int referentna,
                                      char decimalniZnak) {
   TTekstoviRezultata t;
-  if (JeUcitana(s, referentna)) t.Edit2 = ZapisiPolozaj(referentna, s.BrojLinija);
+  if (JeUcitana(s, referentna)) t.PolozajReferentne = ZapisiPolozaj(referentna, s.BrojLinija);
   if (!JeUcitana(s, izabrana)) return t;
-  t.Edit1 = ZapisiPolozaj(izabrana, s.BrojLinija);
+  t.PolozajIzabrane = ZapisiPolozaj(izabrana, s.BrojLinija);
   const std::optional<long double> k = IzracunajFaktor(s, referentna);
   if (!k) return t;
   const TBrojeviLinije b = IzracunajLiniju(s, izabrana, k);
-  t.Edit4 = ZapisiAkoIma(b.DuzinaK, decimalniZnak);
-  t.Edit5 = ZapisiAkoIma(b.PovrsinaK, decimalniZnak);
-  t.Edit6 = ZapisiAkoIma(b.DuzinaSrednjeK, decimalniZnak);
+  t.Duzina = ZapisiAkoIma(b.DuzinaK, decimalniZnak);
+  t.Povrsina = ZapisiAkoIma(b.PovrsinaK, decimalniZnak);
+  t.DuzinaSrednje = ZapisiAkoIma(b.DuzinaSrednjeK, decimalniZnak);
   return t;
 }
 

@@ -23,12 +23,13 @@ struct TBrojeviLinije {
   std::optional<long double> DuzinaSrednjeK;
 };
 
+// The texts of the window's five read-only boxes, Edit1, Edit2, Edit4, Edit5 and Edit6.
 struct TTekstoviRezultata {
-  std::string Edit1;  // "selected / count"
-  std::string Edit2;  // "reference / count"
-  std::string Edit4;  // length in the user's unit
-  std::string Edit5;  // area
-  std::string Edit6;  // mean-line length
+  std::string PolozajIzabrane;    // "selected / count"
+  std::string PolozajReferentne;  // "reference / count"
+  std::string Duzina;             // length in the user's unit
+  std::string Povrsina;           // area
+  std::string DuzinaSrednje;      // mean-line length
 };
 
 // The scale k = RefDuzina / length of line `referentna`, when RefDuzina > 0 and that
