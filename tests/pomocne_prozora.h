@@ -15,7 +15,7 @@
 #include "ui/birac_fajla.h"
 #include "ui/platno.h"
 #include "ui/poruke_prozora.h"
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 
 // The window's messages, its error box among them, recorded as every test records them.
 class TSnimacProzora final : public TSnimacZa<TPorukeProzora> {

@@ -21,7 +21,7 @@
 
 #include "ui/birac_fajla.h"
 #include "ui/ime_fajla.h"
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 #include "ui/tekstovi_prozora.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "ui/pamcenje.h"
 #include "ui/pogled.h"
 #include "ui/poruke_prozora.h"
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 
 class QCheckBox;
 class QKeyEvent;

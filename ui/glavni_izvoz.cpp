@@ -13,7 +13,7 @@
 #include "ui/izvoz_slike.h"
 #include "ui/pomoc.h"
 #include "ui/slika.h"
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 #include "ui/tekstovi_prozora.h"
 
 TSadrzajSlike TGlavniForm::SadrzajSlike() const {

@@ -15,7 +15,7 @@
 
 #include "core/skladiste/linije.h"
 #include "ui/model_rezultata.h"
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 
 class QPushButton;
 class QTableView;

@@ -1,4 +1,4 @@
-#include "ui/tabela_spremanje.h"
+#include "ui/spremanje.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

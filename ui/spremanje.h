@@ -1,5 +1,5 @@
-// Saving the results table: the chooser of the file's name, which the tests replace,
-// and the write that never leaves half a file.
+// Saving a file the window writes (the table's CSV, the pictures): the chooser of the
+// file's name, which the tests replace, and the write that never leaves half a file.
 #pragma once
 
 #include <optional>
