@@ -143,6 +143,59 @@ INSTANTIATE_TEST_SUITE_P(
         TRedKrive{"veliki_krug", {0, 0, 1, 1, true, 0, 0, 0, 5000, 5}}),
     [](const testing::TestParamInfo<TRedKrive>& red) { return std::string(red.param.ime); });
 
+// The same arc again and again from the pen's place, pen up (U) and then pen down (D)
+// no more than once round, lest the line retrace its start as an overcut:
+// the pen comes back to the same few places, and each arc must end, bit for bit, where
+// the arc from the place before ends, however often it was worked out before.
+struct TRedLukova {
+  const char* ime;
+  long double kx, ky;  // as TKriva's, their SC window a whole number
+  long double cx, cy, ugao;
+  const char* pero;
+};
+
+void PrintTo(const TRedLukova& red, std::ostream* os) { *os << red.ime; }
+
+class LukoviHpgl : public testing::TestWithParam<TRedLukova> {};
+
+TEST_P(LukoviHpgl, SvakiLukIzMjestaPrije) {
+  const TRedLukova& red = GetParam();
+  std::string plot = "IN;SC0," + Broj(10000 / red.kx) + ",0," + Broj(7200 / red.ky) + ";PA0,0;";
+  TKriva k{0, 0, red.kx, red.ky, false, red.cx, red.cy, red.ugao, 0, PodrazumijevanaTetiva};
+  std::vector<TJedinica> linija;
+  TTacka mjesto{0, 0};
+  for (const char* p = red.pero; *p != 0; ++p) {
+    plot += std::string(*p == 'D' ? "PD" : "PU") + ";AA" + Broj(red.cx) + "," + Broj(red.cy) + "," + Broj(red.ugao) + ";";
+    if (*p == 'D' && linija.empty()) linija.push_back(Jedinica(k, mjesto));
+    std::vector<TTacka> tacke;
+    DodajLuk(tacke, {red.cx, red.cy}, mjesto, red.ugao, {});
+    for (const TTacka& t : tacke)
+      if (*p == 'D') linija.push_back(Jedinica(k, t));
+    // The pen's place in plotter units taken back to user units.
+    const TTacka pero = UPlotera(k, tacke.back());
+    mjesto = {pero.x / k.kx, pero.y / k.ky};
+  }
+  const TJedinica prvo = linija.front();
+  for (TJedinica& j : linija) j = {j.first - prvo.first, j.second - prvo.second};
+
+  TPrivremeniDirektorij dir("plavora-lukovi");
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  ProcitajHpglFajl(s, poruke, dir.Napisi("lukovi.hpgl", plot));
+  ASSERT_EQ(s.BrojLinija, 1) << plot;
+  const TLinija& l = s.Linija(1);
+  std::vector<TJedinica> procitano;
+  for (int i = 1; i <= l.BrojTjemena; ++i) procitano.emplace_back(l.X[i] - l.X[1], l.Y[i] - l.Y[1]);
+  EXPECT_EQ(procitano, linija) << plot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LukoviHpgl,
+    testing::Values(TRedLukova{"cetvrtine_podignute_pa_spustene", 1, 1, 10, 0, 90, "UUUUUDDDD"},
+                    TRedLukova{"cetvrtine_zrcaljene_anizotropno", -4, 0.5L, 10.5L, -3, 90, "UUUUUUDDD"},
+                    TRedLukova{"treci_dijelovi_kruga", 4, 2, -7, 2.5L, -120, "UUUUDDD"}),
+    [](const testing::TestParamInfo<TRedLukova>& red) { return std::string(red.param.ime); });
+
 // Curves of every size and place, a fixed sequence of them.
 TEST(KrivaHpglNasumicno, SvakiKrajTetiveZaokruzen) {
   std::mt19937 slucajni(23);

@@ -101,6 +101,30 @@ TTacka TackaLuka(const TLuk& luk, long k) {
                     luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
 }
 
+namespace {
+
+// The same value, -0 told from 0; NaN is never the same.
+bool Isti(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool Isti(TTacka a, TTacka b) { return Isti(a.x, b.x) && Isti(a.y, b.y); }
+
+}  // namespace
+
+TPosljednjiLukovi::TLukSKrajem TPosljednjiLukovi::Luk(TTacka centar, TTacka pocetak, long double ugao,
+                                                       TTetiva tetiva) {
+  for (std::size_t i = 0; i < popunjeno_; ++i) {
+    const TUnos& u = unosi_[i];
+    if (Isti(u.centar, centar) && Isti(u.pocetak, pocetak) && Isti(u.ugao, ugao) &&
+        Isti(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
+      return u.luk;
+  }
+  TUnos& u = unosi_[sljedeci_];
+  sljedeci_ = (sljedeci_ + 1) % unosi_.size();
+  popunjeno_ = std::max(popunjeno_, sljedeci_ == 0 ? unosi_.size() : sljedeci_);
+  u = {centar, pocetak, ugao, tetiva, {NapraviLuk(centar, pocetak, ugao, tetiva), {}}};
+  if (u.luk.luk.broj > 0) u.luk.kraj = TackaLuka(u.luk.luk, u.luk.luk.broj);
+  return u.luk;
+}
+
 void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
   const TLuk luk = NapraviLuk(centar, pocetak, ugao, tetiva);
   for (long k = 1; k <= luk.broj; ++k) tacke.push_back(TackaLuka(luk, k));

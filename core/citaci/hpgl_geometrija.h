@@ -2,6 +2,7 @@
 // for arcs, circles and wedges, and the overcut of a cutting plotter.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,30 @@ void PostaviPocetniUgao(TLuk& luk);
 bool JeLuk(TTacka centar, TTacka pocetak, long double ugao);
 // The end of chord k, 1..broj; a full turn ends exactly on `pocetak`.
 TTacka TackaLuka(const TLuk& luk, long k);
+// The last few arcs NapraviLuk made, each with its end TackaLuka(luk, luk.broj): a plot
+// that turns the pen through the same arc from the same few places gets each back bit
+// for bit without working out its angles again. An arc is the same only when every
+// number it is made of is the same value with the same sign.
+class TPosljednjiLukovi {
+ public:
+  struct TLukSKrajem {
+    TLuk luk;
+    TTacka kraj;  // nothing for an arc without a chord
+  };
+  TLukSKrajem Luk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+
+ private:
+  struct TUnos {
+    TTacka centar;
+    TTacka pocetak;
+    long double ugao = 0;
+    TTetiva tetiva;
+    TLukSKrajem luk;
+  };
+  std::array<TUnos, 8> unosi_{};
+  std::size_t popunjeno_ = 0;
+  std::size_t sljedeci_ = 0;
+};
 // Appends the ends of every chord of that arc to `tacke`, `pocetak` itself not.
 void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
 

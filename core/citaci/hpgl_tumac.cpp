@@ -138,6 +138,7 @@ struct TPloter {
   // same again makes the same shape, which the writer would not store.
   TOpisOblika posljednjiOblik{};
   std::uint64_t stanjePoslijeOblika = 0;
+  TPosljednjiLukovi posljednjiLukovi;
 };
 
 using TKomanda = void (*)(TPloter&);
@@ -564,8 +565,16 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
       return;
     }
   }
+  if (!punKrug) {
+    // Where a part of a turn ends costs its sine and cosine: the pen often repeats
+    // the same arc from the same few places.
+    const TPosljednjiLukovi::TLukSKrajem luk = p.posljednjiLukovi.Luk(centar, UKorisnika(p, pocetak), ugao, tetiva);
+    const TTacka kraj = UPlotera(p, luk.kraj);
+    NacrtajTetive(p, luk.luk, &kraj);
+    return;
+  }
   TLuk luk = PripremiLuk(centar, UKorisnika(p, pocetak), ugao, tetiva);
-  if (punKrug && p.poligon && !p.noviPodpoligon && luk.broj >= 2) {
+  if (p.poligon && !p.noviPodpoligon && luk.broj >= 2) {
     // A full turn into the buffer ends where it began; its other ends wait for EP or FP.
     p.tetiveUBaferu.push_back(
         {p.bafer.size() - 1, p.bafer.back().size(), 1, luk.broj - 1, p.spusteno, luk, p.kx, p.ky, p.ox, p.oy});
@@ -573,7 +582,7 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
     return;
   }
   if (luk.broj > 0) PostaviPocetniUgao(luk);
-  NacrtajTetive(p, luk, punKrug ? &pocetak : nullptr);
+  NacrtajTetive(p, luk, &pocetak);
 }
 
 // The chords' ends of `luk` in plotter units, the last one `kraj` when given, to
