@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -101,26 +103,32 @@ TTacka TackaLuka(const TLuk& luk, long k) {
                     luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
 }
 
-namespace {
-
-// The same value, -0 told from 0; NaN is never the same.
-bool Isti(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
-bool Isti(TTacka a, TTacka b) { return Isti(a.x, b.x) && Isti(a.y, b.y); }
-
-}  // namespace
-
-TPosljednjiLukovi::TLukSKrajem TPosljednjiLukovi::Luk(TTacka centar, TTacka pocetak, long double ugao,
-                                                       TTetiva tetiva) {
-  for (std::size_t i = 0; i < popunjeno_; ++i) {
-    const TUnos& u = unosi_[i];
-    if (Isti(u.centar, centar) && Isti(u.pocetak, pocetak) && Isti(u.ugao, ugao) &&
-        Isti(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
-      return u.luk;
+TPosljednjiLukovi::TKljuc TPosljednjiLukovi::Kljuc(TTacka centar, TTacka pocetak, long double ugao,
+                                                   TTetiva tetiva) {
+  TKljuc kljuc{};
+  std::size_t mjesto = 0;
+  for (const long double v : {pocetak.x, pocetak.y, centar.x, centar.y, ugao, tetiva.vrijednost}) {
+    std::memcpy(kljuc.data() + mjesto, &v, BajtovaBroja);
+    mjesto += BajtovaBroja;
   }
+  kljuc[mjesto] = tetiva.odstupanje ? 1 : 0;
+  return kljuc;
+}
+
+const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(TTacka centar, TTacka pocetak, long double ugao,
+                                                       TTetiva tetiva) {
+  const TKljuc kljuc = Kljuc(centar, pocetak, ugao, tetiva);
+  // The low bits of the start's x tell most arcs apart before the whole key is compared.
+  std::uint64_t prvi = 0;
+  std::memcpy(&prvi, kljuc.data(), sizeof prvi);
+  for (std::size_t i = 0; i < popunjeno_; ++i)
+    if (unosi_[i].prvi == prvi && unosi_[i].kljuc == kljuc) return unosi_[i].luk;
   TUnos& u = unosi_[sljedeci_];
   sljedeci_ = (sljedeci_ + 1) % unosi_.size();
   popunjeno_ = std::max(popunjeno_, sljedeci_ == 0 ? unosi_.size() : sljedeci_);
-  u = {centar, pocetak, ugao, tetiva, {NapraviLuk(centar, pocetak, ugao, tetiva), {}}};
+  u.prvi = prvi;
+  u.kljuc = kljuc;
+  u.luk = {NapraviLuk(centar, pocetak, ugao, tetiva), {}};
   if (u.luk.luk.broj > 0) u.luk.kraj = TackaLuka(u.luk.luk, u.luk.luk.broj);
   return u.luk;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,21 +51,26 @@ TTacka TackaLuka(const TLuk& luk, long k);
 // The last few arcs NapraviLuk made, each with its end TackaLuka(luk, luk.broj): a plot
 // that turns the pen through the same arc from the same few places gets each back bit
 // for bit without working out its angles again. An arc is the same only when every
-// number it is made of is the same value with the same sign.
+// number it is made of has the same bits.
 class TPosljednjiLukovi {
  public:
   struct TLukSKrajem {
     TLuk luk;
     TTacka kraj;  // nothing for an arc without a chord
   };
-  TLukSKrajem Luk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+  // Kept until the next call.
+  const TLukSKrajem& Luk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
 
  private:
+  // The bits of the numbers an arc is made of, those of each value only: an 80-bit long
+  // double leaves the rest of its room unset. Bits tell -0 from 0.
+  static constexpr std::size_t BajtovaBroja =
+      std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  using TKljuc = std::array<unsigned char, 6 * BajtovaBroja + 1>;
+  static TKljuc Kljuc(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
   struct TUnos {
-    TTacka centar;
-    TTacka pocetak;
-    long double ugao = 0;
-    TTetiva tetiva;
+    std::uint64_t prvi = 0;  // the key's first bytes
+    TKljuc kljuc{};
     TLukSKrajem luk;
   };
   std::array<TUnos, 8> unosi_{};

@@ -568,7 +568,7 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
   if (!punKrug) {
     // Where a part of a turn ends costs its sine and cosine: the pen often repeats
     // the same arc from the same few places.
-    const TPosljednjiLukovi::TLukSKrajem luk = p.posljednjiLukovi.Luk(centar, UKorisnika(p, pocetak), ugao, tetiva);
+    const TPosljednjiLukovi::TLukSKrajem& luk = p.posljednjiLukovi.Luk(centar, UKorisnika(p, pocetak), ugao, tetiva);
     const TTacka kraj = UPlotera(p, luk.kraj);
     NacrtajTetive(p, luk.luk, &kraj);
     return;
