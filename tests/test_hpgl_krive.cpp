@@ -143,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRedKrive{"veliki_krug", {0, 0, 1, 1, true, 0, 0, 0, 5000, 5}}),
     [](const testing::TestParamInfo<TRedKrive>& red) { return std::string(red.param.ime); });
 
-// The same arc again and again from the pen's place, pen up (U) and then pen down (D)
-// no more than once round, lest the line retrace its start as an overcut:
-// the pen comes back to the same few places, and each arc must end, bit for bit, where
-// the arc from the place before ends, however often it was worked out before.
+// The same arc again and again from the pen's place, pen up (U), then pen down (D) at
+// most once round, lest the line retrace its start as an overcut: the pen comes back to
+// the same few places, and each arc must end, bit for bit, where the arc from the place
+// before it ends, however often it was worked out before.
 struct TRedLukova {
   const char* ime;
   long double kx, ky;  // as TKriva's, their SC window a whole number
@@ -165,7 +165,8 @@ TEST_P(LukoviHpgl, SvakiLukIzMjestaPrije) {
   std::vector<TJedinica> linija;
   TTacka mjesto{0, 0};
   for (const char* p = red.pero; *p != 0; ++p) {
-    plot += std::string(*p == 'D' ? "PD" : "PU") + ";AA" + Broj(red.cx) + "," + Broj(red.cy) + "," + Broj(red.ugao) + ";";
+    plot += std::string(*p == 'D' ? "PD" : "PU") + ";AA" + Broj(red.cx) + "," + Broj(red.cy) + "," +
+            Broj(red.ugao) + ";";
     if (*p == 'D' && linija.empty()) linija.push_back(Jedinica(k, mjesto));
     std::vector<TTacka> tacke;
     DodajLuk(tacke, {red.cx, red.cy}, mjesto, red.ugao, {});

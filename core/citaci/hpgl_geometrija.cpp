@@ -116,7 +116,7 @@ TPosljednjiLukovi::TKljuc TPosljednjiLukovi::Kljuc(TTacka centar, TTacka pocetak
 }
 
 const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(TTacka centar, TTacka pocetak, long double ugao,
-                                                       TTetiva tetiva) {
+                                                             TTetiva tetiva) {
   const TKljuc kljuc = Kljuc(centar, pocetak, ugao, tetiva);
   // The low bits of the start's x tell most arcs apart before the whole key is compared.
   std::uint64_t prvi = 0;
