@@ -1,5 +1,6 @@
 #include "core/ucitavanje.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -123,6 +124,39 @@ TFormat OtvoriIProcitaj(TSkladiste& s, TPoruke& poruke, const std::filesystem::p
   return Procitaj(s, poruke, *fajl, izbor, napredak, oznake);
 }
 
+// Passes the readers' questions on and keeps the last answer's figures, so that the
+// measuring after the read asks at the point the read reached.
+class TPosljednjiNapredak final : public TNapredak {
+ public:
+  explicit TPosljednjiNapredak(TNapredak& napredak) : napredak_(napredak) {}
+  bool Nastavi(std::uint64_t procitano, std::uint64_t ukupno) override {
+    procitano_ = procitano;
+    ukupno_ = ukupno;
+    return napredak_.Nastavi(procitano, ukupno);
+  }
+  bool Nastavi() { return napredak_.Nastavi(procitano_, ukupno_); }
+
+ private:
+  TNapredak& napredak_;
+  std::uint64_t procitano_ = 0;
+  std::uint64_t ukupno_ = 0;
+};
+
+// Measures the lines read; stopped, it leaves the store and the labels empty, as a
+// stopped read does.
+void IzmjeriProcitano(TSkladiste& s, TPosljednjiNapredak* napredak, TOznake* oznake) {
+  if (napredak == nullptr) return IzmjeriLinije(s);
+  try {
+    IzmjeriLinije(s, [napredak] {
+      if (!napredak->Nastavi()) throw TPrekidUcitavanja{};
+    });
+  } catch (const TPrekidUcitavanja&) {
+    s.Isprazni();
+    if (oznake) oznake->clear();
+    throw;
+  }
+}
+
 void IzaberiPrvuLiniju(TSkladiste& s) {
   s.IzabranaLinija = 1;
   s.ReferentnaLinija = 1;
@@ -134,9 +168,12 @@ TFormat UcitajCrtez(TSkladiste& s, TPoruke& poruke, const std::filesystem::path&
                     TIzborFormata izbor, TNapredak* napredak, TOznake* oznake) {
   TFormat format{};
   if (oznake) oznake->clear();
+  std::optional<TPosljednjiNapredak> posljednji;
+  if (napredak) posljednji.emplace(*napredak);
+  TPosljednjiNapredak* pitaj = posljednji ? &*posljednji : nullptr;
   try {
-    format = OtvoriIProcitaj(s, poruke, imeFajla, izbor, napredak, oznake);
-    IzmjeriLinije(s);
+    format = OtvoriIProcitaj(s, poruke, imeFajla, izbor, pitaj, oznake);
+    IzmjeriProcitano(s, pitaj, oznake);
   } catch (...) {
     // A failed or stopped load selects line 1 as well: the window then shows the empty store.
     IzaberiPrvuLiniju(s);

@@ -9,11 +9,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/mjerenje/mjerenje.h"
 #include "core/osnova/greske.h"
+#include "core/osnova/napredak.h"
 #include "core/osnova/tekstovi.h"
 #include "fuzz/pravila.h"
 #include "tests/neuspjela_alokacija.h"
@@ -530,5 +532,53 @@ TEST(MjerenjePoPravilima, BezMjestaZaPoljaMjeriNaJednojNiti) {
   }
   OcekujIsteMjere(jedna, s);
 }
+
+// Long lines among short ones: the progress is asked on the calling thread before the
+// lines it counts, more than once for this store, with the results the same as without
+// it; stopped, the lines after the stop are left unmeasured.
+class NapredakMjerenja : public testing::TestWithParam<int> {};
+
+// Lines as an HP-GL plot stores them, unmeasured, their lengths marked.
+TSkladiste SkladisteDugihLinija() {
+  constexpr int Tjemena = 300'000;  // more than TjemenaPoNapretku
+  TSkladiste s;
+  const auto Oznaci = [&] { s.Linija(s.BrojLinija).Duzina = SpremiReal48(-1.0L); };
+  for (int linija = 0; linija < 3; ++linija) {
+    for (int i = 0; i < 100; ++i) {
+      const TTjemena kvadrat = Kvadrat().tjemena;
+      s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
+      for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+      Oznaci();
+    }
+    s.DodajLinijuBezGranica(0, 0);
+    for (int i = 1; i < Tjemena; ++i) s.DodajTjeme(i, i * 37 % 1000);
+    s.DodajTjeme(0, 0);
+    Oznaci();
+  }
+  return s;
+}
+
+TEST_P(NapredakMjerenja, PitaPrijeDugihLinija) {
+  TSkladiste bez = SkladisteDugihLinija();
+  IzmjeriLinije(bez, 1);
+  TSkladiste s = SkladisteDugihLinija();
+  std::vector<std::thread::id> niti;
+  IzmjeriLinije(s, GetParam(), [&] { niti.push_back(std::this_thread::get_id()); });
+  OcekujIsteMjere(bez, s);
+  EXPECT_GE(niti.size(), 2u);
+  for (const std::thread::id nit : niti) EXPECT_EQ(nit, std::this_thread::get_id());
+
+  TSkladiste stani = SkladisteDugihLinija();
+  int pitanja = 0;
+  EXPECT_THROW(IzmjeriLinije(stani, GetParam(),
+                             [&] {
+                               if (++pitanja == 2) throw TPrekidUcitavanja{};
+                             }),
+               TPrekidUcitavanja);
+  EXPECT_EQ(UcitajReal48(stani.Linija(1).Povrsina), 10000.0L);
+  EXPECT_EQ(UcitajReal48(stani.Linija(stani.BrojLinija - 1).Duzina), -1.0L);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NapredakMjerenja, testing::Values(1, 2));
 
 }  // namespace

@@ -151,6 +151,39 @@ INSTANTIATE_TEST_SUITE_P(, NapredakPoKomandama,
                          testing::Values(TRedNapretka{"jedan_citac", 20'000}, TRedNapretka{"s_pomocnicima", 300'000}),
                          ImeReda());
 
+// One FP of a long polygon of plain pairs, the file's last command: its shape is copied,
+// rounded, stored and then measured with the progress asked again and again at the
+// point the read stands, not only between commands; stopped there or in the measuring,
+// the load leaves the store empty.
+TEST(UcitavanjeHpgl, DugiOblikPitaZaNapredak) {
+  TPrivremeniDirektorij privremeni("plavora-ucitavanje");
+  std::string sadrzaj = "IN;PA0,0;PM0;PD";
+  for (int i = 1; i <= 300'000; ++i) sadrzaj += std::to_string(i) + (i % 2 ? ",1," : ",0,");
+  sadrzaj += "0,0;PM2;FP;";
+  const auto fajl = privremeni.Napisi("oblik.hpgl", sadrzaj);
+  TSkladiste s;
+  TSnimacPoruka poruke;
+  TSnimacNapretka napredak;
+  ASSERT_EQ(UcitajCrtez(s, poruke, fajl, TIzborFormata::Hpgl, &napredak), TFormat::Hpgl);
+  ASSERT_EQ(s.BrojLinija, 1);
+  std::size_t prvoPonovljeno = 0;
+  std::size_t ponovljenih = 0;
+  for (std::size_t i = 1; i < napredak.pozivi.size(); ++i) {
+    if (napredak.pozivi[i].first != napredak.pozivi[i - 1].first) continue;
+    if (ponovljenih++ == 0) prvoPonovljeno = i;
+  }
+  EXPECT_GE(ponovljenih, 4u);
+
+  for (const std::size_t dozvoljeno : {prvoPonovljeno + 1, napredak.pozivi.size()}) {
+    SCOPED_TRACE(dozvoljeno);
+    TSnimacNapretka stani(dozvoljeno);
+    EXPECT_THROW(UcitajCrtez(s, poruke, fajl, TIzborFormata::Hpgl, &stani), TPrekidUcitavanja);
+    EXPECT_EQ(stani.pozivi.size(), dozvoljeno);
+    EXPECT_EQ(s.BrojLinija, 0);
+    EXPECT_EQ(s.MaxX, 0);
+  }
+}
+
 // A record file that ends in a failure and holds no HP-GL keeps the warnings its read
 // showed before the failure.
 TEST(UcitavanjeZapisa, NeuspjehZadrzavaUpozorenjaCitanja) {

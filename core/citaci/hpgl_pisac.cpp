@@ -7,8 +7,12 @@
 
 #include "core/osnova/aritmetika.h"
 #include "core/osnova/greske.h"
+#include "core/osnova/napredak.h"
 
 namespace {
+
+// The points DodajOblike rounds or stores between two questions of the progress.
+constexpr std::uint64_t TackiPoNapretku = 1 << 16;
 
 // Pages lie 1 cm apart.
 constexpr std::int64_t RazmakStrana = 400;
@@ -124,14 +128,17 @@ void TPisacLinija::Podigni() {
   if (s_.Linija(s_.BrojLinija).BrojTjemena > 2 && kraj_ == prvo_) otvorena_ = false;
 }
 
-void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
+void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici, std::function<void()> pitajNapredak) {
   otvorena_ = false;
+  TBrojacNapretka napredak(std::move(pitajNapredak), TackiPoNapretku);
   std::vector<std::vector<TTackaI>> novi;
   for (const auto& oblik : oblici) {
     std::vector<TTackaI> tacke;
+    tacke.reserve(oblik.size() + 1);  // grown, a huge shape would be copied between two questions
     for (const TTacka& t : oblik) {
       const TTackaI ti = UJedinice(t);
       if (tacke.empty() || tacke.back() != ti) tacke.push_back(ti);
+      napredak.Broji();
     }
     if (tacke.size() < 2) continue;  // a shape shrunk to a point has nothing to measure
     if (tacke.back() != tacke.front()) tacke.push_back(tacke.front());
@@ -140,7 +147,11 @@ void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici) {
   if (novi.empty() || novi == posljednjiOblici_) return;
   for (const auto& tacke : novi) {
     NovaLinija(tacke.front());
-    for (std::size_t i = 1; i < tacke.size(); ++i) DodajTjeme(tacke[i]);
+    s_.PripremiMjesta(static_cast<std::int64_t>(tacke.size()) - 1);
+    for (std::size_t i = 1; i < tacke.size(); ++i) {
+      DodajTjeme(tacke[i]);
+      napredak.Broji();
+    }
   }
   otvorena_ = false;
   posljednjiOblici_ = std::move(novi);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,8 +27,9 @@ struct TTackeNiza {
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
 // point outside 32 bits is "Range check error". A finished line that a cutter ran on
 // over its start (NadjiPreklop) is closed where it returned. The store is reached only
-// through DodajLinijuBezGranica, DodajTjeme and DodajTjemena, for the vertices left to
-// a helper through the room UzmiMjesta gives, and for an overcut through the line.
+// through DodajLinijuBezGranica, DodajTjeme and DodajTjemena, the room a shape takes
+// at once through PripremiMjesta, for the vertices left to a helper through the room
+// UzmiMjesta gives, and for an overcut through the line.
 class TPisacLinija {
  public:
   explicit TPisacLinija(TSkladiste& s) : s_(s) {}
@@ -56,8 +58,10 @@ class TPisacLinija {
   // again while it has not changed are not stored.
   std::uint64_t StanjeOblika() const { return stanjeOblika_; }
   // Closed shapes, each a line of its own. The same shapes again right after them
-  // (a shape filled, then edged) are not stored twice.
-  void DodajOblike(const std::vector<std::vector<TTacka>>& oblici);
+  // (a shape filled, then edged) are not stored twice. A shape may hold as many points
+  // as the plot's bytes: `pitajNapredak` is called every so many of them rounded and
+  // stored.
+  void DodajOblike(const std::vector<std::vector<TTacka>>& oblici, std::function<void()> pitajNapredak = {});
   // The next page: what follows is drawn beside what came before.
   void NovaStrana();
   // Labels go to `oznake`, on the page being drawn, moved with it by Zavrsi; without

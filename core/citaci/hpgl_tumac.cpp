@@ -404,6 +404,11 @@ void SpremiPoligon(TPloter& p) {
   for (std::size_t i = 0; i < tetive.size();) {
     TPodpoligon& podpoligon = p.bafer[tetive[i].podpoligon];
     TPodpoligon cijeli;
+    // Its room taken at once: growing, it would copy all it holds between two questions.
+    std::size_t tacaka = podpoligon.size();
+    for (std::size_t j = i; j < tetive.size() && tetive[j].podpoligon == tetive[i].podpoligon; ++j)
+      tacaka += static_cast<std::size_t>(tetive[j].broj);
+    cijeli.reserve(tacaka);
     std::size_t uzeto = 0;
     for (; i < tetive.size() && &p.bafer[tetive[i].podpoligon] == &podpoligon; ++i) {
       const TTetiveUBaferu& luk = tetive[i];
@@ -427,7 +432,11 @@ void SpremiPoligon(TPloter& p) {
     for (const TPodpoligon& podpoligon : p.bafer) {
       if (podpoligon.size() < 2) continue;
       std::vector<TTacka> prsten;
-      for (const TTjemePoligona& t : podpoligon) prsten.push_back(t.tacka);
+      prsten.reserve(podpoligon.size());
+      for (const TTjemePoligona& t : podpoligon) {
+        prsten.push_back(t.tacka);
+        Izracunato(1);
+      }
       prstenovi.push_back(std::move(prsten));
     }
     if (!prstenovi.empty()) DodajOblike(p, std::move(prstenovi));
@@ -527,9 +536,13 @@ void PomjerajParove(TPloter& p) {
 
 void DodajOblike(TPloter& p, std::vector<std::vector<TTacka>> oblici) {
   SpremiZatrazeniPoligon(p);
+  TBrojacNapretka napredak([&p] { p.lekser.PitajNapredak(); }, TackiPoNapretku);
   for (auto& oblik : oblici)
-    for (TTacka& t : oblik) t = NaPapir(p, t);
-  p.pisac.DodajOblike(oblici);
+    for (TTacka& t : oblik) {
+      t = NaPapir(p, t);
+      napredak.Broji();
+    }
+  p.pisac.DodajOblike(oblici, [&p] { p.lekser.PitajNapredak(); });
 }
 
 // A circle in polygon mode is a subpolygon of its own, its start and every chord's end.

@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -18,6 +19,7 @@
 #include "core/brzina/niti.h"
 #include "core/brzina/podesavanja.h"
 #include "core/mjerenje/duzina.h"
+#include "core/osnova/napredak.h"
 #include "core/skladiste/okvir.h"
 
 namespace {
@@ -340,23 +342,30 @@ void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
   linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
 }
 
-void IzmjeriLinije(TSkladiste& s) {
+void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   long tjemena = 0;
   for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
-  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti));
+  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti), std::move(pitajNapredak));
 }
 
-void IzmjeriLinije(TSkladiste& s, int brojNiti) {
+void IzmjeriLinije(TSkladiste& s, int brojNiti, std::function<void()> pitajNapredak) {
   const int broj = s.BrojLinija;
-  if (brojNiti <= 1) {
-    for (int i = 1; i <= broj; ++i) IzmjeriLiniju(s.Linija(i));
-    return;
-  }
+  TBrojacNapretka napredak(std::move(pitajNapredak), TjemenaPoNapretku);
+  const auto Posao = [](const TLinija& linija) { return static_cast<std::uint64_t>(linija.BrojTjemena) + 8; };
+  const auto NaJednojNiti = [&] {
+    for (int i = 1; i <= broj; ++i) {
+      TLinija& linija = s.Linija(i);
+      napredak.Broji(Posao(linija));
+      IzmjeriLiniju(linija);
+    }
+  };
+  if (brojNiti <= 1) return NaJednojNiti();
   // The lines are independent, so only a failure needs care: a line after the failing
   // one that another thread measured meanwhile gets its fields back. The lines go a
   // batch at a time, so that what is kept for that stays small however many lines
   // there are, and a job takes a run of lines, so that many small ones do not pay for
-  // a job each.
+  // a job each. A batch ends after TjemenaPoNapretku vertices a thread as well, so that
+  // the progress between batches is asked however long the lines are.
   std::vector<TMjere> prije;
   std::vector<char> izmjerena;
   try {
@@ -365,16 +374,21 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     izmjerena.resize(uTuri);
   } catch (const std::bad_alloc&) {
     // No room to keep the fields: one thread needs none.
-    IzmjeriLinije(s, 1);
-    return;
+    return NaJednojNiti();
   }
-  for (int prva = 0; prva < broj; prva += LinijaMjerenjaUTuri) {
-    const int uTuri = std::min(broj - prva, LinijaMjerenjaUTuri);
+  const std::uint64_t najviseUTuri = TjemenaPoNapretku * static_cast<std::uint64_t>(brojNiti);
+  for (int prva = 0, uTuri = 0; prva < broj; prva += uTuri) {
+    std::uint64_t uradjeno = 0;
+    for (uTuri = 0; uTuri < std::min(broj - prva, LinijaMjerenjaUTuri) && uradjeno < najviseUTuri; ++uTuri)
+      uradjeno += Posao(s.Linija(prva + uTuri + 1));
+    napredak.Broji(uradjeno);
     std::fill_n(izmjerena.begin(), uTuri, 0);
-    const int poslova = (uTuri + LinijaMjerenjaPoPoslu - 1) / LinijaMjerenjaPoPoslu;
+    // A short batch of long lines is still shared among the threads.
+    const int poPoslu = std::clamp((uTuri + brojNiti - 1) / brojNiti, 1, LinijaMjerenjaPoPoslu);
+    const int poslova = (uTuri + poPoslu - 1) / poPoslu;
     const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
-      const int kraj = std::min(uTuri, (posao + 1) * LinijaMjerenjaPoPoslu);
-      for (int j = posao * LinijaMjerenjaPoPoslu; j < kraj; ++j) {
+      const int kraj = std::min(uTuri, (posao + 1) * poPoslu);
+      for (int j = posao * poPoslu; j < kraj; ++j) {
         TLinija& linija = s.Linija(prva + j + 1);
         prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
         izmjerena[static_cast<std::size_t>(j)] = 1;
@@ -384,8 +398,8 @@ void IzmjeriLinije(TSkladiste& s, int brojNiti) {
     if (!neuspjeh) continue;
     // Every job before the failing one ran to its end, and that one up to its failing
     // line, the last it began: whatever was measured after that line is given back.
-    int neuspjela = neuspjeh->indeks * LinijaMjerenjaPoPoslu;
-    const int krajPosla = std::min(uTuri, neuspjela + LinijaMjerenjaPoPoslu);
+    int neuspjela = neuspjeh->indeks * poPoslu;
+    const int krajPosla = std::min(uTuri, neuspjela + poPoslu);
     for (int j = neuspjela; j < krajPosla; ++j)
       if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
     for (int j = neuspjela + 1; j < uTuri; ++j)

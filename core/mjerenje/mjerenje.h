@@ -1,6 +1,9 @@
 // The line measurements: length of every line; area, mean line and its length of a closed one.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "core/brzina/vektori.h"
 #include "core/skladiste/linije.h"
 
@@ -8,10 +11,18 @@
 // every term. A large store is measured on several threads, with the same results
 // bit for bit; a failure leaves the store as a pass in index order leaves it: the
 // lines before the failing one measured, the ones after it untouched.
-void IzmjeriLinije(TSkladiste& s);
+// `pitajNapredak`, when given, is called on the calling thread every so many vertices,
+// between lines, before the lines it counts are measured: a long line is asked for
+// before it, whatever came before it. What it raises passes to the caller as a failure
+// does.
+void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak = {});
 
 // The same on `brojNiti` threads, whatever the size of the store.
-void IzmjeriLinije(TSkladiste& s, int brojNiti);
+void IzmjeriLinije(TSkladiste& s, int brojNiti, std::function<void()> pitajNapredak = {});
+
+// The work between two calls of IzmjeriLinije's pitajNapredak: each line counts as its
+// vertices and a few more.
+inline constexpr std::uint64_t TjemenaPoNapretku = 1 << 18;
 
 // Measures one line (the steps IzmjeriLinije runs for each), its sums in the given
 // vectors: the results are the same with any.

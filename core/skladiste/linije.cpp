@@ -192,6 +192,11 @@ void TSkladiste::DodajTjemena(const std::int32_t* x, const std::int32_t* y, int 
   std::copy_n(y, broj, cy);
 }
 
+void TSkladiste::PripremiMjesta(std::int64_t broj) {
+  if (zadnja_ == nullptr || broj < 0) BaciGreskuOpsega();
+  if (broj > zadnja_->X.mjesta_ - zadnja_->BrojTjemena) ProsiriZadnju(broj);
+}
+
 std::pair<std::int32_t*, std::int32_t*> TSkladiste::UzmiMjesta(int broj) {
   const auto mjesta = ZauzmiMjesta(broj);
   odlozeno_ = true;

@@ -134,6 +134,10 @@ struct TSkladiste {
   // long runs of pairs come. A run that would take a record file's line past 4096, a
   // negative count or no line is "Range check error", and then nothing is appended.
   void DodajTjemena(const std::int32_t* x, const std::int32_t* y, int broj);
+  // Room for `broj` more vertices of the last line, not counted yet: a long line whose
+  // length is known before it is stored then moves into its piece once, not again and
+  // again as it grows. Its rules are those of DodajTjemena.
+  void PripremiMjesta(std::int64_t broj);
   // The room of `broj` more vertices of the last line, which counts them at once: the
   // caller, or a helper for it, writes them there later, and then calls
   // DovrsiPremjestanja. Its rules are those of DodajTjemena.
