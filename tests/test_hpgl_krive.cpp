@@ -22,6 +22,12 @@
 
 namespace {
 
+// The ends of every chord of the arc, `pocetak` itself not: each worked out, none skipped.
+void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+  const TLuk luk = NapraviLuk(centar, pocetak, ugao, tetiva);
+  for (long k = 1; k <= luk.broj; ++k) tacke.push_back(TackaLuka(luk, k));
+}
+
 using TJedinica = std::pair<std::int64_t, std::int64_t>;
 
 // One curve: the pen at (x, y) in user units, scaled so that a user unit is kx, ky

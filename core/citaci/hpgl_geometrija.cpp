@@ -133,11 +133,6 @@ const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(TTacka centar, TTac
   return u.luk;
 }
 
-void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
-  const TLuk luk = NapraviLuk(centar, pocetak, ugao, tetiva);
-  for (long k = 1; k <= luk.broj; ++k) tacke.push_back(TackaLuka(luk, k));
-}
-
 void DodajBezijer(std::vector<TTacka>& tacke, TTacka p0, TTacka p1, TTacka p2, TTacka p3) {
   // n chords stray at most 6 d / (8 n^2) from the curve, where d is the larger second
   // difference of the control points.

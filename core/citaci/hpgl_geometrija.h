@@ -77,8 +77,6 @@ class TPosljednjiLukovi {
   std::size_t popunjeno_ = 0;
   std::size_t sljedeci_ = 0;
 };
-// Appends the ends of every chord of that arc to `tacke`, `pocetak` itself not.
-void DodajLuk(std::vector<TTacka>& tacke, TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
 
 // The point at `ugao` degrees on the circle of radius `r` around `centar`.
 TTacka TackaKruga(TTacka centar, long double r, long double ugao);
