@@ -410,6 +410,9 @@ void TestProzor::StatusnaTraka() {
   QTest::mouseMove(forma_->Image1, QPoint(310, 21));
   QVERIFY2(forma_->StatusBar1->Polozaj->text().contains(QStringLiteral("(300.00 mm, ")),
            qPrintable(forma_->StatusBar1->Polozaj->text()));
+  QEvent izlazak(QEvent::Leave);
+  QApplication::sendEvent(forma_->Image1, &izlazak);
+  QCOMPARE(forma_->StatusBar1->Polozaj->text(), QString());
   QTest::keyClick(forma_->Image1, Qt::Key_Plus);
   QCOMPARE(forma_->StatusBar1->Uvecanje->text(), QStringLiteral("Uvecanje 125 %"));
   QTest::mouseClick(forma_->Button3, Qt::LeftButton);

@@ -332,6 +332,8 @@ void TGlavniForm::PoveziDogadjaje() {
   Image1->OnMouseDown = misem(&TGlavniForm::Image1MouseDown);
   Image1->OnMouseMove = misem(&TGlavniForm::Image1MouseMove);
   Image1->OnMouseUp = misem(&TGlavniForm::Image1MouseUp);
+  // A place the pointer has left is no longer under it.
+  Image1->OnMouseLeave = [this] { StatusBar1->Polozaj->clear(); };
   Image1->OnMouseWheel = [this](const QWheelEvent& d, QPointF t) {
     std::shared_ptr<const QWheelEvent> kopija(d.clone());
     cuvar_.Pokreni([this, kopija, t] { UhvatiGresku([&] { Image1MouseWheel(*kopija, t); }); });

@@ -62,6 +62,11 @@ void TSlika::wheelEvent(QWheelEvent* dogadjaj) {
   Proslijedi(OnMouseWheel, dogadjaj, NaPlatnu(dogadjaj->position()));
 }
 
+void TSlika::leaveEvent(QEvent* dogadjaj) {
+  if (OnMouseLeave) OnMouseLeave();
+  QWidget::leaveEvent(dogadjaj);
+}
+
 void TSlika::keyPressEvent(QKeyEvent* dogadjaj) {
   if (OnKeyDown && OnKeyDown(*dogadjaj))
     dogadjaj->accept();

@@ -32,6 +32,7 @@ class TSlika : public QWidget {
   std::function<void(const QMouseEvent&, QPointF naPlatnu)> OnMouseMove;
   std::function<void(const QMouseEvent&, QPointF naPlatnu)> OnMouseUp;
   std::function<void(const QWheelEvent&, QPointF naPlatnu)> OnMouseWheel;
+  std::function<void()> OnMouseLeave;
   // True when the key was taken.
   std::function<bool(const QKeyEvent&)> OnKeyDown;
 
@@ -42,6 +43,7 @@ class TSlika : public QWidget {
   void mouseMoveEvent(QMouseEvent* dogadjaj) override;
   void mouseReleaseEvent(QMouseEvent* dogadjaj) override;
   void wheelEvent(QWheelEvent* dogadjaj) override;
+  void leaveEvent(QEvent* dogadjaj) override;
   void keyPressEvent(QKeyEvent* dogadjaj) override;
 
  private:
