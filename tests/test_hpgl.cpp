@@ -186,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\x1b%0A PD99,99 text\x1b*b3WPD;\x1b%1BPD10,10;\x1b" "E\x1b%-12345X",
                  {{{0, 0}, {10, 0}, {10, 10}}}},
         TPrimjer{"rasterski_podaci_nisu_komande", "\x1b" "E\x1b*b5W\x1b%0BPD\x1b%0BIN;PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"ravni_rastera_nisu_komande", "\x1b" "E\x1b*b16V\x1b%0BPU0,0;PD9,9;\x1b%0BIN;PU0,0;PD10,0;",
+                 {{{0, 0}, {10, 0}}}},
         TPrimjer{"upravljanje_uredjajem", "\x1b.(\x1b.I81;;17:\x1b.N;19:\x1b.@:IN;PU0,0;PD10,0;\x1b.)", {{{0, 0}, {10, 0}}}}),
     ImeReda());
 
@@ -524,6 +526,8 @@ INSTANTIATE_TEST_SUITE_P(, PrepoznavanjeHpgl,
         // Raster data around HP-GL/2 is the printer's, NUL bytes and all.
         TPrimjerPrepoznavanja{"pcl_s_rasterom", std::string("\x1b" "E\x1b*b4W\0\x01\0\x02\x1b%0BIN;PU0,0;PD10,0;\x1b%0A"
                                                             "\x1b*b3W\0\0\0\x1b" "E", 45), true},
+        TPrimjerPrepoznavanja{"pcl_s_ravnima_rastera",
+                              std::string("\x1b" "E\x1b*b2V\0\x01\x1b*b2W\0\x02\x1b%0BIN;PU0,0;PD10,0;", 36), true},
         TPrimjerPrepoznavanja{"pcl_tekst_nije_hpgl", "\x1b" "E\x1b&l1O\x1b%0APD1,1 SP1;\x1b" "E", false}),
     ImeReda());
 

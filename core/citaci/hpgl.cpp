@@ -37,9 +37,9 @@ bool JeDozvoljenaKontrola(unsigned char c) {
          c == ESC;
 }
 
-// Where the escape sequence at t[i] (ESC) ends, past the data it announces (PCL's "W"
-// and the transparent print of "&p...X"), and whether it hands the bytes after it to
-// HP-GL/2 (ESC % ... B) or to the printer (ESC % ... A, the universal exit, ESC E).
+// Where the escape sequence at t[i] (ESC) ends, past the data it announces, and whether
+// it hands the bytes after it to HP-GL/2 (ESC % ... B) or to the printer (ESC % ... A,
+// the universal exit, ESC E).
 struct TEscape {
   std::size_t kraj;
   std::optional<bool> hpgl;
@@ -63,7 +63,7 @@ TEscape PreskociEscape(std::string_view t, std::size_t i) {
     const char slovo = static_cast<char>(t[k] >= 'a' ? t[k] - 32 : t[k]);
     j = k + 1;
     if (znak == '%') hpgl = slovo == 'B';
-    if (slovo == 'W' || (grupa == 'p' && slovo == 'X')) {
+    if (NajavljujePodatke(znak, grupa, slovo)) {
       std::size_t podataka = 0;
       for (const char c : broj)
         if (c >= '0' && c <= '9') podataka = std::min<std::size_t>(podataka * 10 + static_cast<std::size_t>(c - '0'), t.size());

@@ -292,7 +292,7 @@ void TLekserHpgl::PreskociKomentar() {
 // Device control (ESC . and a letter, some with parameters up to ":"), PCL's
 // parameterised sequences (ESC, a character of ! to /, an optional group letter, then
 // values each with its parameter letter, lower case while more follow; data follows
-// "W" and the transparent print of "&p...X"), and two-character ones such as ESC E.
+// the letters NajavljujePodatke names), and two-character ones such as ESC E.
 // ESC % ... B enters HP-GL/2; ESC % ... A, the universal exit ESC % -12345 X and
 // the reset ESC E hand the bytes to the printer.
 void TLekserHpgl::PreskociEscape() {
@@ -331,7 +331,7 @@ void TLekserHpgl::PreskociEscape() {
       Uzmi();
       const int slovo = VelikoSlovo(c);
       if (znak == '%') pcl_ = slovo != 'B';
-      if (slovo == 'W' || (grupa == 'p' && slovo == 'X'))
+      if (NajavljujePodatke(static_cast<char>(znak), static_cast<char>(grupa), static_cast<char>(slovo)))
         PreskociPodatke(vrijednost >= 1 ? static_cast<std::uint64_t>(std::fmin(vrijednost, 1e18L)) : 0);
       if (c <= '^') return;
     }

@@ -14,3 +14,11 @@ constexpr bool JeSlovo(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c
 
 // The byte that opens an escape sequence, of the plotter or of the printer around it.
 inline constexpr char ESC = 27;
+
+// Whether a PCL escape's parameter, its letter in upper case, announces as many bytes of
+// data as its value: "W" (raster rows, fonts, patterns, palettes), the transparent print
+// "&p...X", and raster data by plane "*b...V" (the planes of a colour row before its last,
+// which "W" sends; PCL 5 Color raster graphics).
+constexpr bool NajavljujePodatke(char znak, char grupa, char slovo) {
+  return slovo == 'W' || (grupa == 'p' && slovo == 'X') || (znak == '*' && grupa == 'b' && slovo == 'V');
+}
