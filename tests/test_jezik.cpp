@@ -10,10 +10,13 @@
 
 #include <memory>
 
+#include "core/osnova/tekstovi.h"
 #include "tests/pomocne_prozora.h"
 #include "ui/glavni.h"
 #include "ui/jezik.h"
 #include "ui/tabela_rezultata.h"
+#include "ui/tekstovi_jezgre.h"
+#include "ui/u_qstring.h"
 
 class TestJezik : public QObject {
   Q_OBJECT
@@ -23,6 +26,8 @@ class TestJezik : public QObject {
 
   void EngleskiPrevodiProzorIDijaloge();
   void VlastitiTekstoviSaDijalozimaNaHrvatskom();
+  void TekstoviJezgre_data();
+  void TekstoviJezgre();
 
  private:
   std::unique_ptr<TGlavniForm> NapraviProzor() {
@@ -59,6 +64,30 @@ void TestJezik::VlastitiTekstoviSaDijalozimaNaHrvatskom() {
   QCOMPARE(forma->Button1->text(), QStringLiteral("&Ucitavanje"));
   QCOMPARE(forma->Label3->text(), QStringLiteral("Duzina ref. linije"));
   QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+}
+
+// The core's messages: translated whole or around their number, word for word without
+// a translation, and any other text (a file's name, the system's reason) left alone.
+void TestJezik::TekstoviJezgre_data() {
+  QTest::addColumn<QString>("jezik");
+  QTest::addColumn<QString>("tekst");
+  QTest::addColumn<QString>("prikazan");
+  const QString greska = UQString(tekst::GreskaPltFajla);
+  const QString upozorenje = QStringLiteral("Maksimalan broj linija moze biti 1000. Ostatak linija je ignorisan.");
+  QTest::newRow("greska, engleski") << "en" << greska << "Error reading the PLT file!";
+  QTest::newRow("greska, vlastiti") << "hr" << greska << greska;
+  QTest::newRow("upozorenje, engleski") << "en" << upozorenje << "At most 1000 lines can be kept. The remaining lines were ignored.";
+  QTest::newRow("upozorenje, vlastiti") << "hr" << upozorenje << upozorenje;
+  QTest::newRow("upozorenje bez broja") << "en" << UQString(tekst::MaksLinijaPocetak) << UQString(tekst::MaksLinijaPocetak);
+  QTest::newRow("drugi tekst") << "en" << "crtez.plt" << "crtez.plt";
+}
+
+void TestJezik::TekstoviJezgre() {
+  QFETCH(QString, jezik);
+  QFETCH(QString, tekst);
+  QFETCH(QString, prikazan);
+  PostaviJezik(*QCoreApplication::instance(), jezik);
+  QCOMPARE(PrevediTekstJezgre(tekst.toStdString()), prikazan);
 }
 
 QTEST_MAIN(TestJezik)

@@ -40,6 +40,7 @@
 #include "ui/statusna_traka.h"
 #include "ui/tabela_rezultata.h"
 #include "core/osnova/tekstovi.h"
+#include "ui/tekstovi_jezgre.h"
 #include "ui/tekstovi_prozora.h"
 #include "ui/prevod.h"
 
@@ -254,9 +255,7 @@ void TGlavniForm::NapraviKontrole() {
   for (QToolButton* dugme : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) dugme->setAutoRepeat(true);
   for (QWidget* kontrola : std::initializer_list<QWidget*>{Button1, Button2, Button3, CheckBox1, CheckBox2, Edit1, Edit2})
     kontrola->installEventFilter(this);
-  obavijest_ = new QLabel(QString::fromUtf8(tekst::HpglBezLinija.data(),
-                                            static_cast<qsizetype>(tekst::HpglBezLinija.size())),
-                          Image1);
+  obavijest_ = new QLabel(PrevediTekstJezgre(tekst::HpglBezLinija), Image1);
   obavijest_->setAlignment(Qt::AlignCenter);
   obavijest_->setWordWrap(true);
   QPalette bijelaSlova = obavijest_->palette();
@@ -633,7 +632,7 @@ void TGlavniForm::OtvoriFajl(const QString& ime) {
   setWindowTitle(NapraviNaslov(prikazaniFajl_));
   const bool bezLinija = prikazaniFajl_ && skladiste_.BrojLinija == 0;
   const std::string_view obavijest = bezLinija && prikazaniFajl_->Format == TFormat::Plt ? tekst::BezCrteza : tekst::HpglBezLinija;
-  obavijest_->setText(QString::fromUtf8(obavijest.data(), static_cast<qsizetype>(obavijest.size())));
+  obavijest_->setText(PrevediTekstJezgre(obavijest));
   obavijest_->setVisible(bezLinija);
   pogled_.Prilagodi();
   NacrtajSliku();

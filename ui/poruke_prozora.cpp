@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "core/osnova/tekstovi.h"
+#include "ui/tekstovi_jezgre.h"
 #include "ui/u_qstring.h"
 
 namespace {
@@ -22,12 +23,12 @@ void TOkviriPoruka::MessageBeep(unsigned) { QApplication::beep(); }
 
 void TOkviriPoruka::PrikaziPoruku(const std::string& tekst) {
   const QString imePrograma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  PrikaziModalno(QMessageBox::NoIcon, imePrograma, UQString(tekst), nullptr);
+  PrikaziModalno(QMessageBox::NoIcon, imePrograma, PrevediTekstJezgre(tekst), nullptr);
 }
 
 // The only flags used are MB_OK: one OK button, no icon.
 void TOkviriPoruka::PrikaziOkvir(const std::string& tekst, const std::string& naslov, unsigned) {
-  PrikaziModalno(QMessageBox::NoIcon, UQString(naslov), UQString(tekst), vlasnik_);
+  PrikaziModalno(QMessageBox::NoIcon, PrevediTekstJezgre(naslov), PrevediTekstJezgre(tekst), vlasnik_);
 }
 
 void TOkviriPoruka::PrikaziGresku(const std::string& tekst) {

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/izlaz/spremanje.h"
+#include "core/osnova/tekstovi.h"
 #include "ui/ime_fajla.h"
+#include "ui/tekstovi_jezgre.h"
 
 namespace {
 
@@ -49,5 +51,5 @@ std::optional<QString> SpremiFajl(const QString& ime, const QByteArray& sadrzaj)
   const std::optional<std::string> razlog =
       SpremiCijeliFajl(BajtoviImena(ime).toStdString(), std::string_view(sadrzaj.constData(), sadrzaj.size()));
   if (!razlog) return std::nullopt;
-  return QString::fromLocal8Bit(*razlog);
+  return *razlog == tekst::NijeObicanFajl ? PrevediTekstJezgre(*razlog) : QString::fromLocal8Bit(*razlog);
 }

@@ -373,7 +373,35 @@
     </message>
     <message>
         <source>Natpisi crteza (LB), kako ih ploter pise; ne mjere se.</source>
-        <translation>The plot's labels (LB), as the plotter writes them; they are not measured.</translation>
+        <translation>The plot&apos;s labels (LB), as the plotter writes them; they are not measured.</translation>
+    </message>
+    <message>
+        <source>Greska pri citanju PLT fajla!</source>
+        <translation>Error reading the PLT file!</translation>
+    </message>
+    <message>
+        <source>Ucitavanje</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Fajl je HP-GL, ali ne crta nijednu liniju.</source>
+        <translation>The file is HP-GL, but it draws no line.</translation>
+    </message>
+    <message>
+        <source>Fajl ne sadrzi crtez za ploter.</source>
+        <translation>The file holds no plotter drawing.</translation>
+    </message>
+    <message>
+        <source>to nije obican fajl</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Maksimalan broj linija moze biti %1. Ostatak linija je ignorisan.</source>
+        <translation>At most %1 lines can be kept. The remaining lines were ignored.</translation>
+    </message>
+    <message>
+        <source>Maksimalan broj tjemena po liniji moze biti %1. Visak tjemena ce biti ignorisan.</source>
+        <translation>A line can have at most %1 vertices. The extra vertices will be ignored.</translation>
     </message>
 </context>
 </TS>
