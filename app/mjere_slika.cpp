@@ -1,15 +1,17 @@
 // plavora-mjere-slika: plavora-mjere with --slika, which plavora-mjere hands its whole
 // run to: the same measurements and output, and the fitted picture of the file drawn as
 // the window draws it, written whole or not at all.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <QFile>
 #include <QGuiApplication>
 
 #include "cli/argumenti.h"
+#include "cli/izlaz_redova.h"
 #include "cli/mjere.h"
 #include "core/brzina/alokator.h"
 #include "core/izlaz/regionalno.h"
@@ -34,8 +36,8 @@ std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOznake& oznake, co
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
-  static char bafer[1 << 16];
-  std::setvbuf(stdout, bafer, _IOFBF, sizeof bafer);
+  static TIzlazRedova baferIzlaza(STDOUT_FILENO);
+  std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);
   // The labels' font needs the toolkit, on no display: its own options are not the
   // command's, so it gets none of them.
@@ -48,5 +50,5 @@ int main(int argc, char* argv[]) {
     if (vrsta == QtCriticalMsg || vrsta == QtFatalMsg) std::cerr << poruka.toStdString() << '\n';
   });
   const QGuiApplication alat(argcAlata, argvAlata);
-  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), std::cout, std::cerr, NacrtajSliku);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), izlaz, std::cerr, NacrtajSliku);
 }

@@ -1,6 +1,5 @@
 // plavora-mjere: the batch command; all its work is in IzvrsiMjere.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "cli/argumenti.h"
+#include "cli/izlaz_redova.h"
 #include "cli/mjere.h"
 #include "cli/tekstovi_mjere.h"
 #include "core/brzina/alokator.h"
@@ -33,12 +33,10 @@ int PredajCrtacuSlike(char* argv[]) {
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
-  // Standard output has its buffer before the first byte, so that writing the results
-  // allocates nothing: short of memory, the load fails before any output.
-  static char bafer[1 << 16];
-  std::setvbuf(stdout, bafer, _IOFBF, sizeof bafer);
+  static TIzlazRedova baferIzlaza(STDOUT_FILENO);
+  std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);
   const TArgumenti a = RaspoznajArgumente(argumenti);
   if (a.Zahtjev == TZahtjev::Mjerenje && a.Opcije.Slika) return PredajCrtacuSlike(argv);
-  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), std::cout, std::cerr);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), izlaz, std::cerr);
 }
