@@ -12,9 +12,11 @@
 #include "core/brzina/ciljevi.h"
 
 // GCC 12's AVX-512 intrinsics pass a vector left undefined on purpose where no lane
-// keeps its old value, and warn of it.
+// keeps its old value, and warn of it; clang has no such warning.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // The numbers of a vector, one byte each in file order: `krajevi` the place after the
 // number's last digit, `odCifara` the place of its first digit, and bit i of `negativni`
@@ -78,4 +80,6 @@ struct TBrojeviVektora {
   return _mm512_cvtepi64_epi16(v);
 }
 
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

@@ -23,7 +23,7 @@ constexpr std::array<TKlasa, 256> NapraviKlase() {
   k['.'] = Tacka;
   k[','] = Zarez;
   // Line ends are blanks: writers break long coordinate lists over text lines.
-  for (unsigned char c : {' ', '\t', '\r', '\n', '\f', '\v', '\0'}) k[c] = Razmak;
+  for (const char c : {' ', '\t', '\r', '\n', '\f', '\v', '\0'}) k[static_cast<unsigned char>(c)] = Razmak;
   k[';'] = TackaZarez;
   k[ESC] = Escape;
   k['"'] = Navodnik;
