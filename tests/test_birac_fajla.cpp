@@ -2,24 +2,32 @@
 // files", and a typed name that opens as typed or with the default suffix.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
+#include <string>
 
+#include "core/skladiste/linije.h"
+#include "tests/pomocne_prozora.h"
 #include "ui/birac_fajla.h"
+#include "ui/glavni.h"
 #include "ui/ime_fajla.h"
 #include "ui/spremanje.h"
 #include "ui/tekstovi_prozora.h"
@@ -75,6 +83,8 @@ class TestBiracFajla : public QObject {
   void NazivZaSpremanje();
   void ImeKaoBajtovi_data();
   void ImeKaoBajtovi();
+  void FajlIzvanUtf8SeVidiIOtvara_data();
+  void FajlIzvanUtf8SeVidiIOtvara();
 
  private:
   void Napravi(const QString& ime);
@@ -236,6 +246,94 @@ void TestBiracFajla::ImeKaoBajtovi() {
   // Typed or chosen text is UTF-8 on the way out.
   QCOMPARE(BajtoviImena(citljivo), citljivo.toUtf8());
   QCOMPARE(ImeIzBajtova(QByteArray("a\xff\xfe" "b")) == ImeIzBajtova(QByteArray("a\xc0\xaf" "b")), false);
+}
+
+// The dialog's own list passes over names that are not UTF-8; the pane beneath it lists
+// the files among them that the filter takes, readably, and the one chosen, by a click
+// and Otvori or by the keys alone, loads by its bytes: of two names that read alike,
+// the store holds the lines of the one chosen. Folders and hidden files stay out.
+void TestBiracFajla::FajlIzvanUtf8SeVidiIOtvara_data() {
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<QStringList>("prikazani");
+  QTest::addColumn<int>("izabrani");
+  QTest::addColumn<bool>("tipkama");
+  const QString ab = QStringLiteral("a\ufffd\ufffdb.plt");
+  QTest::newRow("ploter fajlovi, drugi, klikom i Otvori") << 0 << QStringList{ab, ab} << 1 << false;
+  QTest::newRow("ploter fajlovi, prvi, tipkama") << 0 << QStringList{ab, ab} << 0 << true;
+  QTest::newRow("svi fajlovi, treci, tipkama") << 2 << QStringList{ab, ab, QStringLiteral("c\ufffd.txt")} << 2 << true;
+}
+
+void TestBiracFajla::FajlIzvanUtf8SeVidiIOtvara() {
+  QFETCH(int, filter);
+  QFETCH(QStringList, prikazani);
+  QFETCH(int, izabrani);
+  QFETCH(bool, tipkama);
+  // A folder of its own: the other tests' cleaning lists names as the toolkit does.
+  const QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+  const auto napisi = [&](const QByteArray& ime, int linija) {
+    std::string zapisi;
+    for (int k = 0; k < linija; ++k) zapisi += "PU0 " + std::to_string(k) + ";\r\nPD100 " + std::to_string(k) + ";\r\n";
+    const int opisnik = open((folder + ime).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(opisnik >= 0);
+    QVERIFY(write(opisnik, zapisi.data(), zapisi.size()) == static_cast<ssize_t>(zapisi.size()));
+    close(opisnik);
+  };
+  // Listed by their bytes, \xc0 before \xff; each has as many lines as its place + 1.
+  napisi("a\xc0\xaf" "b.plt", 1);
+  napisi("a\xff\xfe" "b.plt", 2);
+  napisi("c\xff.txt", 3);
+  napisi(".\xff.plt", 4);
+  napisi("dobar.plt", 5);
+  QVERIFY(mkdir((folder + "d\xff.plt").constData(), 0755) == 0);
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("obican")));
+
+  TSkladiste skladiste;
+  TSnimacProzora poruke;
+  TDijalogOtvaranja dijalogOtvaranja;
+  TGlavniForm forma('.', skladiste, poruke, dijalogOtvaranja);
+  forma.OpenDialog1.PocetniFolder = dir.path();
+  QStringList vidjeni;
+  const auto izaberi = [&](QFileDialog* dijalog) {
+    auto* okno = dijalog->findChild<QWidget*>(QStringLiteral("fajloviIzvanUtf8"));
+    QVERIFY(okno);
+    auto* popis = okno->findChild<QListWidget*>();
+    QVERIFY(okno->isVisible());
+    // A folder without such names hides the pane, and going back shows it again.
+    dijalog->setDirectory(dir.filePath(QStringLiteral("obican")));
+    QVERIFY(!okno->isVisible());
+    dijalog->setDirectory(dir.path());
+    dijalog->selectNameFilter(dijalog->nameFilters()[filter]);
+    QVERIFY(okno->isVisible());
+    for (int i = 0; i < popis->count(); ++i) vidjeni.append(popis->item(i)->text());
+    auto* polje = dijalog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QApplication::setActiveWindow(dijalog);
+    if (tipkama) {
+      // The label's shortcut takes the focus to the pane, on its first file.
+      QTest::keyClick(dijalog, Qt::Key_U, Qt::AltModifier);
+      QVERIFY(popis->hasFocus());
+      for (int i = 0; i < izabrani; ++i) QTest::keyClick(popis, Qt::Key_Down);
+      QCOMPARE(polje->text(), popis->item(izabrani)->text());
+      QTest::keyClick(popis, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(popis->viewport(), Qt::LeftButton, {}, popis->visualItemRect(popis->item(izabrani)).center());
+      QCOMPARE(polje->text(), popis->item(izabrani)->text());
+      QPushButton* otvori = dijalog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+      QVERIFY(otvori->isEnabled());
+      QTest::mouseClick(otvori, Qt::LeftButton);
+    }
+  };
+  QTimer::singleShot(0, [&] {
+    auto* dijalog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dijalog) qFatal("no file dialog");
+    izaberi(dijalog);
+    // A check that failed above leaves the dialog open: it ends, and the test with it.
+    if (dijalog->isVisible()) dijalog->reject();
+  });
+  forma.Button1->click();
+  QCOMPARE(vidjeni, prikazani);
+  QCOMPARE(skladiste.BrojLinija, izabrani + 1);
+  QCOMPARE(poruke.Lista(), QStringList());
 }
 
 QTEST_MAIN(TestBiracFajla)

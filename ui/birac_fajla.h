@@ -27,15 +27,19 @@ class TBiracFajla {
 };
 
 // The modal file-open dialog. A typed name that exists opens as typed; one that does
-// not gets the default suffix (DopuniNastavak).
+// not gets the default suffix (DopuniNastavak). The files of the folder whose names are
+// not UTF-8 are listed beneath its own list, which does not show them, and open by
+// their bytes.
 class TDijalogOtvaranja final : public TBiracFajla {
  public:
   std::optional<QString> IzaberiFajl(const TPostavkeOtvaranja& postavke, QWidget* vlasnik) override;
 };
 
+// The patterns of each entry of a description|pattern filter, as the dialog matches
+// names by them ("*.*", every file, becomes "*": names without a dot too).
+QList<QStringList> UzorciFiltera(const QString& filter);
 // The dialog's entries of a description|pattern filter: each description word for
-// word, followed by its patterns in the dialog's form, which the dialog uses and does
-// not show ("*.*", every file, becomes "*": it shows names without a dot too).
+// word, followed by its patterns (UzorciFiltera), which the dialog uses and does not show.
 QStringList NaziviFiltera(const QString& filter);
 // Gives a dialog the entries of the filter, the selected one first in view.
 void PostaviFiltere(QFileDialog& dijalog, const TPostavkeOtvaranja& postavke);

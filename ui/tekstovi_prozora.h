@@ -34,6 +34,8 @@ inline constexpr char FilterPltFajlova[] =
     "HP-GL fajlovi (*.hpgl *.hpg *.hgl *.hp *.hp2 *.pcl *.plt)|*.hpgl;*.hpg;*.hgl;*.hp;*.hp2;*.pcl;*.plt|"
     "Svi fajlovi (*.*)|*.*");
 inline constexpr char NastavakPltFajla[] = "PLT";
+// Above the open dialog's pane of the files its own list cannot show.
+inline constexpr char NatpisFajlovaIzvanUtf8[] = QT_TRANSLATE_NOOP("tekst", "Fajlovi cija imena nisu &UTF-8:");
 
 // The results table: its button, its column headers, its rows' words and its file.
 inline constexpr char DugmeTabele[] = QT_TRANSLATE_NOOP("tekst", "Tabela");

@@ -64,6 +64,10 @@
         <translation>Plotter files (*.plt)|*.plt|HP-GL files (*.hpgl *.hpg *.hgl *.hp *.hp2 *.pcl *.plt)|*.hpgl;*.hpg;*.hgl;*.hp;*.hp2;*.pcl;*.plt|All files (*.*)|*.*</translation>
     </message>
     <message>
+        <source>Fajlovi cija imena nisu &amp;UTF-8:</source>
+        <translation>Files whose names are not &amp;UTF-8:</translation>
+    </message>
+    <message>
         <source>Tabela</source>
         <translation>Table</translation>
     </message>
