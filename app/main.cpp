@@ -15,9 +15,11 @@
 #include "ui/pamcenje.h"
 #include "app/tekstovi_komandne_linije.h"
 #include "core/izlaz/regionalno.h"
+#include "core/izlaz/spremanje.h"
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
+  ZanemariSignalVelicineFajla();
   // The command line is judged before the toolkit starts: --help, --version and a bad
   // option need no display.
   const TKomandnaLinija linija =

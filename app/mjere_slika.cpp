@@ -36,6 +36,7 @@ std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOznake& oznake, co
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
+  ZanemariSignalVelicineFajla();
   static TIzlazRedova baferIzlaza(STDOUT_FILENO);
   std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

@@ -14,6 +14,7 @@
 #include "cli/tekstovi_mjere.h"
 #include "core/brzina/alokator.h"
 #include "core/izlaz/regionalno.h"
+#include "core/izlaz/spremanje.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int PredajCrtacuSlike(char* argv[]) {
 
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
+  ZanemariSignalVelicineFajla();
   static TIzlazRedova baferIzlaza(STDOUT_FILENO);
   std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);

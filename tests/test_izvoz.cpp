@@ -1,6 +1,7 @@
 // Pictures out and the help: the picture saved as PNG pixel for pixel, as SVG and PDF
 // drawings that read back; a failed write said in the box; F1 opens the help.
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <memory>
@@ -44,6 +47,7 @@ class TestIzvoz : public QObject {
   void NatpisiSeVideINeMjere();
   void KomandaCrtaPrilagodjenuSliku_data();
   void KomandaCrtaPrilagodjenuSliku();
+  void KomandaPodGranicomVelicineCuvaSliku();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -236,6 +240,37 @@ void TestIzvoz::KomandaCrtaPrilagodjenuSliku() {
       if (UBoju(nacrtana.pixel(x, y)) != platno.Piksel(x, y)) ++razlika;
   if (VrstaSlike(ime) == TVrstaSlike::Png) QCOMPARE(razlika, 0);
   else QVERIFY2(razlika < nacrtana.width() * nacrtana.height() / 50, qPrintable(QString::number(razlika)));
+}
+
+// Under a limit on the size of files (ulimit -f) the picture's write fails and says why,
+// and the picture saved before stays: no signal ends the command half way.
+void TestIzvoz::KomandaPodGranicomVelicineCuvaSliku() {
+  const QString slika = dir_->filePath(QStringLiteral("slika.png"));
+  const QByteArray stara = "stara slika";
+  {
+    QFile fajl(slika);
+    QVERIFY(fajl.open(QIODevice::WriteOnly));
+    fajl.write(stara);
+  }
+  QProcess komanda;
+  komanda.setChildProcessModifier([] {
+    rlimit granica{};
+    getrlimit(RLIMIT_FSIZE, &granica);
+    granica.rlim_cur = 256;  // bytes: less than any picture of this size
+    setrlimit(RLIMIT_FSIZE, &granica);
+  });
+  komanda.start(QStringLiteral(PLAVORA_MJERE_PROGRAM),
+                {QStringLiteral("--slika"), slika, QStringLiteral("--velicina"), QStringLiteral("621x188"), *birac_.Ime});
+  QVERIFY(komanda.waitForFinished(30000));
+  QCOMPARE(komanda.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(komanda.exitCode(), 2);
+  QCOMPARE(QString::fromUtf8(komanda.readAllStandardError()),
+           QStringLiteral("plavora-mjere: %1: --slika %2: slika nije spremljena: File too large\n").arg(*birac_.Ime, slika));
+  QFile fajl(slika);
+  QVERIFY(fajl.open(QIODevice::ReadOnly));
+  QCOMPARE(fajl.readAll(), stara);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+           (QStringList{QStringLiteral("crtez.plt"), QStringLiteral("slika.png")}));
 }
 
 QTEST_MAIN(TestIzvoz)

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,7 @@ enum class TStandardniIzlaz {
   PunDisk,          // /dev/full: every write fails with ENOSPC
   Zatvoren,         // no descriptor 1 at all
   CijevBezCitaoca,  // a pipe whose read end is closed, SIGPIPE ignored: EPIPE
+  OgranicenFajl,    // a file under a size limit of 64 bytes (ulimit -f), as standard error is: EFBIG
 };
 
 // Where the program's standard input comes from.
@@ -72,6 +74,7 @@ class ProgramTest : public MjereTest {
     int cijev[2] = {-1, -1};
     switch (kuda) {
       case TStandardniIzlaz::Fajl:
+      case TStandardniIzlaz::OgranicenFajl:
         posix_spawn_file_actions_addopen(&radnje, 1, izlaz.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         break;
@@ -108,7 +111,16 @@ class ProgramTest : public MjereTest {
     // A signal ignored here stays ignored in the child.
     const bool bezSigpipe = kuda == TStandardniIzlaz::CijevBezCitaoca;
     void (*const staraObrada)(int) = bezSigpipe ? std::signal(SIGPIPE, SIG_IGN) : SIG_DFL;
+    // So is a limit: the test writes no file while it holds.
+    rlimit bezGranice{};
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &bezGranice), 0);
+    if (kuda == TStandardniIzlaz::OgranicenFajl) {
+      rlimit granica = bezGranice;
+      granica.rlim_cur = 64;  // room for the message, not for the output
+      EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &granica), 0);
+    }
     const int greska = posix_spawn(&pid, argvC[0], &radnje, nullptr, argvC.data(), okruzenje.data());
+    if (kuda == TStandardniIzlaz::OgranicenFajl) setrlimit(RLIMIT_FSIZE, &bezGranice);
     if (bezSigpipe) std::signal(SIGPIPE, staraObrada);
     if (cijev[1] >= 0) close(cijev[1]);
     if (ulaznaCijev[0] >= 0) close(ulaznaCijev[0]);
@@ -270,7 +282,8 @@ TEST_F(ProgramTest, UzorakPoMjerilu) {
 class IzlazProgramaTest : public ProgramTest,
                           public ::testing::WithParamInterface<TStandardniIzlaz> {};
 
-// Every write fails at the one flush at the end, which the program checks.
+// The output fails at the one flush at the end (a size limit lets its first bytes through),
+// which the program checks: the program is not ended by a signal, and says so.
 TEST_P(IzlazProgramaTest, NeuspjeloPisanjeJeStatusDva) {
   const std::string crtez = Zapisi("crtez.plt", KvadratIOtvorena);
   const TIshodKomande ishod = PokreniProgram({"--json", "--tjemena", crtez}, "C", GetParam());
@@ -280,12 +293,13 @@ TEST_P(IzlazProgramaTest, NeuspjeloPisanjeJeStatusDva) {
 
 INSTANTIATE_TEST_SUITE_P(Mjere, IzlazProgramaTest,
                          ::testing::Values(TStandardniIzlaz::PunDisk, TStandardniIzlaz::Zatvoren,
-                                           TStandardniIzlaz::CijevBezCitaoca),
+                                           TStandardniIzlaz::CijevBezCitaoca, TStandardniIzlaz::OgranicenFajl),
                          [](const auto& red) {
                            switch (red.param) {
                              case TStandardniIzlaz::PunDisk: return "PunDisk";
                              case TStandardniIzlaz::Zatvoren: return "Zatvoren";
                              case TStandardniIzlaz::CijevBezCitaoca: return "CijevBezCitaoca";
+                             case TStandardniIzlaz::OgranicenFajl: return "GranicaVelicine";
                              case TStandardniIzlaz::Fajl: break;
                            }
                            return "Fajl";

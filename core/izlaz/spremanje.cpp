@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -147,3 +148,5 @@ std::optional<std::string> SpremiCijeliFajl(const std::filesystem::path& ime, st
   SpustiFolderNaDisk(FolderImena(odrediste.Ime));
   return std::nullopt;
 }
+
+void ZanemariSignalVelicineFajla() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -14,3 +14,9 @@
 // is never replaced. A symbolic link stays one: the file it leads to is replaced, in its
 // own folder. Short of memory for the names it raises std::bad_alloc.
 std::optional<std::string> SpremiCijeliFajl(const std::filesystem::path& ime, std::string_view sadrzaj);
+
+// A write past the limit on the size of files (ulimit -f) fails with EFBIG, which
+// SpremiCijeliFajl and the batch command's output report ("File too large") keeping the
+// old file, instead of SIGXFSZ ending the program with nothing said. Called once, at the
+// start of each program.
+void ZanemariSignalVelicineFajla();
