@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/brzina/niti.h"
 #include "core/brzina/stranice.h"
 #include "core/citaci/citac.h"
 #include "core/mjerenje/duzina.h"
@@ -55,6 +56,21 @@ void BM_Mjerenje(benchmark::State& stanje) {
   ProcitajPltFajl(s, poruke, NajveciFajl().ime);
   MjeriPremaCitanju(stanje, [&] { IzmjeriLinije(s); });
   OznaciProtok(stanje, false);
+}
+
+// The plot of many small closed lines and one long wave, measured alone on one thread
+// and on every processor: what a short line's own measuring costs, its sums, heights
+// and crossings, and how well many of them share the processors.
+void BM_MjerenjeMnogih(benchmark::State& stanje) {
+  const auto& fajl = MnogoLinijaFajl();
+  TSkladiste s;
+  TTihePoruke poruke;
+  UcitajCrtez(s, poruke, fajl.ime);
+  const int brojNiti = stanje.range(0) == 0 ? BrojProcesora() : static_cast<int>(stanje.range(0));
+  MjeriPremaCitanju(stanje, [&] { IzmjeriLinije(s, brojNiti); }, fajl);
+  stanje.counters["niti"] = brojNiti;
+  stanje.counters["s/liniji"] = benchmark::Counter(
+      s.BrojLinija, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The lengths alone, on one thread: the share of the measuring that the square roots
@@ -145,6 +161,14 @@ void BM_GoliCitac(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
 BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
+// 1: on one thread; 0: on every processor the process may use.
+BENCHMARK(BM_MjerenjeMnogih)
+    ->Name("mjerenje/mnogo_linija/200001")
+    ->ArgName("niti")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Duzine)
     ->Name("mjerenje_duzina/1000x4096")
     ->ArgName("avx2")

@@ -53,6 +53,10 @@ inline constexpr int BlokovaPoPomocnoj = 2;
 // test is rare, few enough that a block ending in a new binade wastes little.
 // bench_ucitavanje: mjerenje_duzina/1000x4096.
 inline constexpr int DuziBloka = 32;
+// Up to this many vertices a line's length is summed term by term, each decided in
+// double: a block of the kernel costs more than a few terms' wait for each other.
+// bench_ucitavanje: mjerenje/mnogo_linija/200001.
+inline constexpr int TjemenaKratkeDuzine = 32;
 // Shoelace terms summed at once while the sum stays far below 2^40.
 // bench_ucitavanje: mjerenje/1000x4096.
 inline constexpr int ClanovaPovrsineUBloku = 32;

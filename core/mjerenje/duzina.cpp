@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include <emmintrin.h>
 
 #include "core/brzina/jezgre.h"
 #include "core/brzina/podesavanja.h"
@@ -25,6 +28,14 @@
 //   on the same side of every one as Z + t and on none, and becomes Z + w exactly.
 // The same holds term after term while the partial sums stay in the binade, and sums
 // of multiples of h there are exact, so a block of terms is added in one step.
+//
+// A short line takes its terms one at a time, each added in double: x = Z + s' rounded
+// to 53 bits, within 2^-13 H of Z + s' where H is the 40-bit spacing of x's binade,
+// and Z + t within 2^-11 H + 2^-13 H of x, as is the long way's value before its last
+// rounding (within 2^-22 H of Z + t). Where x lies farther than 2^-9 H from every
+// midpoint of its binade's grid, both lie on its side of each midpoint and round to
+// x's nearest grid point: near a power of two that point is the power itself, which
+// the grid below and the one above share, so it holds whatever binade Z + t lies in.
 
 namespace {
 
@@ -32,6 +43,7 @@ long double DuzinaDuzi(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 using TZaokruziBlok = double (*)(const std::int32_t*, const std::int32_t*, int, double, double*);
 int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* x, const std::int32_t* y,
                  int m);
+double SaberiKratkuDuzinu(const std::int32_t* x, const std::int32_t* y, int n);
 
 // Length of one segment the long way: the squares and their sum are exact for every
 // edge shorter than 2^31 units; one rounding in the square root.
@@ -70,9 +82,35 @@ int DodajNaMrezi(TZbirReal48& zbir, TZaokruziBlok zaokruzi, const std::int32_t* 
   return j;
 }
 
+// The sum of a short line term by term in double (above): a double holds every Real48
+// value, and its 13 bits below the 40 kept say how near x lies to a midpoint. Each
+// term waits only for the addition and the rounding of the one before it, which stay
+// in the vector register (a move to the integer registers and back would double the
+// wait); the test of the 13 bits does not hold the next term up.
+double SaberiKratkuDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
+  constexpr std::uint64_t Ispod40 = (std::uint64_t{1} << 13) - 1;  // a double's bits below Real48's 40
+  constexpr std::uint64_t Sredina = (Ispod40 + 1) / 2;
+  constexpr std::uint64_t Sumnja = Sredina >> 8;  // 2^-9 H
+  const __m128i sredina = _mm_set1_epi64x(static_cast<long long>(Sredina));
+  const __m128i bezIspod40 = _mm_set1_epi64x(static_cast<long long>(~Ispod40));
+  double zbir = 0.0;
+  for (int j = 0; j + 1 < n; ++j) {
+    const double dx = static_cast<double>(x[j + 1]) - x[j];
+    const double dy = static_cast<double>(y[j + 1]) - y[j];
+    const __m128i bitovi = _mm_castpd_si128(_mm_set_sd(zbir + std::sqrt(dx * dx + dy * dy)));
+    const auto ispod40 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bitovi)) & Ispod40;
+    if (ispod40 - (Sredina - Sumnja) <= 2 * Sumnja) [[unlikely]]
+      zbir = static_cast<double>(ZaokruziNaReal48(zbir + DuzinaDuzi(x[j], y[j], x[j + 1], y[j + 1])));
+    else  // halfway cases lie among the doubtful ones: away from zero or to even alike
+      zbir = _mm_cvtsd_f64(_mm_castsi128_pd(_mm_and_si128(_mm_add_epi64(bitovi, sredina), bezIspod40)));
+  }
+  return zbir;
+}
+
 }  // namespace
 
-long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
+double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
+  if (n <= TjemenaKratkeDuzine) return SaberiKratkuDuzinu(x, y, n);
   const TZaokruziBlok zaokruzi = Jezgre(vektori).zaokruziDuzi;
   TZbirReal48 zbir;
   int j = 0;  // segments 0..j-1 are in the sum; segment j joins vertices j and j + 1
@@ -83,5 +121,5 @@ long double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TV
       ++j;
     }
   }
-  return zbir.Vrijednost();
+  return static_cast<double>(zbir.Vrijednost());
 }

@@ -52,9 +52,9 @@ bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, s
                        std::int32_t y2);
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok);
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
-                           TVektori vektori);
-std::int64_t Visina(int k, const TOkvir& okvir);
+double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                      TVektori vektori);
+void IzracunajVisine(const TOkvir& okvir, std::int64_t* visine);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      std::int64_t h);
@@ -66,7 +66,7 @@ void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_
 void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
                      TTetiva* tetive);
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
-long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori);
+double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori);
 TMjere SacuvajMjere(const TLinija& linija);
 void VratiMjere(TLinija& linija, const TMjere& mjere);
 
@@ -112,14 +112,15 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
 }
 
 // The shoelace sum of a closed line (twice its signed area) as its field keeps it:
-// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
+// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term (a double holds
+// it exactly, as every Real48 value). Every value
 // on the way is an integer, which the extended format holds exactly below 2^64, so
 // integer arithmetic gives the same sums while they stay below 2^62; only
 // coordinates in the tens of millions go past that, and the rest of their sum is
 // formed in the extended format. While the sum stays far below 2^40 and the
 // coordinates within 2^26, it is taken a block at a time.
-long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
-                           TVektori vektori) {
+double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
+                      TVektori vektori) {
   constexpr std::int32_t Mala = 1 << 26;
   const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
   std::int64_t cijeli = 0;
@@ -143,14 +144,25 @@ long double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, 
     const long double nazad = static_cast<long double>(x[j]) * y[j - 1];
     povrsina = ZaokruziNaReal48((povrsina + naprijed) - nazad);
   }
-  return povrsina;
+  return static_cast<double>(povrsina);
 }
 
-// Height k of the mean line: 1 above minY for k = 1, 1 below maxY for k = 20.
-std::int64_t Visina(int k, const TOkvir& okvir) {
-  const long double q = static_cast<long double>(k - 1) / KoraciVisine;
-  const std::int64_t raspon = std::int64_t{okvir.maxY} - okvir.minY - 2;
-  return std::int64_t{okvir.minY} + 1 + Zaokruzi(q * static_cast<long double>(raspon));
+// The 20 heights of the mean line, 1 above minY for k = 1, 1 below maxY for k = 20:
+// minY + 1 + Zaokruzi((k - 1) / 19 * (maxY - minY - 2)), the quotient and the product in
+// the extended format, worked out in integers. The product lies within 2^-30 of the
+// exact (k - 1) * raspon / 19 (|raspon| < 2^32, two roundings of 2^-64), and that
+// quotient is never a half (2 (k - 1) raspon is even, 19 is odd) nor nearer one than
+// 1/38: its nearest integer is the rounding's. A height past 32 bits from minY + 1 is
+// the range error Zaokruzi raises, before any height is used.
+void IzracunajVisine(const TOkvir& okvir, std::int64_t* visine) {
+  const std::int64_t raspon = std::int64_t{okvir.maxY} - okvir.minY - 2;  // -2 .. 2^32 - 3
+  if (raspon > std::numeric_limits<std::int32_t>::max()) BaciGreskuOpsega();
+  for (int k = 0; k < BrojTacakaSrednje; ++k) {
+    // The nearest integer to k * raspon / 19 as a quotient rounded down, made
+    // non-negative by 2 * 38 (raspon >= -2) so that the division rounds down.
+    const std::int64_t brojnik = 2 * k * raspon + KoraciVisine + 2 * (2 * KoraciVisine);
+    visine[k] = std::int64_t{okvir.minY} + 1 + brojnik / (2 * KoraciVisine) - 2;
+  }
 }
 
 // Widens the chord interval by one crossing.
@@ -168,6 +180,31 @@ std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
   const long double pomak = nagib * static_cast<long double>(h - y1);
   return std::int64_t{x1} + Zaokruzi(pomak);
 }
+
+// Presjek worked out in double, once for the edge's slope. The exact offset
+// r = dx (h - y1) / dy lies below |dx| in magnitude; the double p within |dx| 2^-52 of
+// it, the extended one within |dx| 2^-62. Where p lies farther than |dx| 2^-50 from
+// every half, r lies on its side of each half by more than the extended error, and
+// both round to p's nearest integer; nearer, Presjek decides.
+struct TNagibIvice {
+  TNagibIvice(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+      : nagib((static_cast<double>(x2) - x1) / (static_cast<double>(y2) - y1)),
+        sumnja(std::fabs(static_cast<double>(x2) - x1) * 0x1p-50) {}
+
+  std::int64_t Nadji(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int64_t h) const {
+    constexpr double Zaokruzivac = 0x1.8p52;  // |p| < 2^33: adding it rounds to an integer
+    const double p = nagib * static_cast<double>(h - y1);
+    const double cijeli = (p + Zaokruzivac) - Zaokruzivac;
+    if (!(std::fabs(std::fabs(p - cijeli) - 0.5) > sumnja)) return Presjek(x1, y1, x2, y2, h);
+    const auto pomak = static_cast<std::int64_t>(cijeli);
+    // As Zaokruzi, an offset beyond 32 bits is the range error.
+    if (pomak < std::numeric_limits<std::int32_t>::min() || pomak > std::numeric_limits<std::int32_t>::max())
+      BaciGreskuOpsega();
+    return std::int64_t{x1} + pomak;
+  }
+
+  double nagib, sumnja;
+};
 
 // How many heights lie below y, walking from the count of the previous vertex: an
 // outline moves little between vertices, so this is usually no step at all.
@@ -211,6 +248,7 @@ int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t
 // edge on it count, any other height is crossed in between.
 void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
                     std::int32_t x2, std::int32_t y2, TTetiva* tetive) {
+  const TNagibIvice nagib(x1, y1, x2, y2);
   for (int i = od; i < doIskljucivo; ++i) {
     const std::int64_t h = visine.h[i + 1];
     TTetiva& tetiva = tetive[i];
@@ -222,7 +260,7 @@ void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_
     } else if (y2 == h) {
       DodajPresjek(tetiva, x2);
     } else {
-      DodajPresjek(tetiva, SuziNa32(Presjek(x1, y1, x2, y2, h)));
+      DodajPresjek(tetiva, SuziNa32(nagib.Nadji(x1, y1, x2, y2, h)));
     }
   }
 }
@@ -259,7 +297,7 @@ void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const 
 // the range error as it is written; the points before it are complete by then.
 void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
   std::int64_t visinaTacke[BrojTacakaSrednje];
-  for (int k = 1; k <= BrojTacakaSrednje; ++k) visinaTacke[k - 1] = Visina(k, okvir);
+  IzracunajVisine(okvir, visinaTacke);
   // Only the points before the first height that cannot be written are computed.
   auto stajeU32 = [](std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -290,7 +328,7 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
 }
 
 // Length of the mean line's 19 segments, rounded to 40 bits after each.
-long double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori) {
+double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori) {
   return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje, vektori);
 }
 
@@ -327,19 +365,19 @@ void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
   const std::int32_t* x = linija.X.Podaci();
   const std::int32_t* y = linija.Y.Podaci();
 
-  linija.Duzina = SpremiReal48(SaberiDuzinu(x, y, n, vektori));
+  linija.Duzina = SpremiReal48IzDouble(SaberiDuzinu(x, y, n, vektori));
   linija.Povrsina = Real48{};
   linija.DuzinaSrednje = Real48{};
   if (!zatvorena) return;  // no area, no mean line
 
   TOkvir okvir;  // of the line's own vertices
   okvir.Prosiri(x, y, static_cast<std::size_t>(n), vektori);
-  const long double povrsina = SaberiPovrsinu(x, y, n, okvir, vektori);
+  const double povrsina = SaberiPovrsinu(x, y, n, okvir, vektori);
   // Unhalved until the mean line is done: a failing height leaves it so.
-  linija.Povrsina = SpremiReal48(povrsina);
+  linija.Povrsina = SpremiReal48IzDouble(povrsina);
   IzracunajSrednjuLiniju(linija, okvir);
-  linija.DuzinaSrednje = SpremiReal48(DuzinaSrednjeLinije(linija, vektori));
-  linija.Povrsina = SpremiReal48(std::fabs(povrsina) / 2.0L);
+  linija.DuzinaSrednje = SpremiReal48IzDouble(DuzinaSrednjeLinije(linija, vektori));
+  linija.Povrsina = SpremiReal48IzDouble(std::fabs(povrsina) / 2.0);
 }
 
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+
+#include "core/osnova/greske.h"
 
 // Byte 0: exponent with bias 129 (0 means the value is 0); bytes 1..5: the 39-bit
 // fraction, least significant byte first; bit 7 of byte 5: the sign.
@@ -20,9 +24,34 @@ long double UcitajReal48(Real48 r);
 // 2^-128 become 0; from 2^127 on (and infinities, NaN) raises "Floating point overflow".
 Real48 SpremiReal48(long double v);
 
+// SpremiReal48 of a double, whose bits need no trip through memory: the measurements
+// keep their sums in doubles, which hold every Real48 value.
+inline Real48 SpremiReal48IzDouble(double v);
+
 // UcitajReal48(SpremiReal48(v)) without the byte layout, for running sums that are
 // written back after every term.
 long double ZaokruziNaReal48(long double v);
+
+inline Real48 SpremiReal48IzDouble(double v) {
+  constexpr int PomakEksponenta = 1023 - 129;  // double bias minus Real48 bias
+  constexpr std::uint64_t Ispod40 = (std::uint64_t{1} << 13) - 1;  // the bits below the 40 kept
+  const std::uint64_t bitovi = std::bit_cast<std::uint64_t>(v);
+  const std::uint64_t predznak = bitovi >> 63;
+  const std::uint64_t velicina = bitovi & ~(std::uint64_t{1} << 63);
+  const int eksponent = static_cast<int>(velicina >> 52);
+  if (eksponent == 0x7FF) BaciPreljev();  // infinity or NaN
+  // Below 2^-128 (subnormal doubles too) is 0, before any rounding up.
+  Real48 r;
+  if (eksponent - PomakEksponenta <= 0) return r;
+  // Halfway away from zero; a carry out of the significand raises the exponent.
+  const std::uint64_t zaokruzena = (velicina + (Ispod40 + 1) / 2) & ~Ispod40;
+  const int e = static_cast<int>(zaokruzena >> 52) - PomakEksponenta;
+  if (e >= 256) BaciPreljev();
+  const std::uint64_t sve = static_cast<std::uint64_t>(e) | (((zaokruzena >> 13) & ((std::uint64_t{1} << 39) - 1)) << 8) |
+                            (predznak << 47);
+  for (std::size_t i = 0; i < r.Bajtovi.size(); ++i) r.Bajtovi[i] = static_cast<std::uint8_t>(sve >> (8 * i));
+  return r;
+}
 
 // A running sum of non-negative terms (lengths) written back to Real48 after every
 // term: after Dodaj(c) the sum is ZaokruziNaReal48(sum + c), bit for bit. While the
