@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/brzina/podesavanja.h"
 #include "core/mjerenje/duzina.h"
 #include "core/osnova/real48.h"
 #include "tests/pomocne.h"
@@ -70,6 +71,13 @@ struct TSlucaj {
   const char* ime;
   TTjemena tjemena;
 };
+
+// The first vertices of a line, as many as a short line has: its sum is taken term by
+// term, each decided in double.
+TTjemena Kratka(TTjemena t) {
+  t.resize(std::min(t.size(), static_cast<std::size_t>(TjemenaKratkeDuzine)));
+  return t;
+}
 
 TTjemena TacnoNaSredini() {
   // 1100 segments of 2^31 - 1 put the sum above 2^41: grid spacing 4, so a length of
@@ -142,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TSlucaj{"krajnje_koordinate", KrajnjeKoordinate()},
                     TSlucaj{"binade_u_bloku", BinadeUBloku()},
                     TSlucaj{"na_vrh_binade", NaVrhBinade()},
+                    TSlucaj{"kratka_uz_sredinu_2na9", Kratka(UzSredinu(9))},
+                    TSlucaj{"kratka_uz_sredinu_2na12", Kratka(UzSredinu(12))},
+                    TSlucaj{"kratka_uz_sredinu_2na19", Kratka(UzSredinu(19))},
+                    TSlucaj{"kratka_na_vrh_binade", Kratka(NaVrhBinade())},
+                    TSlucaj{"kratka_krajnje_koordinate", Kratka(KrajnjeKoordinate())},
+                    TSlucaj{"kratka_najduze_duzi", Kratka(TamoAmo(Najveca, 4095))},
                     TSlucaj{"jedinicne_duzi", TamoAmo(1, 4095)},
                     TSlucaj{"najduze_duzi", TamoAmo(Najveca, 4095)}),
     ImeReda());
@@ -170,15 +184,16 @@ TTacka KorakUzSredinu(std::mt19937_64& gen, long double zbir) {
 }
 
 // Random lines of every length up to a few blocks: walks of one scale, walks that
-// jump between scales, and sums far past 2^39 continued beside midpoints.
+// jump between scales, sums far past 2^39 continued beside midpoints, and short lines
+// beside midpoints from their second segment on, whose terms are decided in double.
 TEST(DuzinaSlucajnihLinija, JednakaPravilu) {
   std::mt19937_64 gen(48);
   auto u = [&](std::int64_t od, std::int64_t doUkljucivo) {
     return std::uniform_int_distribution<std::int64_t>(od, doUkljucivo)(gen);
   };
-  for (int linija = 0; linija < 3000; ++linija) {
-    const int vrsta = linija % 3;
-    const int n = static_cast<int>(u(1, 150));
+  for (int linija = 0; linija < 4000; ++linija) {
+    const int vrsta = linija % 4;
+    const int n = static_cast<int>(vrsta == 3 ? u(2, TjemenaKratkeDuzine) : u(1, 150));
     TTjemena t{{static_cast<std::int32_t>(u(-1000, 1000)), static_cast<std::int32_t>(u(-1000, 1000))}};
     if (vrsta == 2) t = TamoAmo(Najveca, static_cast<int>(u(260, 400)));
     long double zbir = DuzinaPoClanu(t);
@@ -187,7 +202,7 @@ TEST(DuzinaSlucajnihLinija, JednakaPravilu) {
       if (vrsta == 1 && u(0, 7) == 0) skala = static_cast<int>(u(0, 30));
       const std::int64_t doseg = std::int64_t{1} << skala;
       TTacka k{static_cast<std::int32_t>(u(-doseg, doseg)), static_cast<std::int32_t>(u(-doseg, doseg))};
-      if (vrsta == 2) k = KorakUzSredinu(gen, zbir);
+      if (vrsta == 2 || (vrsta == 3 && j > 1)) k = KorakUzSredinu(gen, zbir);
       const std::int64_t x = std::clamp<std::int64_t>(t.back().first + std::int64_t{k.first}, Najmanja, Najveca);
       const std::int64_t y = std::clamp<std::int64_t>(t.back().second + std::int64_t{k.second}, Najmanja, Najveca);
       const long double dx = static_cast<long double>(x) - t.back().first;

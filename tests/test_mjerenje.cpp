@@ -472,6 +472,68 @@ TEST(MjerenjePoPravilima, PovrsineVelikihKoordinataDajuIsteBajtove) {
   }
 }
 
+// Short closed lines, whose sums, heights and crossings take the shortcuts a small
+// line takes, at their edges: ranges of 0 to 40 units (heights that coincide, ranges
+// below 0), edges that cross a height exactly halfway between two units, negative and
+// extreme coordinates (areas past 2^40 and 2^62, heights that no longer fit 32 bits,
+// which raise the range error as the rule does).
+TTjemena NapraviKratkuLiniju(std::mt19937& gen, int vrsta) {
+  auto u = [&](std::int64_t a, std::int64_t b) { return std::uniform_int_distribution<std::int64_t>(a, b)(gen); };
+  constexpr std::int64_t Najveca = std::numeric_limits<std::int32_t>::max();
+  const int n = static_cast<int>(u(1, 12));
+  // Up to 2^31 + 4 high and 2^30 wide: the rule's squares of the sides stay within 63 bits.
+  const std::int64_t raspon = vrsta == 0 ? u(0, 40) : vrsta == 1 ? 2 * u(1, 8) : (std::int64_t{1} << u(20, 31)) + u(0, 4);
+  const std::int64_t x0 = u(-Najveca - 1, Najveca - std::min(raspon, Najveca));
+  const std::int64_t y0 = u(-Najveca - 1, Najveca - std::min(raspon, Najveca));
+  TTjemena t;
+  for (int i = 0; i < n; ++i) {
+    // vrsta 1: y on the even steps and odd x offsets, so that crossings land on halves
+    // vrsta 2: its first two vertices span the whole range
+    const std::int64_t dy = vrsta == 1 ? 2 * u(0, raspon / 2) : vrsta == 2 && i < 2 ? i * raspon : u(0, raspon);
+    const std::int64_t dx = vrsta == 1 ? 2 * u(0, 20) + 1 : u(0, std::min(raspon, std::int64_t{1} << 30));
+    t.emplace_back(static_cast<std::int32_t>(std::min(x0 + dx, Najveca)), static_cast<std::int32_t>(y0 + dy));
+  }
+  t.emplace_back(t.front());
+  return t;
+}
+
+TEST(MjerenjePoPravilima, KratkeLinijeNaRubovimaDajuIsteBajtove) {
+  std::mt19937 gen(2024);
+  int greskama = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const TTjemena tjemena = NapraviKratkuLiniju(gen, i % 3);
+    auto spora = NapraviLiniju(tjemena);
+    std::string greskaPravila;
+    try {
+      IzmjeriPoPravilu(*spora);
+    } catch (const TGreska& g) {
+      greskaPravila = g.what();
+    }
+    for (const TVektori v : SviVektori()) {
+      auto brza = NapraviLiniju(tjemena);
+      std::string greska;
+      try {
+        IzmjeriLiniju(*brza, v);
+      } catch (const TGreska& g) {
+        greska = g.what();
+      }
+      SCOPED_TRACE("line " + std::to_string(i) + ", " + std::to_string(tjemena.size()) + " vertices, " +
+                   ImeVektora(v));
+      ASSERT_EQ(greska, greskaPravila);
+      ASSERT_EQ(brza->Duzina, spora->Duzina);
+      if (!greska.empty()) continue;  // the rule fails at another step of the line
+      ASSERT_EQ(brza->Povrsina, spora->Povrsina);
+      ASSERT_EQ(brza->DuzinaSrednje, spora->DuzinaSrednje);
+      ASSERT_EQ(SrX(*brza), SrX(*spora));
+      ASSERT_EQ(SrY(*brza), SrY(*spora));
+    }
+    greskama += !greskaPravila.empty();
+  }
+  // The extreme lines raise the range error now and then, most of them do not.
+  EXPECT_GT(greskama, 0);
+  EXPECT_LT(greskama, 1000) << greskama;
+}
+
 // Contours of every kind, now and then an open line.
 std::vector<TTjemena> RazneKonture() {
   std::mt19937 gen(12);

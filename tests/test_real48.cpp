@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "core/osnova/greske.h"
 #include "core/osnova/real48.h"
@@ -98,6 +100,39 @@ TEST(Real48Zaokruzivanje, JednakoSpremanjuPaUcitavanju) {
     } else {
       ASSERT_EQ(ZaokruziNaReal48(v), UcitajReal48(r)) << static_cast<double>(v);
     }
+  }
+}
+
+// The measurements store their sums from doubles: the same bytes as the store of the
+// same value in the extended format, halfway cases, the carry into the exponent, the
+// smallest and largest values and what lies past them included.
+TEST(Real48IzDouble, JednakoSpremanjuProsirenog) {
+  auto ishod = [](auto spremi) -> std::optional<Real48> {
+    try {
+      return spremi();
+    } catch (const TGreska&) {
+      return std::nullopt;
+    }
+  };
+  std::mt19937_64 gen(53);
+  std::vector<double> vrijednosti{0.0, -0.0, std::ldexp(1.0, -128), std::ldexp(1.0, -129),
+                                  std::ldexp(2.0 - std::ldexp(1.0, -40), -129), std::ldexp(1.0, 127),
+                                  std::ldexp(2.0 - std::ldexp(1.0, -40), 126), std::ldexp(2.0 - std::ldexp(1.0, -39), 126),
+                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+  for (int i = 0; i < 200000; ++i) {
+    const int e = static_cast<int>(gen() % 300) - 150;
+    double v = std::ldexp(1.0 + static_cast<double>(gen() >> 12) * 0x1p-52, e);
+    // Every third value lies exactly halfway between two 40-bit significands, every
+    // fifth just below the next power of two.
+    if (i % 3 == 0) v = std::ldexp(std::floor(std::ldexp(v, 39 - std::ilogb(v))) + 0.5, std::ilogb(v) - 39);
+    if (i % 5 == 0) v = std::ldexp(2.0 - std::ldexp(1.0, -static_cast<int>(gen() % 53)), e);
+    vrijednosti.push_back(i % 2 == 0 ? -v : v);
+  }
+  for (const double v : vrijednosti) {
+    const auto iz = ishod([&] { return SpremiReal48IzDouble(v); });
+    const auto prosireni = ishod([&] { return SpremiReal48(static_cast<long double>(v)); });
+    ASSERT_EQ(iz, prosireni) << v;
   }
 }
 
