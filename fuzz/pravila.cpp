@@ -208,12 +208,12 @@ void IzmjeriPoPravilu(TLinija& l) {
     for (int k = 1; k <= BrojTacakaSrednje; ++k) {
       const long double q = static_cast<long double>(k - 1) / 19.0L;
       const std::int64_t h =
-          ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(ymax - ymin - 2))};
+          ymin + 1 + std::int64_t{Zaokruzi(q * static_cast<long double>(std::int64_t{ymax} - ymin - 2))};
       l.SrY[k] = SuziNa32(h);
       TTetivaPoPravilu t{xmax, xmin};
       for (int j = 2; j <= n; ++j) {
         const std::int64_t y1 = l.Y[j - 1], y2 = l.Y[j];
-        if ((h - y1) * (h - y2) > 0) continue;
+        if ((h > y1 && h > y2) || (h < y1 && h < y2)) continue;
         if (y1 == h && y2 == h) {
           t.DodajPresjek(l.X[j - 1]);
           t.DodajPresjek(l.X[j]);
@@ -222,7 +222,7 @@ void IzmjeriPoPravilu(TLinija& l) {
         } else if (y2 == h) {
           t.DodajPresjek(l.X[j]);
         } else {
-          const long double nagib = static_cast<long double>(l.X[j] - l.X[j - 1]) /
+          const long double nagib = static_cast<long double>(std::int64_t{l.X[j]} - l.X[j - 1]) /
                                     static_cast<long double>(y2 - y1);
           t.DodajPresjek(SuziNa32(l.X[j - 1] + std::int64_t{Zaokruzi(nagib * static_cast<long double>(h - y1))}));
         }

@@ -202,7 +202,7 @@ TEST(DuzinaSlucajnihLinija, JednakaPravilu) {
       if (vrsta == 1 && u(0, 7) == 0) skala = static_cast<int>(u(0, 30));
       const std::int64_t doseg = std::int64_t{1} << skala;
       TTacka k{static_cast<std::int32_t>(u(-doseg, doseg)), static_cast<std::int32_t>(u(-doseg, doseg))};
-      if (vrsta == 2 || (vrsta == 3 && j > 1)) k = KorakUzSredinu(gen, zbir);
+      if (vrsta == 2 || (vrsta == 3 && zbir > 0)) k = KorakUzSredinu(gen, zbir);
       const std::int64_t x = std::clamp<std::int64_t>(t.back().first + std::int64_t{k.first}, Najmanja, Najveca);
       const std::int64_t y = std::clamp<std::int64_t>(t.back().second + std::int64_t{k.second}, Najmanja, Najveca);
       const long double dx = static_cast<long double>(x) - t.back().first;
