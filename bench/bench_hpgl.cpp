@@ -32,6 +32,17 @@ void BM_CitanjeHpgl(benchmark::State& stanje) {
   OznaciProtok(stanje, fajl.velicina);
 }
 
+// A plot of many small lines, four pairs a command: read in parts side by side on
+// every processor the process may use, one part after another pinned to one.
+void BM_CitanjeMnogihLinija(benchmark::State& stanje) {
+  const auto& fajl = MnogoLinijaFajl();
+  TSkladiste s;
+  TTihePoruke poruke;
+  for (auto _ : stanje) ProcitajHpglFajl(s, poruke, fajl.ime);
+  if (s.BrojLinija != fajl.brojLinija) stanje.SkipWithError("the plot did not read whole");
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
+}
+
 // The same with every read taking fresh memory from the system, as the one read of a
 // `plavora-mjere` process does.
 void BM_SvjezaMemorija(benchmark::State& stanje, void (*citanje)(benchmark::State&)) {
@@ -41,6 +52,7 @@ void BM_SvjezaMemorija(benchmark::State& stanje, void (*citanje)(benchmark::Stat
 
 BENCHMARK(BM_CitanjeZapisa)->Name("citanje_zapisa/1000x4096")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CitanjeHpgl)->Name("citanje_hpgl/1000x4096")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CitanjeMnogihLinija)->Name("citanje_hpgl/mnogo_linija")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_SvjezaMemorija, zapis, BM_CitanjeZapisa)
     ->Name("citanje_zapisa_svjeza_memorija/1000x4096")
     ->Unit(benchmark::kMillisecond);

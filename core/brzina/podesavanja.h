@@ -46,6 +46,13 @@ inline constexpr std::size_t KomadPoslijeBloka = 16 * 1024;
 inline constexpr std::size_t NajkraciNizParova = 16;
 // Blocks read ahead for each helper. bench_ucitavanje: ucitavanje/hpgl2/1000x4096.
 inline constexpr int BlokovaPoPomocnoj = 2;
+// A plot this large is read in parts side by side (hpgl_dijelovi.cpp), a few parts per
+// processor, so that a part held up on a busy processor holds the others up little, and
+// none so small that its plotter's start costs much beside its work.
+// bench_hpgl: citanje_hpgl/mnogo_linija; bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+inline constexpr std::uint64_t BajtovaHpglZaDijelove = 4 * 1024 * 1024;
+inline constexpr int DijelovaHpglPoNiti = 4;
+inline constexpr std::uint64_t NajmanjeBajtovaDijelaHpgl = 64 * 1024;
 
 // ---- Measuring (duzina.cpp, mjerenje.cpp) ----------------------------------------
 

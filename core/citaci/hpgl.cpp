@@ -9,6 +9,7 @@
 
 #include "core/brzina/niti.h"
 #include "core/brzina/podesavanja.h"
+#include "core/citaci/hpgl_dijelovi.h"
 #include "core/citaci/hpgl_lekser.h"
 #include "core/citaci/hpgl_pisac.h"
 #include "core/citaci/hpgl_priprema.h"
@@ -141,8 +142,25 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
   return ProcitajHpglFajl(s, poruke, *fajl, napredak, redovi, oznake);
 }
 
+namespace {
+
+// How a file is read in parts: none where it is small or one processor reads it.
+std::optional<TDijeloviHpgl> DijeloviZa(const TUlazniFajl& fajl) {
+  const int procesora = BrojProcesora();
+  if (procesora <= 1 || fajl.Velicina() < BajtovaHpglZaDijelove) return std::nullopt;
+  const std::uint64_t dijelova = static_cast<std::uint64_t>(procesora) * DijelovaHpglPoNiti;
+  return TDijeloviHpgl{std::max(fajl.Velicina() / dijelova, NajmanjeBajtovaDijelaHpgl), procesora};
+}
+
+}  // namespace
+
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
                       TRedoviHpgl redovi, TOznake* oznake) {
+  return ProcitajHpglFajl(s, poruke, fajl, napredak, redovi, oznake, DijeloviZa(fajl));
+}
+
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
+                      TRedoviHpgl redovi, TOznake* oznake, std::optional<TDijeloviHpgl> dijelovi) {
   s.Isprazni();
   if (oznake) oznake->clear();
   bool greska = false;
@@ -155,18 +173,24 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, T
       greska = ProtumaciHpgl(lekser, pisac);
       drugiRed = redovi == TRedoviHpgl::Jedan && lekser.CRPrijeCtrlZ();
     };
-    // A large file is read ahead on helper threads, which turn its long runs of pairs
-    // into numbers; the plot itself is read on this thread, in file order.
+    std::optional<bool> poDijelovima;
+    if (dijelovi)
+      poDijelovima = ProcitajHpglUDijelovima(fajl, s, pisac, napredak, redovi == TRedoviHpgl::Jedan, dijelovi->bajtova,
+                                             dijelovi->niti);
+    // Else a large file is read ahead on helper threads, which turn its long runs of
+    // pairs into numbers; the plot itself is read on this thread, in file order.
     const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), BajtovaHpglPoNiti) - 1, NajvisePomocnihHpgl);
     std::optional<TPripremaHpgl> priprema;
-    if (pomocnih > 0) {
+    if (!poDijelovima && pomocnih > 0) {
       try {
         priprema.emplace(fajl, pomocnih);
       } catch (const std::system_error&) {
         // No thread to be had: this one reads alone.
       }
     }
-    if (priprema) {
+    if (poDijelovima) {
+      greska = *poDijelovima;
+    } else if (priprema) {
       TLekserHpgl lekser(*priprema, fajl.Velicina(), napredak);
       procitaj(lekser);
       priprema->Dovrsi();

@@ -1,7 +1,9 @@
 // The HP-GL reader: fills the line store from an HP-GL or HP-GL/2 plot.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "core/osnova/napredak.h"
 #include "core/osnova/poruke.h"
@@ -29,6 +31,15 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const std::filesystem::pat
 // The same from a file already open, read from its first byte; it stays open.
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
                       TRedoviHpgl redovi, TOznake* oznake);
+// The same read in parts of about `bajtova` bytes on up to `niti` threads, with the same
+// result bit for bit; nothing means one lexer for the whole file, as a small file and
+// one processor have it.
+struct TDijeloviHpgl {
+  std::uint64_t bajtova;
+  int niti;
+};
+bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
+                      TRedoviHpgl redovi, TOznake* oznake, std::optional<TDijeloviHpgl> dijelovi);
 
 // Whether the file's opening holds HP-GL: a command with its parameters and, beside
 // it, its own mnemonics, commas between coordinates, several commands on a text line,

@@ -56,8 +56,12 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
 }  // namespace
 
-TLekserHpgl::TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak)
-    : bajtovi_(new (std::nothrow) char[BajtovaBlokaHpgl]), fajl_(&fajl), ukupno_(fajl.Velicina()), napredak_(napredak) {
+TLekserHpgl::TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od)
+    : bajtovi_(new (std::nothrow) char[BajtovaBlokaHpgl]),
+      fajl_(&fajl),
+      ukupno_(fajl.Velicina()),
+      odBloka_(od),
+      napredak_(napredak) {
   if (!bajtovi_) BaciGresku(TVrstaGreske::Memorija, tekst::NemaMemorije);
   p_ = e_ = bajtovi_.get();
 }

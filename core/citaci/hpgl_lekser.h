@@ -32,7 +32,8 @@ class TLekserHpgl {
   // `napredak` is asked where each block starts, every KomandiPoNapretku commands
   // within it, and once at the end: a block of many commands, each costing much, is
   // stopped within a fraction of a second.
-  TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak);
+  // A lexer that starts at byte `od` reads on from there as if it had come to it.
+  TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od = 0);
   TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak);
   explicit TLekserHpgl(std::string_view tekst);
 
@@ -86,9 +87,19 @@ class TLekserHpgl {
   // on to tell.
   bool CRPrijeCtrlZ();
 
+  // How far into the file the next byte lies: right after SljedecaKomanda, its
+  // mnemonic began two bytes before (one, for a letter alone).
+  std::uint64_t Polozaj() const;
+  // What of the lexer bears on the bytes it reads next, where it stands.
+  struct TStanje {
+    std::uint64_t polozaj;
+    bool pcl, krajKomande, paziNaCR, naCR;
+    bool operator==(const TStanje&) const = default;
+  };
+  TStanje Stanje() const { return {Polozaj(), pcl_, krajKomande_, paziNaCR_, naCR_}; }
+
  private:
   int Dopuni();
-  std::uint64_t Polozaj() const;
   void JaviNapredak(std::uint64_t procitano);
   bool StajeNaCR(char prviKrajReda);
   bool ProcitajBroj(long double& vrijednost);

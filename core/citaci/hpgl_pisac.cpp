@@ -34,6 +34,15 @@ std::pair<std::int32_t, std::int32_t> UJedinice(std::int64_t x, std::int64_t y) 
 
 }  // namespace
 
+// A part's first page is the one the part before ended on (line 0 stands for it), its
+// extent only what the part adds; the shapes' state starts at 1, so that a plotter that
+// goes on where its shapes were stored last finds them unchanged.
+TPisacLinija::TPisacLinija(TSkladiste& s, TPocetakPisanja pocetak) : s_(s) {
+  if (pocetak == TPocetakPisanja::Crtez) return;
+  strane_.front() = TStrana{0, TOkvir{}};
+  stanjeOblika_ = 1;
+}
+
 // Every pen-down move is a vertex, as every PD record is, also one that stays where it
 // is (a dot); a stroke goes on from where the open line ends.
 void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
@@ -167,6 +176,7 @@ void TPisacLinija::PonoviTjeme(std::size_t broj) {
 
 void TPisacLinija::NovaStrana() {
   otvorena_ = false;
+  if (strane_.back().prvaLinija == 0 && s_.BrojLinija == 0) pretpostavljenaStrana_ = true;
   if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
 }
 
@@ -221,6 +231,37 @@ inline void TPisacLinija::ProsiriStranu(TTackaI t) {
 void TPisacLinija::DodajOznaku(TOznaka oznaka) {
   oznake_->push_back(std::move(oznaka));
   straneOznaka_.push_back(strane_.size() - 1);
+}
+
+std::optional<bool> TPisacLinija::StranaImaLinija() const {
+  const int prva = strane_.back().prvaLinija;
+  if (prva == 0 && s_.BrojLinija == 0) return std::nullopt;
+  return s_.BrojLinija >= prva;
+}
+
+// The part's first page goes on with the page at hand: its extent joins the page's, or
+// is the page's where the page held no line yet, as the page's first line sets it.
+void TPisacLinija::Pripoji(TPisacLinija& dio, int prvaLinija) {
+  const std::size_t prvaStrana = strane_.size() - 1;
+  for (const TStrana& strana : dio.strane_) {
+    if (strana.prvaLinija != 0) {
+      strane_.push_back({prvaLinija - 1 + strana.prvaLinija, strana.okvir, strana.skracena});
+      continue;
+    }
+    if (strana.okvir.Prazan()) continue;
+    TStrana& tekuca = strane_.back();
+    if (prvaLinija - 1 >= tekuca.prvaLinija)
+      tekuca.okvir.Prosiri(strana.okvir);
+    else
+      tekuca.okvir = strana.okvir;
+    tekuca.skracena = tekuca.skracena || strana.skracena;
+  }
+  if (!oznake_ || !dio.oznake_) return;
+  for (std::size_t k = 0; k < dio.oznake_->size(); ++k) {
+    oznake_->push_back(std::move((*dio.oznake_)[k]));
+    straneOznaka_.push_back(prvaStrana + dio.straneOznaka_[k]);
+  }
+  dio.oznake_->clear();
 }
 
 void TPisacLinija::Zavrsi() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct TTackeNiza {
   std::vector<TPrepisTjemena>* odlozeni = nullptr;
 };
 
+// Where a writer begins: at the plot's start, or somewhere in its middle, as a part of a
+// plot read side by side with the parts before it. A part goes on with the page the part
+// before it ended on, and starts with no line being drawn.
+enum class TPocetakPisanja { Crtez, Nastavak };
+
 // Points are rounded to the nearest plotter unit, an exact half to the even one; a
 // point outside 32 bits is "Range check error". A finished line that a cutter ran on
 // over its start (NadjiPreklop) is closed where it returned. The store is reached only
@@ -32,7 +38,7 @@ struct TTackeNiza {
 // UzmiMjesta gives, and for an overcut through the line.
 class TPisacLinija {
  public:
-  explicit TPisacLinija(TSkladiste& s) : s_(s) {}
+  explicit TPisacLinija(TSkladiste& s, TPocetakPisanja pocetak = TPocetakPisanja::Crtez);
 
   // A pen-down move: it continues the line being drawn, or starts one at `od`; its end
   // is the next vertex, also when it stays on its rounded point.
@@ -74,6 +80,23 @@ class TPisacLinija {
   // 32 bits is "Range check error".
   void Zavrsi();
 
+  // ---- A plot read in parts: each part's writer fills a store of its own.
+  // No line is being drawn and no shapes are remembered: what a part's writer starts with.
+  bool Slobodan() const { return !otvorena_ && posljednjiOblici_.empty(); }
+  // Nothing written yet: no line, no label, no page.
+  bool Prazan() const { return s_.BrojLinija == 0 && strane_.size() == 1 && straneOznaka_.empty(); }
+  // Whether the page at hand holds lines: nothing when it is the page a part went on
+  // with and the part has drawn none on it, so that it holds what the part before left.
+  std::optional<bool> StranaImaLinija() const;
+  // A part began a page before it drew a line on the page it went on with, as if that
+  // page held lines: right only where it did.
+  bool PretpostavioStranu() const { return pretpostavljenaStrana_; }
+  // The last line is done with: nothing more comes to it.
+  void ZavrsiPosljednjuLiniju() { ZavrsiLiniju(); }
+  // Takes the pages and labels of the part `dio`, whose lines the store has taken after
+  // its own, from line `prvaLinija` on; the part's labels are moved.
+  void Pripoji(TPisacLinija& dio, int prvaLinija);
+
  private:
   using TTackaI = std::pair<std::int32_t, std::int32_t>;
   struct TStrana {
@@ -98,6 +121,7 @@ class TPisacLinija {
   std::vector<TStrana> strane_{TStrana{1, {0, 0, 0, 0}}};
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
   std::uint64_t stanjeOblika_ = 0;                      // StanjeOblika
+  bool pretpostavljenaStrana_ = false;                  // PretpostavioStranu
   TOznake* oznake_ = nullptr;
   std::vector<std::size_t> straneOznaka_;  // the page of each label, an index of strane_
 };

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -95,11 +98,12 @@ struct TTetiveUBaferu {
 // numbers, the chord mode and the map to plotter units.
 using TOpisOblika = std::array<long double, 14>;
 
-// One plotter: pen, position, scaling and the polygon buffer.
-struct TPloter {
-  TPloter(TLekserHpgl& l, TPisacLinija& pi) : lekser(l), pisac(pi) {}
-  TLekserHpgl& lekser;
-  TPisacLinija& pisac;
+}  // namespace
+
+// What one plotter holds: pen, position, scaling, the polygon buffer and the labels'
+// settings. Every field but the error and the arcs kept to be made again bears on what
+// the rest of a plot draws: IstiPloter compares it.
+struct TStanjePlotera {
   bool greska = false;
   bool spusteno = false;
   bool apsolutno = true;
@@ -140,6 +144,16 @@ struct TPloter {
   std::uint64_t stanjePoslijeOblika = 0;
   TPosljednjiLukovi posljednjiLukovi;
 };
+
+// One plotter: its state, the lexer it reads and the writer it draws with.
+struct TPloter : TStanjePlotera {
+  TPloter(TLekserHpgl& l, TPisacLinija& pi) : lekser(l), pisac(pi) {}
+  TPloter(const TStanjePlotera& stanje, TLekserHpgl& l, TPisacLinija& pi) : TStanjePlotera(stanje), lekser(l), pisac(pi) {}
+  TLekserHpgl& lekser;
+  TPisacLinija& pisac;
+};
+
+namespace {
 
 using TKomanda = void (*)(TPloter&);
 
@@ -1318,12 +1332,99 @@ constexpr std::array<TKomanda, BrojMnemonika> Komande = NapraviTabelu();
 bool JeKomandaHpgl(TMnemonik m) { return m >= 0 && m < BrojMnemonika && Komande[static_cast<std::size_t>(m)] != nullptr; }
 
 bool ProtumaciHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) {
-  TPloter p(lekser, pisac);
+  TTumacHpgl tumac(lekser, pisac);
   for (;;) {
     const TMnemonik m = lekser.SljedecaKomanda();
     if (m == NemaKomande) break;
-    if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](p);
+    tumac.Izvrsi(m);
   }
-  SpremiZatrazeniPoligon(p);
-  return p.greska;
+  tumac.ZavrsiCrtez();
+  return tumac.Greska();
+}
+
+// ---------------------------------------------------------------- a plot in parts
+
+namespace {
+
+// The bits of a value only: an 80-bit long double leaves the rest of its room unset.
+// Bits tell -0 from 0, as the arithmetic that follows may.
+constexpr std::size_t BajtovaBroja = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+
+bool IstiBitovi(long double a, long double b) { return std::memcmp(&a, &b, BajtovaBroja) == 0; }
+bool IstiBitovi(TTacka a, TTacka b) { return IstiBitovi(a.x, b.x) && IstiBitovi(a.y, b.y); }
+template <std::size_t N>
+bool IstiBitovi(const std::array<long double, N>& a, const std::array<long double, N>& b) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (!IstiBitovi(a[i], b[i])) return false;
+  return true;
+}
+
+bool IstiBafer(const std::vector<TPodpoligon>& a, const std::vector<TPodpoligon>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) return false;
+    for (std::size_t j = 0; j < a[i].size(); ++j)
+      if (!IstiBitovi(a[i][j].tacka, b[i][j].tacka) || a[i][j].spusteno != b[i][j].spusteno) return false;
+  }
+  return true;
+}
+
+// Two plotters that draw the same from here on, given the same bytes. Circles and arcs
+// waiting in the polygon buffer are not compared: plotters that hold any differ.
+bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
+  return a.spusteno == b.spusteno && a.apsolutno == b.apsolutno && IstiBitovi(a.pozicija, b.pozicija) &&
+         a.rotacija == b.rotacija && IstiBitovi(a.okvir, b.okvir) && IstiBitovi(a.P1, b.P1) &&
+         IstiBitovi(a.P2, b.P2) && a.skala == b.skala && IstiBitovi(a.sc, b.sc) && IstiBitovi(a.lijevo, b.lijevo) &&
+         IstiBitovi(a.dolje, b.dolje) && IstiBitovi(a.kx, b.kx) && IstiBitovi(a.ky, b.ky) &&
+         IstiBitovi(a.ox, b.ox) && IstiBitovi(a.oy, b.oy) && a.odstupanjeTetive == b.odstupanjeTetive &&
+         IstiBitovi(a.crticaGore, b.crticaGore) && IstiBitovi(a.crticaDolje, b.crticaDolje) &&
+         a.poligon == b.poligon && IstiBafer(a.bafer, b.bafer) && a.krugoviUBaferu.empty() &&
+         b.krugoviUBaferu.empty() && a.tetiveUBaferu.empty() && b.tetiveUBaferu.empty() &&
+         a.noviPodpoligon == b.noviPodpoligon && a.trazeno == b.trazeno && a.spremljeno == b.spremljeno &&
+         a.terminator == b.terminator && IstiBitovi(a.smjerX, b.smjerX) && IstiBitovi(a.smjerY, b.smjerY) &&
+         a.smjerRelativan == b.smjerRelativan && IstiBitovi(a.sirinaZnaka, b.sirinaZnaka) &&
+         IstiBitovi(a.visinaZnaka, b.visinaZnaka) && a.velicinaRelativna == b.velicinaRelativna &&
+         a.baferNatpisa == b.baferNatpisa && IstiBitovi(a.posljednjiOblik, b.posljednjiOblik);
+}
+
+}  // namespace
+
+// The last circle or wedge counts only while the writer's shapes are as after it: else
+// it is kept as none, which no shape's description matches (each begins with its
+// command's number).
+struct TTumacHpgl::TStanje {
+  TStanjePlotera ploter;
+  TLekserHpgl::TStanje lekser;
+  bool slobodan;
+};
+
+TTumacHpgl::TTumacHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) : p_(std::make_unique<TPloter>(lekser, pisac)) {}
+
+TTumacHpgl::TTumacHpgl(const TStanje& pocetak, TLekserHpgl& lekser, TPisacLinija& pisac)
+    : p_(std::make_unique<TPloter>(pocetak.ploter, lekser, pisac)) {
+  p_->greska = false;
+  p_->stanjePoslijeOblika = pisac.StanjeOblika();
+}
+
+TTumacHpgl::~TTumacHpgl() = default;
+
+void TTumacHpgl::Izvrsi(TMnemonik m) {
+  if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](*p_);
+}
+
+void TTumacHpgl::ZavrsiCrtez() { SpremiZatrazeniPoligon(*p_); }
+
+bool TTumacHpgl::Greska() const { return p_->greska; }
+
+void TTumacHpgl::ZaboraviGresku() { p_->greska = false; }
+
+std::shared_ptr<const TTumacHpgl::TStanje> TTumacHpgl::Stanje() const {
+  auto stanje = std::make_shared<TStanje>(TStanje{*p_, p_->lekser.Stanje(), p_->pisac.Slobodan()});
+  if (p_->stanjePoslijeOblika != p_->pisac.StanjeOblika()) stanje->ploter.posljednjiOblik = {};
+  stanje->ploter.stanjePoslijeOblika = 0;
+  return stanje;
+}
+
+bool TTumacHpgl::Isto(const TStanje& a, const TStanje& b) {
+  return a.slobodan && b.slobodan && a.lekser == b.lekser && IstiPloter(a.ploter, b.ploter);
 }

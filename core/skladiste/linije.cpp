@@ -47,6 +47,7 @@ void TSkladiste::OslobodiLinije() {
   pripremljeno_ = 0;
   premjestanja_.clear();
   odlozeno_ = false;
+  preuzeto_.clear();
 }
 
 void TSkladiste::Isprazni() {
@@ -270,4 +271,71 @@ void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
     }
   });
   if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+}
+
+void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
+  std::int64_t ukupno = BrojLinija;
+  std::size_t komada = 0;
+  for (TSkladiste* izvor : izvori) {
+    ukupno += izvor->BrojLinija;
+    for (const TKomad& komad : izvor->komadi_) komada += komad.tjemena ? 1 : 0;
+  }
+  if (ukupno > std::numeric_limits<std::int32_t>::max()) BaciNemaMemorije();
+  // Everything is taken first: no memory leaves the stores as they were.
+  try {
+    preuzeto_.reserve(preuzeto_.size() + komada);
+  } catch (const std::bad_alloc&) {
+    BaciNemaMemorije();
+  }
+  for (int i = BrojLinija + 1; i <= ukupno; i += LinijaUBloku) {
+    const auto k = static_cast<std::uint32_t>(i - 1);
+    const auto blok = static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
+    if (blokovi_[blok]) continue;
+    const std::size_t zapisa = blok == 0 ? LinijaUBloku : (std::size_t{LinijaUBloku} / 2) << blok;
+    blokovi_[blok].reset(new (std::nothrow) TMjestoLinije[zapisa]);
+    if (!blokovi_[blok]) BaciNemaMemorije();
+  }
+  // Runs of lines, each within one source, made side by side.
+  struct TNiz {
+    const TSkladiste* izvor;
+    int od;     // its first line in the source
+    int broj;
+    int ovdje;  // the first line's index here
+  };
+  constexpr int LinijaNiza = 4096;
+  std::vector<TNiz> nizovi;
+  try {
+    int ovdje = BrojLinija + 1;
+    for (TSkladiste* izvor : izvori)
+      for (int od = 1; od <= izvor->BrojLinija; od += LinijaNiza) {
+        const int broj = std::min(LinijaNiza, izvor->BrojLinija - od + 1);
+        nizovi.push_back({izvor, od, broj, ovdje});
+        ovdje += broj;
+      }
+  } catch (const std::bad_alloc&) {
+    BaciNemaMemorije();
+  }
+  if (priprema_) priprema_->Sacekaj();
+  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(static_cast<long>(ukupno - BrojLinija), LinijaNiza),
+                                      static_cast<int>(nizovi.size()), [&](int posao) {
+                                        const TNiz& niz = nizovi[static_cast<std::size_t>(posao)];
+                                        for (int j = 0; j < niz.broj; ++j) {
+                                          const TLinija& izvorna = *niz.izvor->MjestoZapisa(niz.od + j);
+                                          TLinija* nova = new (MjestoZapisa(niz.ovdje + j)) TLinija;
+                                          nova->BrojTjemena = izvorna.BrojTjemena;
+                                          nova->X = izvorna.X;
+                                          nova->Y = izvorna.Y;
+                                        }
+                                      });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  for (TSkladiste* izvor : izvori) {
+    if (izvor->priprema_) izvor->priprema_->Sacekaj();
+    for (TKomad& komad : izvor->komadi_) {
+      if (komad.tjemena) preuzeto_.push_back(std::move(komad.tjemena));
+      komad.mjesta = 0;
+    }
+    izvor->Isprazni();
+  }
+  BrojLinija = static_cast<std::int32_t>(ukupno);
+  zadnja_ = nullptr;
 }

@@ -159,6 +159,12 @@ struct TSkladiste {
   void ZadrziTjemena(int i, int od, int doUkljucivo);
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
+  // Appends the lines of `izvori`, store after store, and takes over the memory of their
+  // vertices, which stay where they are; each of `izvori` is left empty. The lines' records
+  // are made on several threads. No line or vertex can be added after them until the store
+  // is emptied: its last line takes no vertices. No memory for the records is "Out of
+  // memory", and the store and `izvori` are as they were.
+  void PreuzmiLinije(std::span<TSkladiste* const> izvori);
 
  private:
   // A piece of the vertices' memory: its x, then its y, `mjesta` of each.
@@ -204,6 +210,7 @@ struct TSkladiste {
   std::array<std::unique_ptr<TMjestoLinije[]>, BrojBlokova> blokovi_;
   std::array<TKomad, NajviseKomada> komadi_;
   std::vector<TPremjestanje> premjestanja_;
+  std::vector<std::unique_ptr<std::int32_t[]>> preuzeto_;  // the vertices of lines taken over
   TLinija* zadnja_ = nullptr;   // Linija(BrojLinija), nullptr when there is none
   bool ogranicena_ = false;     // the last line keeps the record files' rules
   bool odlozeno_ = false;       // vertices are still to be written into room taken

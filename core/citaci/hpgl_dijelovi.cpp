@@ -1,0 +1,371 @@
+#include "core/citaci/hpgl_dijelovi.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "core/brzina/bazen_niti.h"
+#include "core/brzina/niti.h"
+#include "core/citaci/hpgl_lekser.h"
+#include "core/citaci/hpgl_tumac.h"
+#include "core/citaci/hpgl_znakovi.h"
+#include "core/osnova/greske.h"
+#include "core/osnova/tekstovi.h"
+#include "core/skladiste/oznake.h"
+#include "core/ulaz/tekst_fajl.h"
+
+namespace {
+
+// ---------------------------------------------------------------- table of contents
+
+struct TGranice;
+class TZajednickiNapredak;
+class TNapredakDijela;
+class TDio;
+
+bool JePocetakDijela(const char* t);
+TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int niti, bool paziNaCR);
+void IzvrsiDijelove(int niti, int broj, const std::function<void(int)>& posao, TZajednickiNapredak& napredak);
+
+// ---------------------------------------------------------------- where parts begin
+
+// Where parts may begin, in file order, and whether the file's first CR or Ctrl-Z is
+// a CR, when that was asked.
+struct TGranice {
+  std::vector<std::uint64_t> mjesta;
+  bool crPrijeCtrlZ = false;
+};
+
+// ";PU" and a digit, sign or point: a pen-up move to a place the move names, which is
+// where the pen is after it, whatever came before, when the plot is absolute. t[-1]
+// and t[0..2] are readable.
+bool JePocetakDijela(const char* t) {
+  const char c = t[2];
+  return t[-1] == ';' && t[0] == 'P' && t[1] == 'U' && ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.');
+}
+
+// The first place in each piece of `bajtovaDijela` bytes, the pieces looked at side by
+// side; with `paziNaCR` each piece's first CR or Ctrl-Z as well.
+TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int niti, bool paziNaCR) {
+  constexpr std::uint64_t Nema = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t velicina = fajl.Velicina();
+  const auto komada = static_cast<int>(std::min<std::uint64_t>((velicina + bajtovaDijela - 1) / bajtovaDijela,
+                                                               std::numeric_limits<int>::max()));
+  std::vector<std::uint64_t> mjesta(static_cast<std::size_t>(komada), Nema);
+  std::vector<char> krajeviReda(static_cast<std::size_t>(komada), 0);
+  const auto neuspjeh = IzvrsiPoslove(niti, komada, [&](int k) {
+    const std::uint64_t od = static_cast<std::uint64_t>(k) * bajtovaDijela;
+    const std::uint64_t duzina = std::min(bajtovaDijela, velicina - od);
+    // The byte before the piece and two after it, so that a place at its edges is seen.
+    const std::uint64_t prije = od == 0 ? 0 : 1;
+    std::unique_ptr<char[]> bajtovi(new char[duzina + prije + 2]);
+    const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), duzina + prije + 2, od - prije);
+    std::fill(bajtovi.get() + procitano, bajtovi.get() + duzina + prije + 2, '\0');
+    const std::size_t svojih = std::min<std::size_t>(duzina, procitano > prije ? procitano - prije : 0);
+    const char* const pocetak = bajtovi.get() + prije;
+    for (std::uint64_t i = od == 0 ? 1 : 0; i < duzina; ++i) {
+      if (JePocetakDijela(pocetak + i)) {
+        mjesta[static_cast<std::size_t>(k)] = od + i;
+        break;
+      }
+    }
+    if (paziNaCR) krajeviReda[static_cast<std::size_t>(k)] = PrviKrajReda(pocetak, svojih);
+  });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  TGranice granice;
+  for (const std::uint64_t mjesto : mjesta)
+    if (mjesto != Nema) granice.mjesta.push_back(mjesto);
+  const auto prvi = std::find_if(krajeviReda.begin(), krajeviReda.end(), [](char c) { return c != 0; });
+  granice.crPrijeCtrlZ = prvi != krajeviReda.end() && *prvi == TTekstFajl::CR;
+  return granice;
+}
+
+// ---------------------------------------------------------------- the progress
+
+// The bytes every part has read of its own, told on the calling thread only, never
+// less than before and below the file's size until the end; said stop, every part
+// stops at its next question.
+class TZajednickiNapredak {
+ public:
+  TZajednickiNapredak(TNapredak* napredak, std::uint64_t ukupno)
+      : napredak_(napredak), ukupno_(ukupno), pozivalac_(std::this_thread::get_id()) {}
+
+  void Dodaj(std::uint64_t bajtova) { uradjeno_.fetch_add(bajtova, std::memory_order_relaxed); }
+  bool Stani() const { return stani_.load(std::memory_order_relaxed); }
+  // False once the load is to stop.
+  bool Pitaj() {
+    if (Stani()) return false;
+    if (napredak_ == nullptr || std::this_thread::get_id() != pozivalac_) return true;
+    const std::uint64_t dosad = std::min(uradjeno_.load(std::memory_order_relaxed), ukupno_ - 1);
+    javljeno_ = std::max(javljeno_, dosad);
+    if (napredak_->Nastavi(javljeno_, ukupno_)) return true;
+    stani_.store(true, std::memory_order_relaxed);
+    return false;
+  }
+  // The read is done: its size, once.
+  void Zavrsi() {
+    if (napredak_ != nullptr && javljeno_ < ukupno_ && !napredak_->Nastavi(ukupno_, ukupno_)) throw TPrekidUcitavanja{};
+  }
+
+ private:
+  TNapredak* napredak_;
+  std::uint64_t ukupno_;
+  std::thread::id pozivalac_;
+  std::uint64_t javljeno_ = 0;
+  std::atomic<std::uint64_t> uradjeno_{0};
+  std::atomic<bool> stani_{false};
+};
+
+// A part's lexer asks here: the bytes of the part's own range count once.
+class TNapredakDijela final : public TNapredak {
+ public:
+  TNapredakDijela(TZajednickiNapredak& zajednicki, std::uint64_t od, std::uint64_t doBajta)
+      : zajednicki_(zajednicki), od_(od), do_(doBajta), uracunato_(od) {}
+  bool Nastavi(std::uint64_t procitano, std::uint64_t) override {
+    const std::uint64_t dokle = std::clamp(procitano, od_, do_);
+    if (dokle > uracunato_) {
+      zajednicki_.Dodaj(dokle - uracunato_);
+      uracunato_ = dokle;
+    }
+    return zajednicki_.Pitaj();
+  }
+
+ private:
+  TZajednickiNapredak& zajednicki_;
+  std::uint64_t od_;
+  std::uint64_t do_;
+  std::uint64_t uracunato_;
+};
+
+// ---------------------------------------------------------------- a part
+
+// One plotter reading from a part's first command on. It stops at the first command
+// that begins at a part's first byte or past it: a hit runs that command (the pen-up
+// move where the next part begins) and stops after it; a miss (a place passed inside a
+// command, a label, data) stops before it and runs it when the read goes on.
+class TDio {
+ public:
+  enum class TKraj { Granica, Promasaj, KrajFajla, Neuspjeh };
+
+  // The plot's first part, drawing with the caller's writer from the file's start.
+  TDio(const TUlazniFajl& fajl, TPisacLinija& pisac, TZajednickiNapredak& napredak, std::uint64_t doBajta)
+      : napredak_(napredak, 0, doBajta), pisac_(&pisac) {
+    lekser_.emplace(fajl, &napredak_);
+    tumac_.emplace(*lekser_, *pisac_);
+  }
+
+  // The part from place k, its plotter in `pocetak`, its lines into a store of its own.
+  TDio(const TUlazniFajl& fajl, const TGranice& granice, std::size_t k, const TTumacHpgl::TStanje& pocetak,
+       bool oznake, TZajednickiNapredak& napredak)
+      : napredak_(napredak, granice.mjesta[k],
+                  k + 1 < granice.mjesta.size() ? granice.mjesta[k + 1] : fajl.Velicina()),
+        skladiste_(std::make_unique<TSkladiste>()),
+        sljedeca_(k) {
+    vlastitiPisac_.emplace(*skladiste_, TPocetakPisanja::Nastavak);
+    pisac_ = &*vlastitiPisac_;
+    if (oznake) pisac_->PostaviOznake(&oznake_);
+    lekser_.emplace(fajl, &napredak_, granice.mjesta[k]);
+    tumac_.emplace(pocetak, *lekser_, *pisac_);
+  }
+
+  // Runs the part's first command, its pen-up move, and keeps the state after it. That
+  // command belongs to the part before: what it did wrongly on a guessed state counts
+  // nowhere, and where it drew or failed the part stands nowhere.
+  void Zapocni(const std::vector<std::uint64_t>& mjesta) {
+    const std::size_t k = sljedeca_;
+    Dalje(mjesta);
+    if (kraj_ != TKraj::Granica || pogodak_ != k || !pisac_->Prazan()) return;
+    pocetak_ = tumac_->Stanje();
+    tumac_->ZaboraviGresku();
+  }
+
+  // Reads on to the next command that begins at a part's place or past it.
+  void Dalje(const std::vector<std::uint64_t>& mjesta) {
+    try {
+      if (naCekanju_ != NemaKomande) tumac_->Izvrsi(std::exchange(naCekanju_, NemaKomande));
+      for (;;) {
+        const TMnemonik m = lekser_->SljedecaKomanda();
+        if (m == NemaKomande) {
+          tumac_->ZavrsiCrtez();
+          kraj_ = TKraj::KrajFajla;
+          return;
+        }
+        const std::uint64_t od = lekser_->Polozaj() - (m == BrojMnemonika ? 1 : 2);
+        if (sljedeca_ < mjesta.size() && od >= mjesta[sljedeca_]) {
+          const std::size_t prije = sljedeca_;
+          while (sljedeca_ < mjesta.size() && mjesta[sljedeca_] < od) ++sljedeca_;
+          if (sljedeca_ < mjesta.size() && mjesta[sljedeca_] == od && m == Mnemonik("PU")) {
+            tumac_->Izvrsi(m);
+            pogodak_ = sljedeca_++;
+            kraj_ = TKraj::Granica;
+            return;
+          }
+          if (sljedeca_ != prije) {
+            naCekanju_ = m;
+            kraj_ = TKraj::Promasaj;
+            return;
+          }
+        }
+        tumac_->Izvrsi(m);
+      }
+    } catch (...) {
+      greska_ = std::current_exception();
+      kraj_ = TKraj::Neuspjeh;
+    }
+  }
+
+  TKraj Kraj() const { return kraj_; }
+  std::size_t Pogodak() const { return pogodak_; }
+  const std::exception_ptr& Greska() const { return greska_; }
+  // The state after the part's first command; nothing where the part stands nowhere.
+  const TTumacHpgl::TStanje* Pocetak() const { return pocetak_.get(); }
+  std::shared_ptr<const TTumacHpgl::TStanje> Stanje() const { return tumac_->Stanje(); }
+  TPisacLinija& Pisac() { return *pisac_; }
+  TSkladiste* Skladiste() { return skladiste_.get(); }
+  // The part is read to its end: its lexer's memory goes.
+  void Procitan() {
+    greskaKomande_ = tumac_->Greska();
+    tumac_.reset();
+    lekser_.reset();
+  }
+  bool GreskaProcitanog() const { return greskaKomande_; }
+
+ private:
+  TNapredakDijela napredak_;
+  std::unique_ptr<TSkladiste> skladiste_;  // nothing for the first part, which draws into the caller's
+  TOznake oznake_;
+  std::optional<TPisacLinija> vlastitiPisac_;
+  TPisacLinija* pisac_ = nullptr;
+  std::optional<TLekserHpgl> lekser_;
+  std::optional<TTumacHpgl> tumac_;
+  std::size_t sljedeca_ = 0;  // the next place watched for
+  std::size_t pogodak_ = 0;
+  TKraj kraj_ = TKraj::Neuspjeh;
+  TMnemonik naCekanju_ = NemaKomande;  // the command a miss stopped before
+  std::exception_ptr greska_;
+  std::shared_ptr<const TTumacHpgl::TStanje> pocetak_;
+  bool greskaKomande_ = false;
+};
+
+// ---------------------------------------------------------------- threads
+
+// posao(0) .. posao(broj - 1) on up to `niti` threads, this one among them, each job
+// catching its own failures; while the helpers finish, this thread asks the progress
+// every twentieth of a second.
+void IzvrsiDijelove(int niti, int broj, const std::function<void(int)>& posao, TZajednickiNapredak& napredak) {
+  std::atomic<int> sljedeci{0};
+  std::mutex zastita;
+  std::condition_variable gotov;
+  int gotovih = 0;
+  const auto radi = [&] {
+    for (int i = sljedeci.fetch_add(1); i < broj; i = sljedeci.fetch_add(1)) {
+      posao(i);
+      const std::lock_guard zakljucano(zastita);
+      ++gotovih;
+      gotov.notify_all();
+    }
+  };
+  const std::function<void(int)> pomozi = [&](int) { radi(); };
+  TGrupaPomocnih grupa(pomozi);
+  if (niti > 1) TBazenNiti::Zajednicki().Ponudi(grupa, std::min(niti, broj) - 1);
+  radi();
+  std::unique_lock zakljucano(zastita);
+  while (gotovih < broj) {
+    if (gotov.wait_for(zakljucano, std::chrono::milliseconds(50)) != std::cv_status::timeout) continue;
+    zakljucano.unlock();
+    napredak.Pitaj();
+    zakljucano.lock();
+  }
+}
+
+}  // namespace
+
+std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste& s, TPisacLinija& pisac,
+                                            TNapredak* napredak, bool paziNaCR, std::uint64_t bajtovaDijela,
+                                            int niti) {
+  const TGranice granice = NadjiGranice(fajl, std::max<std::uint64_t>(bajtovaDijela, 1), niti, paziNaCR);
+  if (granice.mjesta.empty() || granice.crPrijeCtrlZ) return std::nullopt;
+  const std::vector<std::uint64_t>& mjesta = granice.mjesta;
+  TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
+
+  // The first part is read up to the first place it comes to: the state there is where
+  // every later part starts.
+  std::vector<std::unique_ptr<TDio>> dijelovi(mjesta.size());
+  TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
+  do prvi.Dalje(mjesta);
+  while (prvi.Kraj() == TDio::TKraj::Promasaj);
+  if (prvi.Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(prvi.Greska());
+  if (prvi.Kraj() == TDio::TKraj::Granica) {
+    const std::shared_ptr<const TTumacHpgl::TStanje> pocetak = prvi.Stanje();
+    const std::size_t od = prvi.Pogodak() + 1;
+    const bool oznake = pisac.PrimaOznake();
+    IzvrsiDijelove(
+        niti, static_cast<int>(mjesta.size() - od) + 1,
+        [&](int posao) {
+          if (posao == 0) return prvi.Dalje(mjesta);
+          const auto k = od + static_cast<std::size_t>(posao) - 1;
+          try {
+            dijelovi[k] = std::make_unique<TDio>(fajl, granice, k, *pocetak, oznake, zajednicki);
+            dijelovi[k]->Zapocni(mjesta);
+            if (dijelovi[k]->Pocetak() != nullptr) dijelovi[k]->Dalje(mjesta);
+          } catch (...) {
+            dijelovi[k].reset();  // no memory for the part: the part before reads on
+          }
+        },
+        zajednicki);
+    if (zajednicki.Stani()) throw TPrekidUcitavanja{};
+  }
+
+  // The parts that began where the one before ended, in file order; where the next
+  // began otherwise, or not at a place at all, the part at hand reads on here.
+  std::vector<TDio*> lanac{&prvi};
+  bool stranaImaLinija = true;  // the chain's page at hand, for a part that began a page at once
+  for (TDio* tekuci = &prvi;;) {
+    if (tekuci->Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(tekuci->Greska());
+    if (tekuci->Kraj() == TDio::TKraj::KrajFajla) break;
+    if (tekuci->Kraj() == TDio::TKraj::Granica) {
+      TDio* sljedeci = dijelovi[tekuci->Pogodak()].get();
+      const bool strana = tekuci->Pisac().StranaImaLinija().value_or(stranaImaLinija);
+      if (sljedeci != nullptr && sljedeci->Pocetak() != nullptr &&
+          TTumacHpgl::Isto(*tekuci->Stanje(), *sljedeci->Pocetak()) &&
+          (!sljedeci->Pisac().PretpostavioStranu() || strana)) {
+        tekuci->Pisac().ZavrsiPosljednjuLiniju();
+        tekuci->Procitan();
+        stranaImaLinija = strana;
+        lanac.push_back(sljedeci);
+        tekuci = sljedeci;
+        continue;
+      }
+    }
+    tekuci->Dalje(mjesta);
+  }
+  lanac.back()->Pisac().ZavrsiPosljednjuLiniju();
+  lanac.back()->Procitan();
+  zajednicki.Zavrsi();
+
+  // The parts' lines after the first part's, then their pages and labels.
+  std::vector<TSkladiste*> skladista;
+  std::vector<int> prveLinije;
+  int linija = s.BrojLinija + 1;
+  for (std::size_t i = 1; i < lanac.size(); ++i) {
+    skladista.push_back(lanac[i]->Skladiste());
+    prveLinije.push_back(linija);
+    linija += lanac[i]->Skladiste()->BrojLinija;
+  }
+  if (!skladista.empty()) s.PreuzmiLinije(skladista);
+  bool greska = prvi.GreskaProcitanog();
+  for (std::size_t i = 1; i < lanac.size(); ++i) {
+    pisac.Pripoji(lanac[i]->Pisac(), prveLinije[i - 1]);
+    greska = greska || lanac[i]->GreskaProcitanog();
+  }
+  return greska;
+}
