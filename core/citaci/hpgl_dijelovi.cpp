@@ -178,14 +178,13 @@ class TDio {
   }
 
   // Runs the part's first command, its pen-up move, and keeps the state after it. That
-  // command belongs to the part before: what it did wrongly on a guessed state counts
-  // nowhere, and where it drew or failed the part stands nowhere.
+  // command belongs to the part before, which runs it too: where it drew or failed here,
+  // on a guessed state, the part stands nowhere. Whether a pen-up move can be taken
+  // depends on its parameters alone.
   void Zapocni(const std::vector<std::uint64_t>& mjesta) {
     const std::size_t k = sljedeca_;
     Dalje(mjesta);
-    if (kraj_ != TKraj::Granica || pogodak_ != k || !pisac_->Prazan()) return;
-    pocetak_ = tumac_->Stanje();
-    tumac_->ZaboraviGresku();
+    if (kraj_ == TKraj::Granica && pogodak_ == k && pisac_->Prazan()) pocetak_ = tumac_->Stanje();
   }
 
   // Reads on to the next command that begins at a part's place or past it.
@@ -297,21 +296,17 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   const std::vector<std::uint64_t>& mjesta = granice.mjesta;
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
 
-  // The first part is read up to the first place it comes to: the state there is where
-  // every later part starts.
+  // A round: while the part at hand reads on from the place it stands at, every later
+  // part is read from the state it stands in there.
   std::vector<std::unique_ptr<TDio>> dijelovi(mjesta.size());
-  TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
-  do prvi.Dalje(mjesta);
-  while (prvi.Kraj() == TDio::TKraj::Promasaj);
-  if (prvi.Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(prvi.Greska());
-  if (prvi.Kraj() == TDio::TKraj::Granica) {
-    const std::shared_ptr<const TTumacHpgl::TStanje> pocetak = prvi.Stanje();
-    const std::size_t od = prvi.Pogodak() + 1;
-    const bool oznake = pisac.PrimaOznake();
+  const bool oznake = pisac.PrimaOznake();
+  const auto Krug = [&](TDio& tekuci) {
+    const std::shared_ptr<const TTumacHpgl::TStanje> pocetak = tekuci.Stanje();
+    const std::size_t od = tekuci.Pogodak() + 1;
     IzvrsiDijelove(
         niti, static_cast<int>(mjesta.size() - od) + 1,
         [&](int posao) {
-          if (posao == 0) return prvi.Dalje(mjesta);
+          if (posao == 0) return tekuci.Dalje(mjesta);
           const auto k = od + static_cast<std::size_t>(posao) - 1;
           try {
             dijelovi[k] = std::make_unique<TDio>(fajl, granice, k, *pocetak, oznake, zajednicki);
@@ -323,12 +318,17 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
         },
         zajednicki);
     if (zajednicki.Stani()) throw TPrekidUcitavanja{};
-  }
+  };
 
-  // The parts that began where the one before ended, in file order; where the next
-  // began otherwise, or not at a place at all, the part at hand reads on here.
+  // The parts that began where the one before ended, in file order. Where the next began
+  // otherwise, or not at a place at all, the part at hand reads on here; where two in a
+  // row began otherwise, the plot has left the state they began in, and a new round
+  // starts from where it stands.
+  TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
   std::vector<TDio*> lanac{&prvi};
   bool stranaImaLinija = true;  // the chain's page at hand, for a part that began a page at once
+  int drukcijih = 1;  // parts in a row that began otherwise: the first place the first part comes to starts a round
+  prvi.Dalje(mjesta);
   for (TDio* tekuci = &prvi;;) {
     if (tekuci->Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(tekuci->Greska());
     if (tekuci->Kraj() == TDio::TKraj::KrajFajla) break;
@@ -343,6 +343,12 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
         stranaImaLinija = strana;
         lanac.push_back(sljedeci);
         tekuci = sljedeci;
+        drukcijih = 0;
+        continue;
+      }
+      if (++drukcijih >= 2) {
+        Krug(*tekuci);
+        drukcijih = 0;
         continue;
       }
     }

@@ -1416,8 +1416,6 @@ void TTumacHpgl::ZavrsiCrtez() { SpremiZatrazeniPoligon(*p_); }
 
 bool TTumacHpgl::Greska() const { return p_->greska; }
 
-void TTumacHpgl::ZaboraviGresku() { p_->greska = false; }
-
 std::shared_ptr<const TTumacHpgl::TStanje> TTumacHpgl::Stanje() const {
   auto stanje = std::make_shared<TStanje>(TStanje{*p_, p_->lekser.Stanje(), p_->pisac.Slobodan()});
   if (p_->stanjePoslijeOblika != p_->pisac.StanjeOblika()) stanje->ploter.posljednjiOblik = {};

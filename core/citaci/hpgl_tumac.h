@@ -41,9 +41,8 @@ class TTumacHpgl {
   void Izvrsi(TMnemonik m);
   // After the last command: what EP or FP asked for is stored.
   void ZavrsiCrtez();
-  // Whether a command could not be taken, since the start or since ZaboraviGresku.
+  // Whether a command could not be taken.
   bool Greska() const;
-  void ZaboraviGresku();
 
   std::shared_ptr<const TStanje> Stanje() const;
   // Whether two states draw the same from here on: equal plotters, lexers at the same
