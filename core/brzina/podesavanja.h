@@ -53,6 +53,9 @@ inline constexpr int BlokovaPoPomocnoj = 2;
 inline constexpr std::uint64_t BajtovaHpglZaDijelove = 4 * 1024 * 1024;
 inline constexpr int DijelovaHpglPoNiti = 4;
 inline constexpr std::uint64_t NajmanjeBajtovaDijelaHpgl = 64 * 1024;
+// A part's lexer reads smaller blocks: every part keeps its own until the parts are put
+// together. bench_hpgl: citanje_hpgl/mnogo_linija.
+inline constexpr std::size_t BajtovaBlokaDijelaHpgl = 32 * 1024;
 
 // ---- Measuring (duzina.cpp, mjerenje.cpp) ----------------------------------------
 

@@ -63,22 +63,25 @@ TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int 
   std::vector<std::uint64_t> mjesta(static_cast<std::size_t>(komada), Nema);
   std::vector<char> krajeviReda(static_cast<std::size_t>(komada), 0);
   const auto neuspjeh = IzvrsiPoslove(niti, komada, [&](int k) {
+    // Read a block at a time, the byte before each and two after it, so that a place at
+    // its edges is seen; without `paziNaCR` only up to the first place.
     const std::uint64_t od = static_cast<std::uint64_t>(k) * bajtovaDijela;
-    const std::uint64_t duzina = std::min(bajtovaDijela, velicina - od);
-    // The byte before the piece and two after it, so that a place at its edges is seen.
-    const std::uint64_t prije = od == 0 ? 0 : 1;
-    std::unique_ptr<char[]> bajtovi(new char[duzina + prije + 2]);
-    const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), duzina + prije + 2, od - prije);
-    std::fill(bajtovi.get() + procitano, bajtovi.get() + duzina + prije + 2, '\0');
-    const std::size_t svojih = std::min<std::size_t>(duzina, procitano > prije ? procitano - prije : 0);
-    const char* const pocetak = bajtovi.get() + prije;
-    for (std::uint64_t i = od == 0 ? 1 : 0; i < duzina; ++i) {
-      if (JePocetakDijela(pocetak + i)) {
-        mjesta[static_cast<std::size_t>(k)] = od + i;
-        break;
-      }
+    const std::uint64_t kraj = std::min(od + bajtovaDijela, velicina);
+    std::unique_ptr<char[]> bajtovi(new char[BajtovaBlokaDijelaHpgl + 3]);
+    char& prviKraj = krajeviReda[static_cast<std::size_t>(k)];
+    std::uint64_t& mjesto = mjesta[static_cast<std::size_t>(k)];
+    for (std::uint64_t blok = od; blok < kraj && (mjesto == Nema || (paziNaCR && prviKraj == 0));
+         blok += BajtovaBlokaDijelaHpgl) {
+      const std::size_t duzina = static_cast<std::size_t>(std::min<std::uint64_t>(BajtovaBlokaDijelaHpgl, kraj - blok));
+      const std::size_t prije = blok == 0 ? 0 : 1;
+      const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), duzina + prije + 2, blok - prije);
+      std::fill(bajtovi.get() + procitano, bajtovi.get() + duzina + prije + 2, '\0');
+      const char* const pocetak = bajtovi.get() + prije;
+      for (std::size_t i = blok == 0 ? 1 : 0; mjesto == Nema && i < duzina; ++i)
+        if (JePocetakDijela(pocetak + i)) mjesto = blok + i;
+      if (paziNaCR && prviKraj == 0)
+        prviKraj = PrviKrajReda(pocetak, std::min(duzina, procitano > prije ? procitano - prije : 0));
     }
-    if (paziNaCR) krajeviReda[static_cast<std::size_t>(k)] = PrviKrajReda(pocetak, svojih);
   });
   if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   TGranice granice;
@@ -173,7 +176,7 @@ class TDio {
     vlastitiPisac_.emplace(*skladiste_, TPocetakPisanja::Nastavak);
     pisac_ = &*vlastitiPisac_;
     if (oznake) pisac_->PostaviOznake(&oznake_);
-    lekser_.emplace(fajl, &napredak_, granice.mjesta[k]);
+    lekser_.emplace(fajl, &napredak_, granice.mjesta[k], BajtovaBlokaDijelaHpgl);
     tumac_.emplace(pocetak, *lekser_, *pisac_);
   }
 

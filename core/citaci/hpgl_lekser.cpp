@@ -56,8 +56,9 @@ int VelikoSlovo(int c) { return c >= 'a' ? c - 32 : c; }
 
 }  // namespace
 
-TLekserHpgl::TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od)
-    : bajtovi_(new (std::nothrow) char[BajtovaBlokaHpgl]),
+TLekserHpgl::TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od, std::size_t bajtovaBloka)
+    : bajtovi_(new (std::nothrow) char[bajtovaBloka]),
+      bajtovaBloka_(bajtovaBloka),
       fajl_(&fajl),
       ukupno_(fajl.Velicina()),
       odBloka_(od),
@@ -92,7 +93,7 @@ int TLekserHpgl::Dopuni() {
   if (fajl_ == nullptr) return KrajFajla;
   odBloka_ += static_cast<std::uint64_t>(e_ - bajtovi_.get());
   JaviNapredak(odBloka_);
-  const std::size_t procitano = fajl_->ProcitajNa(bajtovi_.get(), BajtovaBlokaHpgl, odBloka_);
+  const std::size_t procitano = fajl_->ProcitajNa(bajtovi_.get(), bajtovaBloka_, odBloka_);
   p_ = bajtovi_.get();
   e_ = p_ + procitano;
   if (procitano == 0) JaviNapredak(ukupno_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/brzina/hpgl_parovi.h"
+#include "core/brzina/podesavanja.h"
 #include "core/citaci/hpgl_priprema.h"
 #include "core/citaci/hpgl_znakovi.h"
 #include "core/osnova/napredak.h"
@@ -32,8 +33,10 @@ class TLekserHpgl {
   // `napredak` is asked where each block starts, every KomandiPoNapretku commands
   // within it, and once at the end: a block of many commands, each costing much, is
   // stopped within a fraction of a second.
-  // A lexer that starts at byte `od` reads on from there as if it had come to it.
-  TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od = 0);
+  // A lexer that starts at byte `od` reads on from there as if it had come to it, its
+  // blocks of `bajtovaBloka` bytes.
+  TLekserHpgl(const TUlazniFajl& fajl, TNapredak* napredak, std::uint64_t od = 0,
+              std::size_t bajtovaBloka = BajtovaBlokaHpgl);
   TLekserHpgl(TPripremaHpgl& priprema, std::uint64_t ukupno, TNapredak* napredak);
   explicit TLekserHpgl(std::string_view tekst);
 
@@ -108,6 +111,7 @@ class TLekserHpgl {
   void PreskociPodatke(std::uint64_t broj);
 
   std::unique_ptr<char[]> bajtovi_;
+  std::size_t bajtovaBloka_ = BajtovaBlokaHpgl;
   const TUlazniFajl* fajl_ = nullptr;
   TPripremaHpgl* priprema_ = nullptr;
   TBlokHpgl* blok_ = nullptr;  // the block at hand, when a helper read it
