@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -62,6 +61,28 @@ long double UgaoTetive(TTetiva tetiva, long double r) {
   return std::clamp(ugao, NajmanjaTetiva, NajvecaTetiva);
 }
 
+// The least whole number not below v, |v| far inside a long's range: a long double's
+// own conversion switches the rounding mode of the x87 unit twice, which costs more than
+// all of this.
+long CijeliNaGore(long double v) {
+  long n = static_cast<long>(static_cast<double>(v));  // within one or two of it
+  while (static_cast<long double>(n) < v) ++n;
+  while (static_cast<long double>(n - 1) >= v) --n;
+  return n;
+}
+
+// Whether a and b have the same bits, as the numbers arcs are made of are compared: -0
+// is not 0, and a NaN is like nothing, not even itself (an arc is only worked out again).
+bool IstiBroj(long double a, long double b) { return a == b && (a != 0 || std::signbit(a) == std::signbit(b)); }
+
+// The first 64 bits of v as it is kept, the significand of an 80-bit long double: they
+// tell most numbers apart without loading them into the x87 unit.
+std::uint64_t Znacajni(long double v) {
+  std::uint64_t bitovi = 0;
+  std::memcpy(&bitovi, &v, sizeof bitovi);
+  return bitovi;
+}
+
 // An arc of radius r and `ugao` degrees has chords.
 bool ImaTetiva(long double r, long double ugao) { return r > 0 && std::isfinite(r) && std::isfinite(ugao); }
 
@@ -72,18 +93,18 @@ TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
   return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
 }
 
-bool JeLuk(TTacka centar, TTacka pocetak, long double ugao) {
+bool JeLuk(const TTacka& centar, const TTacka& pocetak, long double ugao) {
   return ImaTetiva(std::hypot(pocetak.x - centar.x, pocetak.y - centar.y), ugao);
 }
 
-TLuk PripremiLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva) {
   TLuk luk{centar, pocetak};
   luk.r = std::hypot(pocetak.x - centar.x, pocetak.y - centar.y);
   if (!ImaTetiva(luk.r, ugao)) return luk;
   luk.ugao = std::clamp(ugao, -PunKrug, PunKrug);
   // As few chords as keep each within the chord angle; the tiny margin keeps 360 / 5
   // at 72 chords whatever the last bit of the quotient.
-  luk.broj = std::max(1L, static_cast<long>(std::ceil(std::fabs(luk.ugao) / UgaoTetive(tetiva, luk.r) - 1e-9L)));
+  luk.broj = std::max(1L, CijeliNaGore(std::fabs(luk.ugao) / UgaoTetive(tetiva, luk.r) - 1e-9L));
   return luk;
 }
 
@@ -91,7 +112,7 @@ void PostaviPocetniUgao(TLuk& luk) {
   luk.pocetniUgao = UStepene(std::atan2(luk.pocetak.y - luk.centar.y, luk.pocetak.x - luk.centar.x));
 }
 
-TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva) {
+TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva) {
   TLuk luk = PripremiLuk(centar, pocetak, ugao, tetiva);
   if (luk.broj > 0) PostaviPocetniUgao(luk);
   return luk;
@@ -103,33 +124,26 @@ TTacka TackaLuka(const TLuk& luk, long k) {
                     luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
 }
 
-TPosljednjiLukovi::TKljuc TPosljednjiLukovi::Kljuc(TTacka centar, TTacka pocetak, long double ugao,
-                                                   TTetiva tetiva) {
-  TKljuc kljuc{};
-  std::size_t mjesto = 0;
-  for (const long double v : {pocetak.x, pocetak.y, centar.x, centar.y, ugao, tetiva.vrijednost}) {
-    std::memcpy(kljuc.data() + mjesto, &v, BajtovaBroja);
-    mjesto += BajtovaBroja;
-  }
-  kljuc[mjesto] = tetiva.odstupanje ? 1 : 0;
-  return kljuc;
+TPosljednjiLukovi::TUnos::TUnos(const TTacka& centar, const TTacka& pocetak, long double u, TTetiva t)
+    : prvi(Znacajni(pocetak.x)), ugao(u), tetiva(t), luk{NapraviLuk(centar, pocetak, u, t), {}} {
+  if (luk.luk.broj > 0) luk.kraj = TackaLuka(luk.luk, luk.luk.broj);
 }
 
-const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(TTacka centar, TTacka pocetak, long double ugao,
-                                                             TTetiva tetiva) {
-  const TKljuc kljuc = Kljuc(centar, pocetak, ugao, tetiva);
-  // The low bits of the start's x tell most arcs apart before the whole key is compared.
-  std::uint64_t prvi = 0;
-  std::memcpy(&prvi, kljuc.data(), sizeof prvi);
-  for (std::size_t i = 0; i < popunjeno_; ++i)
-    if (unosi_[i].prvi == prvi && unosi_[i].kljuc == kljuc) return unosi_[i].luk;
-  TUnos& u = unosi_[sljedeci_];
+const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(const TTacka& centar, const TTacka& pocetak,
+                                                             long double ugao, TTetiva tetiva) {
+  // The start's x tells most arcs apart before the numbers are compared.
+  const std::uint64_t prvi = Znacajni(pocetak.x);
+  for (std::size_t i = 0; i < popunjeno_; ++i) {
+    const TUnos& u = *unosi_[i];
+    const TLuk& luk = u.luk.luk;
+    if (u.prvi == prvi && IstiBroj(luk.pocetak.x, pocetak.x) && IstiBroj(luk.pocetak.y, pocetak.y) &&
+        IstiBroj(luk.centar.x, centar.x) && IstiBroj(luk.centar.y, centar.y) && IstiBroj(u.ugao, ugao) &&
+        IstiBroj(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
+      return u.luk;
+  }
+  const TUnos& u = unosi_[sljedeci_].emplace(centar, pocetak, ugao, tetiva);
   sljedeci_ = (sljedeci_ + 1) % unosi_.size();
   popunjeno_ = std::max(popunjeno_, sljedeci_ == 0 ? unosi_.size() : sljedeci_);
-  u.prvi = prvi;
-  u.kljuc = kljuc;
-  u.luk = {NapraviLuk(centar, pocetak, ugao, tetiva), {}};
-  if (u.luk.luk.broj > 0) u.luk.kraj = TackaLuka(u.luk.luk, u.luk.luk.broj);
   return u.luk;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,13 +38,13 @@ struct TLuk {
   long double ugao = 0;
   long broj = 0;
 };
-TLuk NapraviLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
 // The same without the angle its start lies at: its chords counted, not yet placed.
 // PostaviPocetniUgao makes it what NapraviLuk gives.
-TLuk PripremiLuk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
 void PostaviPocetniUgao(TLuk& luk);
 // Whether that arc has a chord at all, without working them out.
-bool JeLuk(TTacka centar, TTacka pocetak, long double ugao);
+bool JeLuk(const TTacka& centar, const TTacka& pocetak, long double ugao);
 // The end of chord k, 1..broj; a full turn ends exactly on `pocetak`.
 TTacka TackaLuka(const TLuk& luk, long k);
 // The last few arcs NapraviLuk made, each with its end TackaLuka(luk, luk.broj): a plot
@@ -59,21 +58,19 @@ class TPosljednjiLukovi {
     TTacka kraj;  // nothing for an arc without a chord
   };
   // Kept until the next call.
-  const TLukSKrajem& Luk(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+  const TLukSKrajem& Luk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
 
  private:
-  // The bits of the numbers an arc is made of, those of each value only: an 80-bit long
-  // double leaves the rest of its room unset. Bits tell -0 from 0.
-  static constexpr std::size_t BajtovaBroja =
-      std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-  using TKljuc = std::array<unsigned char, 6 * BajtovaBroja + 1>;
-  static TKljuc Kljuc(TTacka centar, TTacka pocetak, long double ugao, TTetiva tetiva);
+  // Each arc is made in its place, not copied into it: every long double moved through
+  // the x87 unit costs several cycles.
   struct TUnos {
-    std::uint64_t prvi = 0;  // the key's first bytes
-    TKljuc kljuc{};
-    TLukSKrajem luk;
+    TUnos(const TTacka& centar, const TTacka& pocetak, long double u, TTetiva t);
+    std::uint64_t prvi;  // the start's x, its significand's bits
+    long double ugao;
+    TTetiva tetiva;
+    TLukSKrajem luk;  // with the arc's centre and start
   };
-  std::array<TUnos, 8> unosi_{};
+  std::array<std::optional<TUnos>, 8> unosi_{};
   std::size_t popunjeno_ = 0;
   std::size_t sljedeci_ = 0;
 };

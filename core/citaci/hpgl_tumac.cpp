@@ -172,7 +172,7 @@ void PostaviTackeSkaliranja(TPloter& p, TTacka P1, TTacka P2);
 int Parametri(TPloter& p, long double* v, int najvise);
 int ParametriBarem(TPloter& p, long double* v, int najvise, int najmanje);
 bool Par(TPloter& p, long double& x, long double& y);
-void Pomjeri(TPloter& p, TTacka cilj);
+void Pomjeri(TPloter& p, const TTacka& cilj);
 void DodajUBafer(TPloter& p, TTacka cilj);
 void SpremiZatrazeniPoligon(TPloter& p);
 void SpremiPoligon(TPloter& p);
@@ -360,7 +360,7 @@ bool Par(TPloter& p, long double& x, long double& y) {
 // ---------------------------------------------------------------- drawing
 
 // The pen goes to `cilj` as it is, up or down; in polygon mode into the buffer.
-void Pomjeri(TPloter& p, TTacka cilj) {
+void Pomjeri(TPloter& p, const TTacka& cilj) {
   if (p.poligon) {
     DodajUBafer(p, cilj);
   } else {
