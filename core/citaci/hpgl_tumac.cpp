@@ -657,14 +657,15 @@ void ProdjiTetive(const TPloter& p, const TLuk& luk, const TTacka* kraj, TPrimi&
 void NacrtajTetive(TPloter& p, const TLuk& luk, const TTacka* kraj) {
   if (luk.broj == 0) return;
   if (p.poligon) {
-    // The ends between the first and the last are computed only when EP or FP draws
-    // the buffer.
+    // The ends before the last are computed only when EP or FP draws the buffer; the
+    // first of a subpolygon that the arc begins is its first point, computed now.
     const auto Tacka = [&](long k) { return k == luk.broj && kraj != nullptr ? *kraj : UPlotera(p, TackaLuka(luk, k)); };
-    Pomjeri(p, Tacka(1));
-    if (luk.broj >= 3)
-      p.tetiveUBaferu.push_back(
-          {p.bafer.size() - 1, p.bafer.back().size(), 2, luk.broj - 2, p.spusteno, luk, p.kx, p.ky, p.ox, p.oy});
-    if (luk.broj >= 2) Pomjeri(p, Tacka(luk.broj));
+    long prvi = 1;
+    if (p.noviPodpoligon) Pomjeri(p, Tacka(prvi++));
+    if (luk.broj > prvi)
+      p.tetiveUBaferu.push_back({p.bafer.size() - 1, p.bafer.back().size(), prvi, luk.broj - prvi, p.spusteno, luk,
+                                 p.kx, p.ky, p.ox, p.oy});
+    if (luk.broj >= prvi) Pomjeri(p, Tacka(luk.broj));
     return;
   }
   SpremiZatrazeniPoligon(p);
