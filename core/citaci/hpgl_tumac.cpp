@@ -1036,6 +1036,16 @@ void NacrtajLukKrozTacke(TPloter& p, bool relativno) {
   const long double b2 = bx * bx + by * by;
   const long double c2 = cx * cx + cy * cy;
   const TTacka centar{a.x + (cy * b2 - by * c2) / d, a.y + (bx * c2 - cx * b2) / d};
+  if (!p.spusteno && !p.poligon) {
+    // Pen up once no line is drawn, the arc is a move to its end, as far as it has a
+    // chord: its angle is a number whenever its radius is, so it is not worked out.
+    if (!JeLuk(centar, a, 0)) return;
+    SpremiZatrazeniPoligon(p);
+    if (!p.pisac.Otvorena()) {
+      Pomjeri(p, kraj);
+      return;
+    }
+  }
   const auto Ugao = [&](TTacka t) {
     return std::atan2(t.y - centar.y, t.x - centar.x) * 180 / std::numbers::pi_v<long double>;
   };
