@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -52,7 +53,7 @@ long double UStepene(long double radijani) { return radijani * (180 / std::numbe
 
 // The widest chord `tetiva` allows on a circle of radius r: a chord of angle a strays
 // r (1 - cos(a / 2)) from its arc.
-long double UgaoTetive(TTetiva tetiva, long double r) {
+long double UgaoTetive(const TTetiva& tetiva, long double r) {
   long double ugao = std::isnan(tetiva.vrijednost) ? PodrazumijevanaTetiva : std::fabs(tetiva.vrijednost);
   if (tetiva.odstupanje) {
     const long double kosinus = 1 - ugao / r;
@@ -71,16 +72,12 @@ long CijeliNaGore(long double v) {
   return n;
 }
 
-// Whether a and b have the same bits, as the numbers arcs are made of are compared: -0
-// is not 0, and a NaN is like nothing, not even itself (an arc is only worked out again).
-bool IstiBroj(long double a, long double b) { return a == b && (a != 0 || std::signbit(a) == std::signbit(b)); }
-
-// The first 64 bits of v as it is kept, the significand of an 80-bit long double: they
-// tell most numbers apart without loading them into the x87 unit.
-std::uint64_t Znacajni(long double v) {
-  std::uint64_t bitovi = 0;
-  std::memcpy(&bitovi, &v, sizeof bitovi);
-  return bitovi;
+// Whether a and b have the same bits, those of the value only: an 80-bit long double
+// leaves the rest of its room unset. Bits tell -0 from 0. Compared where they are kept,
+// not loaded into the x87 unit, whose status a sign's test would have to wait for.
+bool IstiBitovi(const long double& a, const long double& b) {
+  constexpr std::size_t Bajtova = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  return std::memcmp(&a, &b, Bajtova) == 0;
 }
 
 // An arc of radius r and `ugao` degrees has chords.
@@ -97,7 +94,7 @@ bool JeLuk(const TTacka& centar, const TTacka& pocetak, long double ugao) {
   return ImaTetiva(std::hypot(pocetak.x - centar.x, pocetak.y - centar.y), ugao);
 }
 
-TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva) {
+TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, const TTetiva& tetiva) {
   TLuk luk{centar, pocetak};
   luk.r = std::hypot(pocetak.x - centar.x, pocetak.y - centar.y);
   if (!ImaTetiva(luk.r, ugao)) return luk;
@@ -112,7 +109,7 @@ void PostaviPocetniUgao(TLuk& luk) {
   luk.pocetniUgao = UStepene(std::atan2(luk.pocetak.y - luk.centar.y, luk.pocetak.x - luk.centar.x));
 }
 
-TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva) {
+TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, const TTetiva& tetiva) {
   TLuk luk = PripremiLuk(centar, pocetak, ugao, tetiva);
   if (luk.broj > 0) PostaviPocetniUgao(luk);
   return luk;
@@ -124,21 +121,20 @@ TTacka TackaLuka(const TLuk& luk, long k) {
                     luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
 }
 
-TPosljednjiLukovi::TUnos::TUnos(const TTacka& centar, const TTacka& pocetak, long double u, TTetiva t)
-    : prvi(Znacajni(pocetak.x)), ugao(u), tetiva(t), luk{NapraviLuk(centar, pocetak, u, t), {}} {
+TPosljednjiLukovi::TUnos::TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t)
+    : ugao(u), tetiva(t), luk{NapraviLuk(centar, pocetak, u, t), {}} {
   if (luk.luk.broj > 0) luk.kraj = TackaLuka(luk.luk, luk.luk.broj);
 }
 
 const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(const TTacka& centar, const TTacka& pocetak,
-                                                             long double ugao, TTetiva tetiva) {
-  // The start's x tells most arcs apart before the numbers are compared.
-  const std::uint64_t prvi = Znacajni(pocetak.x);
+                                                             long double ugao, const TTetiva& tetiva) {
+  // The start's x tells most arcs apart before the rest is compared.
   for (std::size_t i = 0; i < popunjeno_; ++i) {
     const TUnos& u = *unosi_[i];
     const TLuk& luk = u.luk.luk;
-    if (u.prvi == prvi && IstiBroj(luk.pocetak.x, pocetak.x) && IstiBroj(luk.pocetak.y, pocetak.y) &&
-        IstiBroj(luk.centar.x, centar.x) && IstiBroj(luk.centar.y, centar.y) && IstiBroj(u.ugao, ugao) &&
-        IstiBroj(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
+    if (IstiBitovi(luk.pocetak.x, pocetak.x) && IstiBitovi(luk.pocetak.y, pocetak.y) &&
+        IstiBitovi(luk.centar.x, centar.x) && IstiBitovi(luk.centar.y, centar.y) && IstiBitovi(u.ugao, ugao) &&
+        IstiBitovi(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
       return u.luk;
   }
   const TUnos& u = unosi_[sljedeci_].emplace(centar, pocetak, ugao, tetiva);

@@ -38,10 +38,10 @@ struct TLuk {
   long double ugao = 0;
   long broj = 0;
 };
-TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
+TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, const TTetiva& tetiva);
 // The same without the angle its start lies at: its chords counted, not yet placed.
 // PostaviPocetniUgao makes it what NapraviLuk gives.
-TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
+TLuk PripremiLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, const TTetiva& tetiva);
 void PostaviPocetniUgao(TLuk& luk);
 // Whether that arc has a chord at all, without working them out.
 bool JeLuk(const TTacka& centar, const TTacka& pocetak, long double ugao);
@@ -58,14 +58,13 @@ class TPosljednjiLukovi {
     TTacka kraj;  // nothing for an arc without a chord
   };
   // Kept until the next call.
-  const TLukSKrajem& Luk(const TTacka& centar, const TTacka& pocetak, long double ugao, TTetiva tetiva);
+  const TLukSKrajem& Luk(const TTacka& centar, const TTacka& pocetak, long double ugao, const TTetiva& tetiva);
 
  private:
   // Each arc is made in its place, not copied into it: every long double moved through
   // the x87 unit costs several cycles.
   struct TUnos {
-    TUnos(const TTacka& centar, const TTacka& pocetak, long double u, TTetiva t);
-    std::uint64_t prvi;  // the start's x, its significand's bits
+    TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t);
     long double ugao;
     TTetiva tetiva;
     TLukSKrajem luk;  // with the arc's centre and start
