@@ -592,9 +592,14 @@ void NacrtajLuk(TPloter& p, TTacka centar, long double ugao, TTetiva tetiva) {
       return;
     }
   }
+  if (!punKrug && p.spusteno && !p.poligon) {
+    // Drawn, the last chord's end is worked out as every other is.
+    NacrtajTetive(p, NapraviLuk(centar, UKorisnika(p, pocetak), ugao, tetiva), nullptr);
+    return;
+  }
   if (!punKrug) {
-    // Where a part of a turn ends costs its sine and cosine: the pen often repeats
-    // the same arc from the same few places.
+    // Where a part of a turn ends, pen up or into the polygon buffer, costs its sine
+    // and cosine: the pen often repeats the same arc from the same few places.
     const TPosljednjiLukovi::TLukSKrajem& luk = p.posljednjiLukovi.Luk(centar, UKorisnika(p, pocetak), ugao, tetiva);
     const TTacka kraj = UPlotera(p, luk.kraj);
     NacrtajTetive(p, luk.luk, &kraj);
