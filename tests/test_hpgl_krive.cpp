@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/citaci/hpgl_geometrija.h"
 #include "core/citaci/hpgl_lekser.h"
 #include "core/skladiste/linije.h"
+#include "core/skladiste/oznake.h"
 #include "tests/privremeni_direktorij.h"
 #include "tests/snimac_poruka.h"
 
@@ -202,6 +204,128 @@ INSTANTIATE_TEST_SUITE_P(
                     TRedLukova{"cetvrtine_zrcaljene_anizotropno", -4, 0.5L, 10.5L, -3, 90, "UUUUUUDDD"},
                     TRedLukova{"treci_dijelovi_kruga", 4, 2, -7, 2.5L, -120, "UUUUDDD"}),
     [](const testing::TestParamInfo<TRedLukova>& red) { return std::string(red.param.ime); });
+
+// Where the pen stays after a curve whose points are thrown away (pen up, or into a
+// polygon buffer that is never drawn), where the reader works out its end alone, and
+// after the same curve drawn pen down, chord by chord: the same bits. A label there keeps
+// the place unrounded; a dot at the origin keeps the drawing's shift at 0 in both, every
+// curve lying above and right of it.
+constexpr const char* Natpis = "LB.\x03";
+
+struct TRedKraja {
+  const char* ime;
+  const char* priprema;  // scaling and chord mode, then the pen's place
+  const char* kriva;
+  const char* bacena;  // how the first plot throws the curve's points away
+};
+
+void PrintTo(const TRedKraja& red, std::ostream* os) { *os << red.ime; }
+
+class KrajKriveHpgl : public testing::TestWithParam<TRedKraja> {
+ protected:
+  // The pen's places where the plot writes its labels.
+  static std::vector<std::pair<long double, long double>> Pera(const std::string& plot) {
+    TPrivremeniDirektorij dir("plavora-kraj-krive");
+    TSkladiste s;
+    TSnimacPoruka poruke;
+    TOznake oznake;
+    ProcitajHpglFajl(s, poruke, dir.Napisi("kraj.hpgl", plot), nullptr, TRedoviHpgl::BiloKoliko, &oznake);
+    std::vector<std::pair<long double, long double>> pera;
+    for (const TOznaka& o : oznake) pera.emplace_back(o.X, o.Y);
+    return pera;
+  }
+};
+
+TEST_P(KrajKriveHpgl, BacenaKrivaZavrsavaGdjeNacrtana) {
+  const TRedKraja& red = GetParam();
+  const std::string pocetak = std::string("IN;PA0,0;PD0,0;PU;") + red.priprema;
+  const bool poligon = std::string_view(red.bacena).starts_with("PM0");
+  const std::string bacena = pocetak + red.bacena + red.kriva + (poligon ? ";PM2;" : ";") + Natpis;
+  const std::string nacrtana = pocetak + "PD;" + red.kriva + ";PU;" + Natpis;
+  const auto naBacenoj = Pera(bacena);
+  ASSERT_FALSE(naBacenoj.empty()) << bacena;
+  EXPECT_EQ(naBacenoj, Pera(nacrtana)) << bacena;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KrajKriveHpgl,
+    testing::Values(
+        TRedKraja{"cetvrtina_kruga", "PA6000,4000;", "AA5000,4000,90", "PU;"},
+        TRedKraja{"neparan_ugao", "PA6000,4000;", "AA5000,4000,91.37", "PU;"},
+        // The angle of 60 chords, -299.99 * 60 / 60, is not -299.99: the pen stays where
+        // the last chord ends, some bits off where the angle alone would take it.
+        TRedKraja{"ugao_po_tetivama", "PA6000,4000;", "AA5000,4000,-299.99", "PU;"},
+        TRedKraja{"negativan_ugao", "PA6000,4100;", "AA5000,4000,-123.45", "PU;"},
+        TRedKraja{"ugao_tetive", "PA6000,4000;", "AA5000,4000,77,3.3", "PU;"},
+        TRedKraja{"negativan_ugao_tetive", "PA5300,4700;", "AA5000,4000,200,-7", "PU;"},
+        TRedKraja{"odstupanje_tetive", "CT1;PA6000,4000;", "AA5000,4000,77,2", "PU;"},
+        TRedKraja{"pun_krug", "PA6000,4000;", "AA5000,4000,360,.5", "PU;"},
+        TRedKraja{"vise_od_kruga", "PA6000,4000;", "AA5000,4000,-400", "PU;"},
+        TRedKraja{"relativan_centar", "PA6000,4000;", "AR-1500,700,200.5", "PU;"},
+        TRedKraja{"kroz_tacke", "PA6000,4000;", "AT6500,5500,4000,3000", "PU;"},
+        TRedKraja{"kroz_relativne_tacke", "PA6000,4000;", "RT1000,1000,0,2000,3", "PU;"},
+        TRedKraja{"krug_ne_pomjera_pero", "PA6000,4000;", "CI1000", "PU;"},
+        TRedKraja{"niz_lukova", "PA6000,4000;", "AA5000,4000,91;AA5000,4000,91;AA4000,4000,-37.5;AR100,100,123",
+                  "PU;"},
+        // From the same place, an arc that differs in one number only.
+        TRedKraja{"isti_pocetak_drugi_luk", "PA6000,4000;",
+                  "AA5000,4000,-299.99;LB.\x03;PA6000,4000;AA5000,4000,-299.99,7;LB.\x03;PA6000,4000;"
+                  "AA5000,4000,-299.98;LB.\x03;PA6000,4000;AA5000,4100,-299.99;LB.\x03;PA6000,4000;"
+                  "AA5100,4000,-299.99;LB.\x03;PA6000,4000;CT1;AA5000,4000,-299.99,5",
+                  "PU;"},
+        TRedKraja{"isti_lukovi_iznova", "PA6000,4000;", "AA5000,4000,90;AA5000,4000,90;AA5000,4000,90;AA5000,4000,90",
+                  "PU;"},
+        TRedKraja{"anizotropno", "SC0,1000,0,2000;PA600,1100;", "AA500,1111,91.3", "PU;"},
+        TRedKraja{"zrcaljeno", "SC1000,0,0,720;PA400,400;", "AA500,400,91.3;AR-50,30,-71", "PU;"},
+        TRedKraja{"u_bafer_podignuto", "PA6000,4000;", "AA5000,4000,-299.99", "PM0;PU;"},
+        TRedKraja{"u_bafer_spusteno", "PA6000,4000;", "AA5000,4000,-299.99;AR-100,0,45", "PM0;PD;"},
+        TRedKraja{"kroz_tacke_u_bafer", "PA6000,4000;", "AT6500,5500,4000,3000", "PM0;PD;"}),
+    [](const testing::TestParamInfo<TRedKraja>& red) { return std::string(red.param.ime); });
+
+// Arcs into the polygon buffer, their ends worked out only when EP or FP draws it: the
+// same closed line as the arcs drawn pen down and closed.
+struct TRedBafera {
+  const char* ime;
+  const char* uBaferu;
+  const char* nacrtano;
+};
+
+void PrintTo(const TRedBafera& red, std::ostream* os) { *os << red.ime; }
+
+class LukoviUBaferuHpgl : public testing::TestWithParam<TRedBafera> {
+ protected:
+  static std::vector<std::vector<TJedinica>> Linije(const std::string& plot) {
+    TPrivremeniDirektorij dir("plavora-bafer");
+    TSkladiste s;
+    TSnimacPoruka poruke;
+    ProcitajHpglFajl(s, poruke, dir.Napisi("bafer.hpgl", plot));
+    std::vector<std::vector<TJedinica>> linije;
+    for (int i = 1; i <= s.BrojLinija; ++i) {
+      const TLinija& l = s.Linija(i);
+      linije.emplace_back();
+      for (int j = 1; j <= l.BrojTjemena; ++j) linije.back().emplace_back(l.X[j], l.Y[j]);
+    }
+    return linije;
+  }
+};
+
+TEST_P(LukoviUBaferuHpgl, KaoNacrtani) {
+  const std::string uBaferu = std::string("IN;") + GetParam().uBaferu;
+  const auto linije = Linije(uBaferu);
+  ASSERT_EQ(linije.size(), 1U) << uBaferu;
+  EXPECT_EQ(linije, Linije(std::string("IN;") + GetParam().nacrtano)) << uBaferu;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LukoviUBaferuHpgl,
+    testing::Values(
+        TRedBafera{"obrub", "PA6000,4000;PM0;PD;AA5000,4000,-299.99;AR-100,0,45;PM2;EP;",
+                   "PA6000,4000;PD;AA5000,4000,-299.99;AR-100,0,45;PA6000,4000;"},
+        TRedBafera{"ispuna", "PA6000,4000;PM0;PD;AA5000,4000,-299.99;AR-100,0,45;PM2;FP;",
+                   "PA6000,4000;PD;AA5000,4000,-299.99;AR-100,0,45;PA6000,4000;"},
+        TRedBafera{"luk_posle_poteza", "PA6000,4000;PM0;PD6500,4000;AA5000,4000,-100.03,3;PM2;EP;",
+                   "PA6000,4000;PD6500,4000;AA5000,4000,-100.03,3;PA6000,4000;"}),
+    [](const testing::TestParamInfo<TRedBafera>& red) { return std::string(red.param.ime); });
 
 // Curves of every size and place, a fixed sequence of them.
 TEST(KrivaHpglNasumicno, SvakiKrajTetiveZaokruzen) {
