@@ -5,7 +5,8 @@
 // empty pages). Each must load in about the time its bytes take, not in the time its
 // points would: the figure is the load's wall time as a multiple of a plain read of the
 // same file ("x_citanja"). Run pinned to one processor (taskset -c 3) for the goal,
-// every case within 1 s.
+// every case within 1 s; arcs that never repeat cost their ends' 80-bit functions each
+// time, and sami_krajevi_lukova shows what those alone cost.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
