@@ -77,6 +77,11 @@ inline constexpr long TjemenaMjerenjaPoNiti = 64 * 1024;
 // small, and a job a run of lines, so that many small ones do not pay for a job each.
 // bench_ucitavanje: ucitavanje/mnogo_linija/200001.
 inline constexpr int LinijaMjerenjaPoPoslu = 32;
+inline constexpr std::uint64_t TjemenaMjerenjaPoPoslu = 1 << 16;
+// Pauses a thread spins through, waiting for the next batch or for a batch's last job,
+// before it sleeps: a batch follows the one before within microseconds, and a thread
+// put to sleep takes longer to wake. bench_ucitavanje: mjerenje/mnogo_linija/200001.
+inline constexpr int NajviseCekanjaVrteci = 16384;
 inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
 
 // ---- The store (linije.cpp) ------------------------------------------------------

@@ -111,8 +111,13 @@ double SaberiKratkuDuzinu(const std::int32_t* x, const std::int32_t* y, int n) {
 
 double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
   if (n <= TjemenaKratkeDuzine) return SaberiKratkuDuzinu(x, y, n);
-  const TZaokruziBlok zaokruzi = Jezgre(vektori).zaokruziDuzi;
   TZbirReal48 zbir;
+  DodajDuzine(zbir, x, y, n, vektori);
+  return static_cast<double>(zbir.Vrijednost());
+}
+
+void DodajDuzine(TZbirReal48& zbir, const std::int32_t* x, const std::int32_t* y, int n, TVektori vektori) {
+  const TZaokruziBlok zaokruzi = Jezgre(vektori).zaokruziDuzi;
   int j = 0;  // segments 0..j-1 are in the sum; segment j joins vertices j and j + 1
   while (j < n - 1) {
     if (zbir.KorakMreze() > 0) j += DodajNaMrezi(zbir, zaokruzi, x + j, y + j, n - 1 - j);
@@ -121,5 +126,4 @@ double SaberiDuzinu(const std::int32_t* x, const std::int32_t* y, int n, TVektor
       ++j;
     }
   }
-  return static_cast<double>(zbir.Vrijednost());
 }

@@ -32,14 +32,6 @@ struct TTetiva {
   std::int32_t lo, hi;
 };
 
-// What measuring writes into a line. The mean-line points are kept as bytes: those of
-// a line never measured hold no values yet.
-struct TMjere {
-  unsigned char SrX[sizeof(TLinija::SrX)];
-  unsigned char SrY[sizeof(TLinija::SrY)];
-  Real48 Duzina, Povrsina, DuzinaSrednje;
-};
-
 // The distinct heights of the mean line in ascending order, framed by sentinels:
 // h[1..broj] are the heights, h[0] lies below and h[broj + 1] above every coordinate.
 struct TVisine {
@@ -47,13 +39,71 @@ struct TVisine {
   int broj;
 };
 
+// The shoelace sum of a closed line so far: in integers, then in the extended format.
+struct TZbirPovrsine {
+  // Adds the terms of vertices j .. kraj - 1, each with the one before it.
+  void Dodaj(const std::int32_t* x, const std::int32_t* y, int j, int kraj, bool maleKoordinate, TVektori vektori);
+  double Vrijednost() const;
+
+  std::int64_t cijeli = 0;
+  bool prosireni = false;
+  long double povrsina = 0.0L;
+};
+
+// The mean line of a closed line: its 20 heights and their chords, and the walk over
+// the edges that crosses them.
+struct TSrednjaLinija {
+  // From the line's extent, the walk standing on its first vertex.
+  void Pocni(const TOkvir& okvir, std::int32_t y0);
+  // The edges that end in the vertices j .. kraj - 1.
+  void Presijeci(const std::int32_t* x, const std::int32_t* y, int j, int kraj);
+  // The 20 points into the line.
+  void Zapisi(TLinija& linija) const;
+  void PostaviProcjep();
+
+  std::int64_t visinaTacke[BrojTacakaSrednje];
+  std::int8_t tetivaTacke[BrojTacakaSrednje];  // of each point, its height in visine
+  TVisine visine;
+  TTetiva tetive[BrojTacakaSrednje];
+  int ispod = 0;  // of the heights, how many lie below the previous vertex
+  bool naVisini = false;
+  std::int32_t od = 0, doUkljucivo = 0;
+};
+
+// One line measured a pass at a time, each pass able to stop after any vertex and go
+// on there: the sums, the extent and the walk carry on from piece to piece, so that the
+// results are those of one pass bit for bit.
+class TMjeracLinije {
+ public:
+  TMjeracLinije(TLinija& linija, TVektori vektori);
+  // Measures on by at most `tjemena` vertices of a pass (the length, the extent, the
+  // area and the crossings each walk the vertices once); true once the line is
+  // measured. A failure leaves the line as IzmjeriLiniju leaves it.
+  bool Nastavi(std::int64_t tjemena);
+
+ private:
+  enum class TKorak { Duzina, Okvir, Povrsina, Presjeci };
+  void ZapisiDuzinu(double duzina);
+
+  TLinija& linija_;
+  TVektori vektori_;
+  const std::int32_t* x_;
+  const std::int32_t* y_;
+  int n_;
+  bool zatvorena_;
+  TKorak korak_ = TKorak::Duzina;
+  int j_ = 0;  // where the pass goes on
+  TZbirReal48 duzina_;
+  TOkvir okvir_;  // of the line's own vertices
+  TZbirPovrsine povrsina_;
+  TSrednjaLinija srednja_;
+};
+
 std::int64_t ZaokruziCijeliNaReal48(std::int64_t v);
 bool DodajClanPovrsine(std::int64_t& cijeli, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                        std::int32_t y2);
 bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::int64_t cijeli, TVektori vektori,
                      std::int64_t& blok);
-double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
-                      TVektori vektori);
 void IzracunajVisine(const TOkvir& okvir, std::int64_t* visine);
 void DodajPresjek(TTetiva& tetiva, std::int32_t x);
 std::int64_t Presjek(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -63,12 +113,6 @@ std::int32_t UnutarRaspona32(std::int64_t v);
 int PrviIzvan(const std::int32_t* y, int j, int n, std::int32_t od, std::int32_t doUkljucivo);
 void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_t x1, std::int32_t y1,
                     std::int32_t x2, std::int32_t y2, TTetiva* tetive);
-void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
-                     TTetiva* tetive);
-void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir);
-double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori);
-TMjere SacuvajMjere(const TLinija& linija);
-void VratiMjere(TLinija& linija, const TMjere& mjere);
 
 // An integer of magnitude below 2^62 rounded to 40 significant bits, halfway away
 // from zero, as the store conversion rounds it.
@@ -112,39 +156,41 @@ bool SaberiTacanBlok(const std::int32_t* x, const std::int32_t* y, int m, std::i
 }
 
 // The shoelace sum of a closed line (twice its signed area) as its field keeps it:
-// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term (a double holds
-// it exactly, as every Real48 value). Every value
+// (sum + X[j-1]*Y[j]) - X[j]*Y[j-1], rounded to 40 bits after every term. Every value
 // on the way is an integer, which the extended format holds exactly below 2^64, so
-// integer arithmetic gives the same sums while they stay below 2^62; only
-// coordinates in the tens of millions go past that, and the rest of their sum is
-// formed in the extended format. While the sum stays far below 2^40 and the
-// coordinates within 2^26, it is taken a block at a time.
-double SaberiPovrsinu(const std::int32_t* x, const std::int32_t* y, int n, const TOkvir& okvir,
-                      TVektori vektori) {
-  constexpr std::int32_t Mala = 1 << 26;
-  const bool maleKoordinate = okvir.minX > -Mala && okvir.maxX < Mala && okvir.minY > -Mala && okvir.maxY < Mala;
-  std::int64_t cijeli = 0;
-  int j = 1;
-  while (j < n) {
-    const int m = std::min(ClanovaPovrsineUBloku, n - j);
+// integer arithmetic gives the same sums while they stay below 2^62; only coordinates
+// in the tens of millions go past that, and the rest of their sum is formed in the
+// extended format. While the sum stays far below 2^40 and the coordinates within 2^26,
+// it is taken a block at a time: any blocks, as each gives the sum of its terms one by
+// one, so that the sum goes on from piece to piece of the line as in one pass.
+void TZbirPovrsine::Dodaj(const std::int32_t* x, const std::int32_t* y, int j, int kraj, bool maleKoordinate,
+                          TVektori vektori) {
+  while (!prosireni && j < kraj) {
+    const int m = std::min(ClanovaPovrsineUBloku, kraj - j);
     std::int64_t blok;
     if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
       cijeli += blok;
       j += m;
       continue;
     }
-    const int kraj = j + m;
-    while (j < kraj && DodajClanPovrsine(cijeli, x[j - 1], y[j - 1], x[j], y[j])) ++j;
-    if (j < kraj) break;  // on in the extended format
+    const int krajBloka = j + m;
+    while (j < krajBloka && DodajClanPovrsine(cijeli, x[j - 1], y[j - 1], x[j], y[j])) ++j;
+    if (j < krajBloka) {  // on in the extended format
+      prosireni = true;
+      povrsina = static_cast<long double>(cijeli);
+    }
   }
-  long double povrsina = static_cast<long double>(cijeli);
-  for (; j < n; ++j) {
+  for (; j < kraj; ++j) {
     // Products of 32-bit coordinates are exact in the 64-bit significand.
     const long double naprijed = static_cast<long double>(x[j - 1]) * y[j];
     const long double nazad = static_cast<long double>(x[j]) * y[j - 1];
     povrsina = ZaokruziNaReal48((povrsina + naprijed) - nazad);
   }
-  return static_cast<double>(povrsina);
+}
+
+// A double holds the sum exactly, as every Real48 value.
+double TZbirPovrsine::Vrijednost() const {
+  return prosireni ? static_cast<double>(povrsina) : static_cast<double>(cijeli);
 }
 
 // The 20 heights of the mean line, 1 above minY for k = 1, 1 below maxY for k = 20:
@@ -265,38 +311,12 @@ void PresijeciIvicu(const TVisine& visine, int od, int doIskljucivo, std::int32_
   }
 }
 
-// One walk over the edges, each tested only against the heights it spans. A chord
-// interval keeps only its extremes, so the order in which crossings arrive does not
-// matter and every height can be served in the same walk.
-void PresijeciLiniju(const std::int32_t* x, const std::int32_t* y, int n, const TVisine& visine,
-                     TTetiva* tetive) {
-  int ispod = BrojIspod(visine, y[0], 0);
-  bool naVisini = visine.h[ispod + 1] == y[0];
-  // The previous vertex lies strictly between two heights, in the gap of coordinates
-  // od..doUkljucivo (an empty gap when it lies on one): an edge ending in the gap spans
-  // no height, the common case.
-  std::int32_t od = 0, doUkljucivo = 0;
-  auto postaviProcjep = [&] {
-    od = naVisini ? 1 : UnutarRaspona32(visine.h[ispod] + 1);
-    doUkljucivo = naVisini ? 0 : UnutarRaspona32(visine.h[ispod + 1] - 1);
-  };
-  postaviProcjep();
-  for (int j = 1; (j = PrviIzvan(y, j, n, od, doUkljucivo)) < n; ++j) {
-    const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
-    const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
-    const int odVisine = std::min(ispod, ispodSljedeceg);
-    const int doVisine = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
-    PresijeciIvicu(visine, odVisine, doVisine, x[j - 1], y[j - 1], x[j], y[j], tetive);
-    ispod = ispodSljedeceg;
-    naVisini = sljedeceNaVisini;
-    postaviProcjep();
-  }
-}
-
-// The 20 mean-line points of a closed line. A height outside the 32-bit range raises
-// the range error as it is written; the points before it are complete by then.
-void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
-  std::int64_t visinaTacke[BrojTacakaSrednje];
+// The mean line of a closed line as its walk over the edges goes: the heights, the
+// chord intervals, and where the walk stands. Each edge is tested only against the
+// heights it spans. A chord interval keeps only its extremes, so the order in which
+// crossings arrive does not matter and every height is served in the same walk, which
+// may stop after any edge and go on there.
+void TSrednjaLinija::Pocni(const TOkvir& okvir, std::int32_t y0) {
   IzracunajVisine(okvir, visinaTacke);
   // Only the points before the first height that cannot be written are computed.
   auto stajeU32 = [](std::int64_t v) {
@@ -305,53 +325,136 @@ void IzracunajSrednjuLiniju(TLinija& linija, const TOkvir& okvir) {
   int ispravnih = 0;
   while (ispravnih < BrojTacakaSrednje && stajeU32(visinaTacke[ispravnih])) ++ispravnih;
 
-  TVisine visine;
-  std::copy(visinaTacke, visinaTacke + ispravnih, visine.h + 1);
   // The heights follow k in one direction, as the rounding keeps the order of q times
-  // the range: rising, or falling where the range is below 0.
-  if (ispravnih > 1 && visine.h[1] > visine.h[ispravnih]) std::reverse(visine.h + 1, visine.h + 1 + ispravnih);
-  visine.broj = static_cast<int>(std::unique(visine.h + 1, visine.h + 1 + ispravnih) - (visine.h + 1));
+  // the range: rising, or falling where the range is below 0. Each point's chord is
+  // the distinct height it lies on.
+  const bool padaju = ispravnih > 1 && visinaTacke[0] > visinaTacke[ispravnih - 1];
+  visine.broj = 0;
+  for (int i = 0; i < ispravnih; ++i) {
+    const int k = padaju ? ispravnih - 1 - i : i;
+    if (visine.broj == 0 || visine.h[visine.broj] != visinaTacke[k]) visine.h[++visine.broj] = visinaTacke[k];
+    tetivaTacke[k] = static_cast<std::int8_t>(visine.broj - 1);
+  }
   visine.h[0] = std::numeric_limits<std::int64_t>::min();
   visine.h[visine.broj + 1] = std::numeric_limits<std::int64_t>::max();
 
   // Empty intervals that the first crossing replaces at both ends.
-  TTetiva tetive[BrojTacakaSrednje];
   std::fill(tetive, tetive + visine.broj, TTetiva{okvir.maxX, okvir.minX});
-  PresijeciLiniju(linija.X.Podaci(), linija.Y.Podaci(), linija.BrojTjemena, visine, tetive);
+  ispod = BrojIspod(visine, y0, 0);
+  naVisini = visine.h[ispod + 1] == y0;
+  PostaviProcjep();
+}
 
+// The previous vertex lies strictly between two heights, in the gap of coordinates
+// od..doUkljucivo (an empty gap when it lies on one): an edge ending in the gap spans
+// no height, the common case.
+void TSrednjaLinija::PostaviProcjep() {
+  od = naVisini ? 1 : UnutarRaspona32(visine.h[ispod] + 1);
+  doUkljucivo = naVisini ? 0 : UnutarRaspona32(visine.h[ispod + 1] - 1);
+}
+
+void TSrednjaLinija::Presijeci(const std::int32_t* x, const std::int32_t* y, int j, int kraj) {
+  for (; (j = PrviIzvan(y, j, kraj, od, doUkljucivo)) < kraj; ++j) {
+    const int ispodSljedeceg = BrojIspod(visine, y[j], ispod);
+    const bool sljedeceNaVisini = visine.h[ispodSljedeceg + 1] == y[j];
+    const int odVisine = std::min(ispod, ispodSljedeceg);
+    const int doVisine = std::max(ispod + naVisini, ispodSljedeceg + sljedeceNaVisini);
+    PresijeciIvicu(visine, odVisine, doVisine, x[j - 1], y[j - 1], x[j], y[j], tetive);
+    ispod = ispodSljedeceg;
+    naVisini = sljedeceNaVisini;
+    PostaviProcjep();
+  }
+}
+
+// A height outside the 32-bit range raises the range error as it is written; the
+// points before it are complete by then.
+void TSrednjaLinija::Zapisi(TLinija& linija) const {
   for (int k = 1; k <= BrojTacakaSrednje; ++k) {
     linija.SrY[k] = SuziNa32(visinaTacke[k - 1]);
-    const auto mjesto = std::lower_bound(visine.h + 1, visine.h + 1 + visine.broj, visinaTacke[k - 1]);
-    const TTetiva& tetiva = tetive[mjesto - (visine.h + 1)];
+    const TTetiva& tetiva = tetive[tetivaTacke[k - 1]];
     linija.SrX[k] = SuziNa32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
   }
 }
 
-// Length of the mean line's 19 segments, rounded to 40 bits after each.
-double DuzinaSrednjeLinije(const TLinija& linija, TVektori vektori) {
-  return SaberiDuzinu(linija.SrX.Podaci(), linija.SrY.Podaci(), BrojTacakaSrednje, vektori);
+TMjeracLinije::TMjeracLinije(TLinija& linija, TVektori vektori)
+    : linija_(linija),
+      vektori_(vektori),
+      x_(linija.X.Podaci()),
+      y_(linija.Y.Podaci()),
+      n_(linija.BrojTjemena),
+      // Its checked reads of the last vertex prove that n lies in the line's room.
+      zatvorena_(JeZatvorena(linija)) {}
+
+bool TMjeracLinije::Nastavi(std::int64_t tjemena) {
+  // A piece ends at a pass's end too; the whole line goes on through every pass.
+  const bool cijela = korak_ == TKorak::Duzina && j_ == 0 && tjemena >= n_;
+  // The end of this piece of the pass: `tjemena` vertices on from where it stands.
+  const auto Kraj = [&](int od) { return static_cast<int>(std::min<std::int64_t>(n_, od + tjemena)); };
+  for (;;) {
+    switch (korak_) {
+      case TKorak::Duzina:
+        if (cijela) {  // a short line's sum among them
+          ZapisiDuzinu(SaberiDuzinu(x_, y_, n_, vektori_));
+        } else {
+          // Segments j_ .. kraj - 1 join the vertices j_ .. kraj.
+          const int kraj = std::max(j_, std::min(n_ - 1, Kraj(j_)));
+          DodajDuzine(duzina_, x_ + j_, y_ + j_, kraj - j_ + 1, vektori_);
+          j_ = kraj;
+          if (j_ < n_ - 1) return false;
+          ZapisiDuzinu(static_cast<double>(duzina_.Vrijednost()));
+        }
+        if (!zatvorena_) return true;  // no area, no mean line
+        korak_ = TKorak::Okvir;
+        j_ = 0;
+        break;
+      case TKorak::Okvir: {
+        const int kraj = Kraj(j_);
+        okvir_.Prosiri(x_ + j_, y_ + j_, static_cast<std::size_t>(kraj - j_), vektori_);
+        j_ = kraj;
+        if (j_ < n_) return false;
+        korak_ = TKorak::Povrsina;
+        j_ = 1;
+        break;
+      }
+      case TKorak::Povrsina: {
+        constexpr std::int32_t Mala = 1 << 26;
+        const bool maleKoordinate =
+            okvir_.minX > -Mala && okvir_.maxX < Mala && okvir_.minY > -Mala && okvir_.maxY < Mala;
+        const int kraj = Kraj(j_);
+        povrsina_.Dodaj(x_, y_, j_, kraj, maleKoordinate, vektori_);
+        j_ = kraj;
+        if (j_ < n_) return false;
+        // Unhalved until the mean line is done: a failing height leaves it so.
+        linija_.Povrsina = SpremiReal48IzDouble(povrsina_.Vrijednost());
+        srednja_.Pocni(okvir_, y_[0]);
+        korak_ = TKorak::Presjeci;
+        j_ = 1;
+        break;
+      }
+      case TKorak::Presjeci: {
+        const int kraj = Kraj(j_);
+        srednja_.Presijeci(x_, y_, j_, kraj);
+        j_ = kraj;
+        if (j_ < n_) return false;
+        srednja_.Zapisi(linija_);
+        // Length of the mean line's 19 segments, rounded to 40 bits after each.
+        linija_.DuzinaSrednje = SpremiReal48IzDouble(
+            SaberiDuzinu(linija_.SrX.Podaci(), linija_.SrY.Podaci(), BrojTacakaSrednje, vektori_));
+        linija_.Povrsina = SpremiReal48IzDouble(std::fabs(povrsina_.Vrijednost()) / 2.0);
+        return true;
+      }
+    }
+    if (!cijela) return false;  // the next pass in the next piece
+  }
 }
 
-TMjere SacuvajMjere(const TLinija& linija) {
-  TMjere m;
-  std::memcpy(m.SrX, &linija.SrX, sizeof m.SrX);
-  std::memcpy(m.SrY, &linija.SrY, sizeof m.SrY);
-  m.Duzina = linija.Duzina;
-  m.Povrsina = linija.Povrsina;
-  m.DuzinaSrednje = linija.DuzinaSrednje;
-  return m;
-}
-
-void VratiMjere(TLinija& linija, const TMjere& mjere) {
-  std::memcpy(&linija.SrX, mjere.SrX, sizeof mjere.SrX);
-  std::memcpy(&linija.SrY, mjere.SrY, sizeof mjere.SrY);
-  linija.Duzina = mjere.Duzina;
-  linija.Povrsina = mjere.Povrsina;
-  linija.DuzinaSrednje = mjere.DuzinaSrednje;
+void TMjeracLinije::ZapisiDuzinu(double duzina) {
+  linija_.Duzina = SpremiReal48IzDouble(duzina);
+  linija_.Povrsina = Real48{};
+  linija_.DuzinaSrednje = Real48{};
 }
 
 }  // namespace
-
 
 bool JeZatvorena(const TLinija& linija) {
   const int n = linija.BrojTjemena;
@@ -359,89 +462,12 @@ bool JeZatvorena(const TLinija& linija) {
 }
 
 void IzmjeriLiniju(TLinija& linija, TVektori vektori) {
-  const int n = linija.BrojTjemena;
-  // Its checked reads of the last vertex prove that n lies in the line's room.
-  const bool zatvorena = JeZatvorena(linija);
-  const std::int32_t* x = linija.X.Podaci();
-  const std::int32_t* y = linija.Y.Podaci();
-
-  linija.Duzina = SpremiReal48IzDouble(SaberiDuzinu(x, y, n, vektori));
-  linija.Povrsina = Real48{};
-  linija.DuzinaSrednje = Real48{};
-  if (!zatvorena) return;  // no area, no mean line
-
-  TOkvir okvir;  // of the line's own vertices
-  okvir.Prosiri(x, y, static_cast<std::size_t>(n), vektori);
-  const double povrsina = SaberiPovrsinu(x, y, n, okvir, vektori);
-  // Unhalved until the mean line is done: a failing height leaves it so.
-  linija.Povrsina = SpremiReal48IzDouble(povrsina);
-  IzracunajSrednjuLiniju(linija, okvir);
-  linija.DuzinaSrednje = SpremiReal48IzDouble(DuzinaSrednjeLinije(linija, vektori));
-  linija.Povrsina = SpremiReal48IzDouble(std::fabs(povrsina) / 2.0);
+  TMjeracLinije(linija, vektori).Nastavi(linija.BrojTjemena);
 }
 
-void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
-  long tjemena = 0;
-  for (int i = 1; i <= s.BrojLinija; ++i) tjemena += s.Linija(i).BrojTjemena;
-  IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti), std::move(pitajNapredak));
-}
-
-void IzmjeriLinije(TSkladiste& s, int brojNiti, std::function<void()> pitajNapredak) {
-  const int broj = s.BrojLinija;
-  TBrojacNapretka napredak(std::move(pitajNapredak), TjemenaPoNapretku);
-  const auto Posao = [](const TLinija& linija) { return static_cast<std::uint64_t>(linija.BrojTjemena) + 8; };
-  const auto NaJednojNiti = [&] {
-    for (int i = 1; i <= broj; ++i) {
-      TLinija& linija = s.Linija(i);
-      napredak.Broji(Posao(linija));
-      IzmjeriLiniju(linija);
-    }
-  };
-  if (brojNiti <= 1) return NaJednojNiti();
-  // The lines are independent, so only a failure needs care: a line after the failing
-  // one that another thread measured meanwhile gets its fields back. The lines go a
-  // batch at a time, so that what is kept for that stays small however many lines
-  // there are, and a job takes a run of lines, so that many small ones do not pay for
-  // a job each. A batch ends after TjemenaPoNapretku vertices a thread as well, so that
-  // the progress between batches is asked however long the lines are.
-  std::vector<TMjere> prije;
-  std::vector<char> izmjerena;
-  try {
-    const auto uTuri = static_cast<std::size_t>(std::min(broj, LinijaMjerenjaUTuri));
-    prije.resize(uTuri);
-    izmjerena.resize(uTuri);
-  } catch (const std::bad_alloc&) {
-    // No room to keep the fields: one thread needs none.
-    return NaJednojNiti();
-  }
-  const std::uint64_t najviseUTuri = TjemenaPoNapretku * static_cast<std::uint64_t>(brojNiti);
-  for (int prva = 0, uTuri = 0; prva < broj; prva += uTuri) {
-    std::uint64_t uradjeno = 0;
-    for (uTuri = 0; uTuri < std::min(broj - prva, LinijaMjerenjaUTuri) && uradjeno < najviseUTuri; ++uTuri)
-      uradjeno += Posao(s.Linija(prva + uTuri + 1));
-    napredak.Broji(uradjeno);
-    std::fill_n(izmjerena.begin(), uTuri, 0);
-    // A short batch of long lines is still shared among the threads.
-    const int poPoslu = std::clamp((uTuri + brojNiti - 1) / brojNiti, 1, LinijaMjerenjaPoPoslu);
-    const int poslova = (uTuri + poPoslu - 1) / poPoslu;
-    const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
-      const int kraj = std::min(uTuri, (posao + 1) * poPoslu);
-      for (int j = posao * poPoslu; j < kraj; ++j) {
-        TLinija& linija = s.Linija(prva + j + 1);
-        prije[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
-        izmjerena[static_cast<std::size_t>(j)] = 1;
-        IzmjeriLiniju(linija);
-      }
-    });
-    if (!neuspjeh) continue;
-    // Every job before the failing one ran to its end, and that one up to its failing
-    // line, the last it began: whatever was measured after that line is given back.
-    int neuspjela = neuspjeh->indeks * poPoslu;
-    const int krajPosla = std::min(uTuri, neuspjela + poPoslu);
-    for (int j = neuspjela; j < krajPosla; ++j)
-      if (izmjerena[static_cast<std::size_t>(j)]) neuspjela = j;
-    for (int j = neuspjela + 1; j < uTuri; ++j)
-      if (izmjerena[static_cast<std::size_t>(j)]) VratiMjere(s.Linija(prva + j + 1), prije[static_cast<std::size_t>(j)]);
-    std::rethrow_exception(neuspjeh->greska);
-  }
+void IzmjeriLinijuPoDijelovima(TLinija& linija, int tjemenaDijela, const std::function<void(int)>& prijeDijela,
+                               TVektori vektori) {
+  TMjeracLinije mjerac(linija, vektori);
+  do prijeDijela(tjemenaDijela);
+  while (!mjerac.Nastavi(tjemenaDijela));
 }

@@ -11,10 +11,12 @@
 // every term. A large store is measured on several threads, with the same results
 // bit for bit; a failure leaves the store as a pass in index order leaves it: the
 // lines before the failing one measured, the ones after it untouched.
-// `pitajNapredak`, when given, is called on the calling thread every so many vertices,
-// between lines, before the lines it counts are measured: a long line is asked for
-// before it, whatever came before it. What it raises passes to the caller as a failure
-// does.
+// `pitajNapredak`, when given, is called on the calling thread every TjemenaPoNapretku
+// vertices it measures, before the lines or the piece of a line it counts: a line of
+// more vertices than that is measured on the calling thread a piece at a time, with
+// the question before each piece. What it raises passes to the caller as a failure
+// does, before the line or piece it was asked for, and leaves a line it stopped within
+// untouched too.
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak = {});
 
 // The same on `brojNiti` threads, whatever the size of the store.
@@ -27,6 +29,13 @@ inline constexpr std::uint64_t TjemenaPoNapretku = 1 << 18;
 // Measures one line (the steps IzmjeriLinije runs for each), its sums in the given
 // vectors: the results are the same with any.
 void IzmjeriLiniju(TLinija& linija, TVektori vektori = NajsiriVektori());
+
+// IzmjeriLiniju a piece of at most `tjemenaDijela` vertices of a pass at a time (the
+// length, the extent, the area and the mean line's crossings each walk the vertices
+// once), with the same results: `prijeDijela(tjemenaDijela)` is called before each
+// piece, and what it raises leaves the line part measured.
+void IzmjeriLinijuPoDijelovima(TLinija& linija, int tjemenaDijela, const std::function<void(int)>& prijeDijela,
+                               TVektori vektori = NajsiriVektori());
 
 // The last vertex equals the first; a line of one vertex is closed. Only a closed line
 // has an area and a mean line.
