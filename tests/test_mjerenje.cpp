@@ -643,4 +643,96 @@ TEST_P(NapredakMjerenja, PitaPrijeDugihLinija) {
 
 INSTANTIATE_TEST_SUITE_P(, NapredakMjerenja, testing::Values(1, 2));
 
+// One closed line of a million vertices between squares: measured on the calling
+// thread a piece at a time, each of its four passes (length, extent, area, crossings)
+// asked for before each piece, whatever the number of threads; stopped within it, it is
+// left untouched with the squares after it, the squares before it measured.
+class NapredakDugeLinije : public testing::TestWithParam<int> {};
+
+constexpr int TjemenaDugeLinije = 1'000'000;
+constexpr int KvadrataOkoDuge = 50;
+
+TSkladiste SkladisteJedneDugeLinije() {
+  TSkladiste s;
+  const auto Oznaci = [&] {
+    TLinija& l = s.Linija(s.BrojLinija);
+    l.Duzina = l.Povrsina = l.DuzinaSrednje = SpremiReal48(-1.0L);
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+  };
+  const auto DodajKvadrate = [&] {
+    for (int i = 0; i < KvadrataOkoDuge; ++i) {
+      const TTjemena kvadrat = Kvadrat().tjemena;
+      s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
+      for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+      Oznaci();
+    }
+  };
+  DodajKvadrate();
+  s.DodajLinijuBezGranica(0, 0);
+  for (int i = 1; i < TjemenaDugeLinije - 1; ++i) s.DodajTjeme(i, i * 37 % 1000);
+  s.DodajTjeme(0, 0);
+  Oznaci();
+  DodajKvadrate();
+  return s;
+}
+
+TEST_P(NapredakDugeLinije, PitaPrijeSvakogDijelaSvakogProlaza) {
+  TSkladiste bez = SkladisteJedneDugeLinije();
+  IzmjeriLinije(bez, 1);
+  TSkladiste s = SkladisteJedneDugeLinije();
+  int pitanja = 0;
+  IzmjeriLinije(s, GetParam(), [&] { ++pitanja; });
+  OcekujIsteMjere(bez, s);
+  EXPECT_GE(pitanja, 4 * (TjemenaDugeLinije / static_cast<int>(TjemenaPoNapretku)));
+}
+
+TEST_P(NapredakDugeLinije, PrekidUnutarLinijeOstavljaJeNetaknutom) {
+  // Each pass takes four pieces: the first question comes before the line, the 3rd
+  // within its length, the 7th its extent, the 11th its area, the 15th its crossings.
+  for (const int zaustavi : {1, 3, 7, 11, 15}) {
+    SCOPED_TRACE("stopped at question " + std::to_string(zaustavi));
+    TSkladiste s = SkladisteJedneDugeLinije();
+    int pitanja = 0;
+    EXPECT_THROW(IzmjeriLinije(s, GetParam(),
+                               [&] {
+                                 if (++pitanja == zaustavi) throw TPrekidUcitavanja{};
+                               }),
+                 TPrekidUcitavanja);
+    for (int i = 1; i <= KvadrataOkoDuge; ++i) ASSERT_EQ(UcitajReal48(s.Linija(i).Povrsina), 10000.0L) << i;
+    for (int i = KvadrataOkoDuge + 1; i <= s.BrojLinija; ++i) {
+      const TLinija& l = s.Linija(i);
+      ASSERT_EQ(UcitajReal48(l.Duzina), -1.0L) << i;
+      ASSERT_EQ(UcitajReal48(l.Povrsina), -1.0L) << i;
+      ASSERT_EQ(UcitajReal48(l.DuzinaSrednje), -1.0L) << i;
+      ASSERT_EQ(SrX(l), Svih(Nepisano)) << i;
+      ASSERT_EQ(SrY(l), Svih(Nepisano)) << i;
+    }
+  }
+}
+
+// A long line whose heights leave 32 bits fails as it fails alone, measured in pieces:
+// its length and its unhalved area written, its mean line not; the squares before it
+// measured, those after it untouched.
+TEST_P(NapredakDugeLinije, NeuspjehDugeLinijeJeKaoSame) {
+  TSkladiste s = SkladisteJedneDugeLinije();
+  TLinija& duga = s.Linija(KvadrataOkoDuge + 1);
+  for (int i = 1; i < duga.BrojTjemena - 1; ++i)
+    duga.Y[i + 1] = i % 2 == 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+  TSkladiste sama = SkladisteJedneDugeLinije();
+  TLinija& ista = sama.Linija(KvadrataOkoDuge + 1);
+  for (int i = 1; i <= ista.BrojTjemena; ++i) ista.Y[i] = duga.Y[i];
+  OcekujGreskuOpsega([&] { IzmjeriLiniju(ista); });
+
+  OcekujGreskuOpsega([&] { IzmjeriLinije(s, GetParam()); });
+  for (int i = 1; i <= KvadrataOkoDuge; ++i) ASSERT_EQ(UcitajReal48(s.Linija(i).Povrsina), 10000.0L) << i;
+  EXPECT_EQ(duga.Duzina, ista.Duzina);
+  EXPECT_EQ(duga.Povrsina, ista.Povrsina);
+  EXPECT_EQ(UcitajReal48(duga.DuzinaSrednje), 0.0L);
+  EXPECT_EQ(SrY(duga), Svih(Nepisano));
+  for (int i = KvadrataOkoDuge + 2; i <= s.BrojLinija; ++i) ASSERT_EQ(UcitajReal48(s.Linija(i).Duzina), -1.0L) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(, NapredakDugeLinije, testing::Values(1, 2, 7),
+                         [](const auto& broj) { return std::to_string(broj.param) + "_niti"; });
+
 }  // namespace
