@@ -1,5 +1,12 @@
 #include "core/brzina/alokator.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
 #if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
@@ -17,4 +24,23 @@ void ZadrziOslobodjenuMemoriju() {
   // a limit of the address space a load could fail where a smaller limit let it through.
   mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+void OslobodiUPozadini(void* blok, std::size_t bajtova) {
+  const auto oslobodi = [blok, bajtova] {
+    // Whole pages inside the block, a piece at a time: the system takes their pages
+    // away under a lock that leaves the other threads' page faults free.
+    constexpr std::uintptr_t Stranica = 4096;
+    constexpr std::uintptr_t Komad = std::uintptr_t{64} << 20;
+    const auto pocetak = reinterpret_cast<std::uintptr_t>(blok);
+    std::uintptr_t od = (pocetak + Stranica - 1) & ~(Stranica - 1);
+    const std::uintptr_t kraj = (pocetak + bajtova) & ~(Stranica - 1);
+    for (; od + Komad <= kraj; od += Komad) (void)madvise(reinterpret_cast<void*>(od), Komad, MADV_DONTNEED);
+    std::free(blok);
+  };
+  try {
+    std::thread(oslobodi).detach();
+  } catch (const std::system_error&) {
+    std::free(blok);
+  }
 }

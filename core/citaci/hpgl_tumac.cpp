@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/brzina/rastuci_niz.h"
 #include "core/citaci/hpgl_znakovi.h"
 
 // Choices where the plotters leave a reader free:
@@ -69,7 +70,8 @@ struct TTjemePoligona {
   TTacka tacka;
   bool spusteno;
 };
-using TPodpoligon = std::vector<TTjemePoligona>;
+// It grows in place: a buffer may hold as many points as memory does.
+using TPodpoligon = TRastuciNiz<TTjemePoligona>;
 
 // A circle of the polygon buffer, its points computed only when EP or FP draws it: a
 // buffer that is opened anew or emptied costs nothing for them. In plotter units
