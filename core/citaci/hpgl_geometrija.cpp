@@ -83,11 +83,38 @@ bool IstiBitovi(const long double& a, const long double& b) {
 // An arc of radius r and `ugao` degrees has chords.
 bool ImaTetiva(long double r, long double ugao) { return r > 0 && std::isfinite(r) && std::isfinite(ugao); }
 
+// The direction `ugao` degrees counter-clockwise from x.
+TSmjer Smjer(long double ugao) {
+  const long double u = URadijane(ugao);
+  return {std::cos(u), std::sin(u)};
+}
+
+// The point of the circle of radius r around `centar` in direction `smjer`.
+TTacka TackaUSmjeru(const TTacka& centar, long double r, const TSmjer& smjer) {
+  return {centar.x + r * smjer.kosinus, centar.y + r * smjer.sinus};
+}
+
+// Chord k of the arc ends exactly on its start: the last of a full turn.
+bool ZatvaraKrug(const TLuk& luk, long k) { return k == luk.broj && std::fabs(luk.ugao) == PunKrug; }
+
+// The angle, in degrees, at which chord k of the arc ends.
+long double UgaoTacke(const TLuk& luk, long k) {
+  return luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj);
+}
+
+// The end TackaLuka(luk, luk.broj), its direction that of `posljednji` when its angle
+// has the same bits, else worked out and kept there.
+TTacka KrajLuka(const TLuk& luk, std::optional<TSmjerKraja>& posljednji) {
+  if (ZatvaraKrug(luk, luk.broj)) return luk.pocetak;
+  const long double ugao = UgaoTacke(luk, luk.broj);
+  if (!posljednji || !IstiBitovi(posljednji->ugao, ugao)) posljednji = {ugao, Smjer(ugao)};
+  return TackaUSmjeru(luk.centar, luk.r, posljednji->smjer);
+}
+
 }  // namespace
 
 TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
-  const long double u = URadijane(ugao);
-  return {centar.x + r * std::cos(u), centar.y + r * std::sin(u)};
+  return TackaUSmjeru(centar, r, Smjer(ugao));
 }
 
 bool JeLuk(const TTacka& centar, const TTacka& pocetak, long double ugao) {
@@ -116,14 +143,14 @@ TLuk NapraviLuk(const TTacka& centar, const TTacka& pocetak, long double ugao, c
 }
 
 TTacka TackaLuka(const TLuk& luk, long k) {
-  if (k == luk.broj && std::fabs(luk.ugao) == PunKrug) return luk.pocetak;
-  return TackaKruga(luk.centar, luk.r,
-                    luk.pocetniUgao + luk.ugao * static_cast<long double>(k) / static_cast<long double>(luk.broj));
+  if (ZatvaraKrug(luk, k)) return luk.pocetak;
+  return TackaKruga(luk.centar, luk.r, UgaoTacke(luk, k));
 }
 
-TPosljednjiLukovi::TUnos::TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t)
+TPosljednjiLukovi::TUnos::TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t,
+                                std::optional<TSmjerKraja>& smjerKraja)
     : ugao(u), tetiva(t), luk{NapraviLuk(centar, pocetak, u, t), {}} {
-  if (luk.luk.broj > 0) luk.kraj = TackaLuka(luk.luk, luk.luk.broj);
+  if (luk.luk.broj > 0) luk.kraj = KrajLuka(luk.luk, smjerKraja);
 }
 
 const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(const TTacka& centar, const TTacka& pocetak,
@@ -137,7 +164,7 @@ const TPosljednjiLukovi::TLukSKrajem& TPosljednjiLukovi::Luk(const TTacka& centa
         IstiBitovi(u.tetiva.vrijednost, tetiva.vrijednost) && u.tetiva.odstupanje == tetiva.odstupanje)
       return u.luk;
   }
-  const TUnos& u = unosi_[sljedeci_].emplace(centar, pocetak, ugao, tetiva);
+  const TUnos& u = unosi_[sljedeci_].emplace(centar, pocetak, ugao, tetiva, smjerKraja_);
   sljedeci_ = (sljedeci_ + 1) % unosi_.size();
   popunjeno_ = std::max(popunjeno_, sljedeci_ == 0 ? unosi_.size() : sljedeci_);
   return u.luk;

@@ -16,6 +16,19 @@ struct TTacka {
 
 inline bool operator==(const TTacka& a, const TTacka& b) { return a.x == b.x && a.y == b.y; }
 
+// A direction: the cosine and sine of its angle.
+struct TSmjer {
+  long double kosinus;
+  long double sinus;
+};
+
+// A direction and the angle it lies at, in degrees, as TPosljednjiLukovi keeps the last
+// end's.
+struct TSmjerKraja {
+  long double ugao;
+  TSmjer smjer;
+};
+
 // The chord angle a plotter uses when a command gives none, in degrees.
 inline constexpr long double PodrazumijevanaTetiva = 5;
 
@@ -64,12 +77,16 @@ class TPosljednjiLukovi {
   // Each arc is made in its place, not copied into it: every long double moved through
   // the x87 unit costs several cycles.
   struct TUnos {
-    TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t);
+    TUnos(const TTacka& centar, const TTacka& pocetak, long double u, const TTetiva& t,
+          std::optional<TSmjerKraja>& smjerKraja);
     long double ugao;
     TTetiva tetiva;
     TLukSKrajem luk;  // with the arc's centre and start
   };
   std::array<std::optional<TUnos>, 8> unosi_{};
+  // The last end's angle and direction: a pen that turns the same arc around a centre
+  // given from it (AR), place after place, ends at the same angle each time.
+  std::optional<TSmjerKraja> smjerKraja_;
   std::size_t popunjeno_ = 0;
   std::size_t sljedeci_ = 0;
 };
