@@ -262,6 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
         TRedKraja{"pun_krug", "PA6000,4000;", "AA5000,4000,360,.5", "PU;"},
         TRedKraja{"vise_od_kruga", "PA6000,4000;", "AA5000,4000,-400", "PU;"},
         TRedKraja{"relativan_centar", "PA6000,4000;", "AR-1500,700,200.5", "PU;"},
+        // Each arc around a centre given from the pen ends at the angle the one before
+        // ended at, its direction kept; a last one at another angle.
+        TRedKraja{"relativni_lukovi_iznova", "PA6000,4000;",
+                  "AR-1000,0,91;LB.\x03;AR-1000,0,91;LB.\x03;AR-700,-300,91;LB.\x03;AR-700,-300,91;LB.\x03;"
+                  "AR-700,-300,-91",
+                  "PU;"},
         TRedKraja{"kroz_tacke", "PA6000,4000;", "AT6500,5500,4000,3000", "PU;"},
         TRedKraja{"kroz_relativne_tacke", "PA6000,4000;", "RT1000,1000,0,2000,3", "PU;"},
         TRedKraja{"krug_ne_pomjera_pero", "PA6000,4000;", "CI1000", "PU;"},
