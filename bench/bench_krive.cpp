@@ -64,7 +64,7 @@ PLAVORA_PLOT(dio_luka_podignut, "IN;", "PU;AA10,0,90;", "");
 // Each arc from where the one before ended, so that no two are made of the same numbers:
 // the end's angle, sine and cosine every time, in 80 bits.
 PLAVORA_PLOT(lukovi_bez_ponavljanja, "IN;", "PU;AA10,0,91;", "");
-PLAVORA_PLOT(relativni_lukovi_bez_ponavljanja, "IN;", "PU;AR10,0,91;", "");
+PLAVORA_PLOT(relativni_lukovi_bez_ponavljanja, "IN;", "PU;AR7,3,91;", "");
 PLAVORA_PLOT(lukovi_kroz_tacke_bez_ponavljanja, "IN;", "PU;RT5,5,10,0;", "");
 PLAVORA_PLOT(bezijer_podignut, "IN;", "PU;BZ0,1000,1000,1000,1000,0;", "");
 // The same circle, wedge, rectangle again: the writer would not store it twice.
