@@ -326,11 +326,14 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   // The parts that began where the one before ended, in file order. Where the next began
   // otherwise, or not at a place at all, the part at hand reads on here; where two in a
   // row began otherwise, the plot has left the state they began in, and a new round
-  // starts from where it stands.
+  // starts from where it stands. A plot whose state changes from part to part is read on
+  // here once two rounds in a row took fewer than two parts each.
   TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
   std::vector<TDio*> lanac{&prvi};
   bool stranaImaLinija = true;  // the chain's page at hand, for a part that began a page at once
   int drukcijih = 1;  // parts in a row that began otherwise: the first place the first part comes to starts a round
+  int slabihKrugova = 0;
+  std::size_t lanacKruga = 0;  // the chain's length when the last round began
   prvi.Dalje(mjesta);
   for (TDio* tekuci = &prvi;;) {
     if (tekuci->Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(tekuci->Greska());
@@ -349,7 +352,9 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
         drukcijih = 0;
         continue;
       }
-      if (++drukcijih >= 2) {
+      if (++drukcijih >= 2 && slabihKrugova < 2) {
+        slabihKrugova = lanacKruga != 0 && lanac.size() < lanacKruga + 2 ? slabihKrugova + 1 : 0;
+        lanacKruga = lanac.size();
         Krug(*tekuci);
         drukcijih = 0;
         continue;
