@@ -73,8 +73,9 @@ std::string Procitaj(const std::string& ime, TRedoviHpgl redovi, std::optional<T
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
   TMemorijskiFajl fajl;
   fajl.Upisi(podaci, velicina);
-  // Parts of one byte on two threads, and of a size the input chooses on three.
-  const TDijeloviHpgl dijelovi[] = {{1, 2}, {1 + velicina % 61, 3}};
+  // Parts of seven bytes on two threads, fewer than the shortest pen-up move with its
+  // place and the command after it take, and of a size the input chooses on three.
+  const TDijeloviHpgl dijelovi[] = {{7, 2}, {1 + velicina % 61, 3}};
   for (const TRedoviHpgl redovi : {TRedoviHpgl::BiloKoliko, TRedoviHpgl::Jedan}) {
     const std::string cijelo = Procitaj(fajl.Ime(), redovi, std::nullopt);
     for (const TDijeloviHpgl& d : dijelovi) PROVJERI(Procitaj(fajl.Ime(), redovi, d) == cijelo);

@@ -53,6 +53,11 @@ inline constexpr int BlokovaPoPomocnoj = 2;
 inline constexpr std::uint64_t BajtovaHpglZaDijelove = 4 * 1024 * 1024;
 inline constexpr int DijelovaHpglPoNiti = 4;
 inline constexpr std::uint64_t NajmanjeBajtovaDijelaHpgl = 64 * 1024;
+// A plot of long lines is read faster by the helpers that read ahead, which take its
+// runs of pairs and need no part's memory: parts only where a part may begin (a pen-up
+// move to a place) at least every so many bytes, as lines too short for a helper's run
+// give. bench_hpgl: citanje_hpgl/1000x4096 and citanje_hpgl/mnogo_linija.
+inline constexpr std::uint64_t NajviseBajtovaPoMjestuDijela = 256;
 // A part's lexer reads smaller blocks: every part keeps its own until the parts are put
 // together. bench_hpgl: citanje_hpgl/mnogo_linija.
 inline constexpr std::size_t BajtovaBlokaDijelaHpgl = 32 * 1024;

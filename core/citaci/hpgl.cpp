@@ -149,7 +149,8 @@ std::optional<TDijeloviHpgl> DijeloviZa(const TUlazniFajl& fajl) {
   const int procesora = BrojProcesora();
   if (procesora <= 1 || fajl.Velicina() < BajtovaHpglZaDijelove) return std::nullopt;
   const std::uint64_t dijelova = static_cast<std::uint64_t>(procesora) * DijelovaHpglPoNiti;
-  return TDijeloviHpgl{std::max(fajl.Velicina() / dijelova, NajmanjeBajtovaDijelaHpgl), procesora};
+  return TDijeloviHpgl{std::max(fajl.Velicina() / dijelova, NajmanjeBajtovaDijelaHpgl), procesora,
+                       NajviseBajtovaPoMjestuDijela};
 }
 
 }  // namespace
@@ -175,8 +176,7 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, T
     };
     std::optional<bool> poDijelovima;
     if (dijelovi)
-      poDijelovima = ProcitajHpglUDijelovima(fajl, s, pisac, napredak, redovi == TRedoviHpgl::Jedan, dijelovi->bajtova,
-                                             dijelovi->niti);
+      poDijelovima = ProcitajHpglUDijelovima(fajl, s, pisac, napredak, redovi == TRedoviHpgl::Jedan, *dijelovi);
     // Else a large file is read ahead on helper threads, which turn its long runs of
     // pairs into numbers; the plot itself is read on this thread, in file order.
     const int pomocnih = std::min(BrojNitiZa(static_cast<long>(fajl.Velicina()), BajtovaHpglPoNiti) - 1, NajvisePomocnihHpgl);

@@ -33,10 +33,13 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, T
                       TRedoviHpgl redovi, TOznake* oznake);
 // The same read in parts of about `bajtova` bytes on up to `niti` threads, with the same
 // result bit for bit; nothing means one lexer for the whole file, as a small file and
-// one processor have it.
+// one processor have it. With `bajtovaPoMjestu`, a plot whose first block has fewer
+// places a part could begin at than one in so many bytes (its lines long) is read by
+// one lexer too.
 struct TDijeloviHpgl {
   std::uint64_t bajtova;
   int niti;
+  std::uint64_t bajtovaPoMjestu = 0;
 };
 bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, TNapredak* napredak,
                       TRedoviHpgl redovi, TOznake* oznake, std::optional<TDijeloviHpgl> dijelovi);

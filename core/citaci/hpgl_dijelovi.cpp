@@ -33,6 +33,7 @@ class TNapredakDijela;
 class TDio;
 
 bool JePocetakDijela(const char* t);
+bool GustaMjesta(const TUlazniFajl& fajl, std::uint64_t bajtovaPoMjestu);
 TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int niti, bool paziNaCR);
 void IzvrsiDijelove(int niti, int broj, const std::function<void(int)>& posao, TZajednickiNapredak& napredak);
 
@@ -90,6 +91,16 @@ TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int 
   const auto prvi = std::find_if(krajeviReda.begin(), krajeviReda.end(), [](char c) { return c != 0; });
   granice.crPrijeCtrlZ = prvi != krajeviReda.end() && *prvi == TTekstFajl::CR;
   return granice;
+}
+
+// Whether the file's first block holds a place at least every `bajtovaPoMjestu` bytes.
+bool GustaMjesta(const TUlazniFajl& fajl, std::uint64_t bajtovaPoMjestu) {
+  std::unique_ptr<char[]> bajtovi(new char[BajtovaBlokaDijelaHpgl + 2]);
+  const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), BajtovaBlokaDijelaHpgl, 0);
+  std::fill(bajtovi.get() + procitano, bajtovi.get() + procitano + 2, '\0');
+  std::uint64_t mjesta = 0;
+  for (std::size_t i = 1; i < procitano; ++i) mjesta += JePocetakDijela(bajtovi.get() + i) ? 1 : 0;
+  return mjesta * bajtovaPoMjestu >= procitano;
 }
 
 // ---------------------------------------------------------------- the progress
@@ -292,9 +303,10 @@ void IzvrsiDijelove(int niti, int broj, const std::function<void(int)>& posao, T
 }  // namespace
 
 std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste& s, TPisacLinija& pisac,
-                                            TNapredak* napredak, bool paziNaCR, std::uint64_t bajtovaDijela,
-                                            int niti) {
-  const TGranice granice = NadjiGranice(fajl, std::max<std::uint64_t>(bajtovaDijela, 1), niti, paziNaCR);
+                                            TNapredak* napredak, bool paziNaCR, const TDijeloviHpgl& nacin) {
+  const int niti = nacin.niti;
+  if (nacin.bajtovaPoMjestu != 0 && !GustaMjesta(fajl, nacin.bajtovaPoMjestu)) return std::nullopt;
+  const TGranice granice = NadjiGranice(fajl, std::max<std::uint64_t>(nacin.bajtova, 1), niti, paziNaCR);
   if (granice.mjesta.empty() || granice.crPrijeCtrlZ) return std::nullopt;
   const std::vector<std::uint64_t>& mjesta = granice.mjesta;
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
