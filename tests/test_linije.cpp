@@ -181,6 +181,60 @@ TEST(Skladiste, LinijaBezGranicaRasteIzaKomada) {
   OcekujGreskuOpsega([&] { s.Linija(3); });
 }
 
+// A store takes the lines of other stores after its own, across its blocks of records,
+// each line with its vertices where they lie; the others are left empty, and its own
+// lines stay as they were.
+struct TPreuzimanje {
+  const char* ime;
+  int vlastitih;
+  std::vector<int> izvora;  // lines of each store taken over
+};
+
+class PreuzimanjeLinija : public testing::TestWithParam<TPreuzimanje> {};
+
+TEST_P(PreuzimanjeLinija, LinijeIzaSvojihSaTjemenima) {
+  // Line i of store k: (i % 5) + 1 vertices, each telling its store, line and place.
+  const auto Napuni = [](TSkladiste& s, int k, int linija, TLinije& ocekivano) {
+    const int broj = linija % 5 + 1;
+    TTjemena tjemena;
+    for (int j = 0; j < broj; ++j) {
+      const auto x = static_cast<std::int32_t>(k * 100000 + linija * 10 + j);
+      const auto y = static_cast<std::int32_t>(-j);
+      if (j == 0)
+        s.DodajLinijuBezGranica(x, y);
+      else
+        s.DodajTjeme(x, y);
+      tjemena.push_back({x, y});
+    }
+    ocekivano.push_back(tjemena);
+  };
+  const TPreuzimanje& red = GetParam();
+  TSkladiste s;
+  TLinije ocekivano;
+  for (int i = 1; i <= red.vlastitih; ++i) Napuni(s, 0, i, ocekivano);
+  std::vector<TSkladiste> izvori(red.izvora.size());
+  std::vector<TSkladiste*> pokazivaci;
+  for (std::size_t k = 0; k < izvori.size(); ++k) {
+    for (int i = 1; i <= red.izvora[k]; ++i) Napuni(izvori[k], static_cast<int>(k) + 1, i, ocekivano);
+    pokazivaci.push_back(&izvori[k]);
+  }
+  s.PreuzmiLinije(pokazivaci);
+  EXPECT_TRUE(TjemenaSkladista(s) == ocekivano);
+  for (const TSkladiste& izvor : izvori) EXPECT_EQ(izvor.BrojLinija, 0);
+  s.Isprazni();
+  s.DodajLinijuBezGranica(1, 2);  // emptied, the store takes lines of its own again
+  s.DodajTjeme(3, 4);
+  EXPECT_TRUE(TjemenaSkladista(s) == (TLinije{{{1, 2}, {3, 4}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PreuzimanjeLinija,
+    testing::Values(TPreuzimanje{"iza_svojih_u_sljedeci_blok", 60, {6}},
+                    TPreuzimanje{"preko_vise_blokova", 0, {100, 1, 300}},
+                    TPreuzimanje{"prazni_izvori", 5, {0, 0}},
+                    TPreuzimanje{"mnogo_izvora", 70, std::vector<int>(40, 33)}),
+    ImeReda());
+
 // The pages of a group of full lines' vertices are made present when the first line
 // that may reach them is made, before they are written: the x and y of the group's
 // last full line, never written, become resident once line 1 is made. On one processor

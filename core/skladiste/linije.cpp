@@ -287,9 +287,11 @@ void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
   } catch (const std::bad_alloc&) {
     BaciNemaMemorije();
   }
-  for (int i = BrojLinija + 1; i <= ukupno; i += LinijaUBloku) {
+  const auto BlokZapisa = [](std::int64_t i) {
     const auto k = static_cast<std::uint32_t>(i - 1);
-    const auto blok = static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
+    return static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
+  };
+  for (std::size_t blok = BlokZapisa(BrojLinija + 1); ukupno > BrojLinija && blok <= BlokZapisa(ukupno); ++blok) {
     if (blokovi_[blok]) continue;
     const std::size_t zapisa = blok == 0 ? LinijaUBloku : (std::size_t{LinijaUBloku} / 2) << blok;
     blokovi_[blok].reset(new (std::nothrow) TMjestoLinije[zapisa]);
