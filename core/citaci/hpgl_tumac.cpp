@@ -147,8 +147,9 @@ struct TStanjePlotera {
   TPosljednjiLukovi posljednjiLukovi;
 };
 
-// One plotter: its state, the lexer it reads and the writer it draws with.
-struct TPloter : TStanjePlotera {
+// One plotter: its state, the lexer it reads and the writer it draws with. On cache
+// lines of its own, as plotters of parts read side by side write theirs all the time.
+struct alignas(64) TPloter : TStanjePlotera {
   TPloter(TLekserHpgl& l, TPisacLinija& pi) : lekser(l), pisac(pi) {}
   TPloter(const TStanjePlotera& stanje, TLekserHpgl& l, TPisacLinija& pi) : TStanjePlotera(stanje), lekser(l), pisac(pi) {}
   TLekserHpgl& lekser;
