@@ -1,6 +1,6 @@
 // The array that grows in place: every element kept in order through every growth, an
-// element of its own appended as it grows, and a large one given back while an exception
-// passes (on a helper thread) without a fault or a leak.
+// element of its own appended as it grows, a large one given back a piece at a time,
+// and while an exception passes (on a helper thread) without a fault or a leak.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,6 +46,25 @@ TEST(RastuciNiz, VelikiSeOslobadjaDokIzuzetakProlazi) {
     throw std::runtime_error("prekid");
   };
   EXPECT_THROW(napuni(), std::runtime_error);
+}
+
+// A large one given back a piece at a time asks between the pieces; a question that
+// stops it leaves the array its own, freed once later.
+TEST(RastuciNiz, OslobadjaSePoKomadimaSPitanjemIzmedju) {
+  constexpr std::size_t Elemenata = std::size_t{160} << 17;  // 160 MB of 8-byte values
+  TRastuciNiz<std::uint64_t> niz;
+  niz.reserve(Elemenata);
+  for (std::size_t i = 0; i < Elemenata; ++i) niz.push_back(i);
+  int pitanja = 0;
+  niz.Oslobodi([&] { ++pitanja; });
+  EXPECT_EQ(pitanja, 2);
+  EXPECT_TRUE(niz.empty());
+
+  TRastuciNiz<std::uint64_t> prekinut;
+  prekinut.reserve(Elemenata);
+  EXPECT_THROW(prekinut.Oslobodi([] { throw std::runtime_error("prekid"); }), std::runtime_error);
+  prekinut.push_back(7);
+  EXPECT_EQ(prekinut.back(), 7u);
 }
 
 }  // namespace

@@ -26,20 +26,23 @@ void ZadrziOslobodjenuMemoriju() {
 #endif
 }
 
+void VratiStranice(void* blok, std::size_t bajtova, const std::function<void()>& izmedju) {
+  constexpr std::uintptr_t Stranica = 4096;
+  constexpr std::uintptr_t Komad = std::uintptr_t{64} << 20;
+  const auto pocetak = reinterpret_cast<std::uintptr_t>(blok);
+  const std::uintptr_t kraj = (pocetak + bajtova) & ~(Stranica - 1);
+  for (std::uintptr_t od = (pocetak + Stranica - 1) & ~(Stranica - 1); od + Komad <= kraj; od += Komad) {
+    (void)madvise(reinterpret_cast<void*>(od), Komad, MADV_DONTNEED);
+    if (izmedju) izmedju();
+  }
+}
+
 void OslobodiUPozadini(void* blok, std::size_t bajtova) {
-  const auto oslobodi = [blok, bajtova] {
-    // Whole pages inside the block, a piece at a time: the system takes their pages
-    // away under a lock that leaves the other threads' page faults free.
-    constexpr std::uintptr_t Stranica = 4096;
-    constexpr std::uintptr_t Komad = std::uintptr_t{64} << 20;
-    const auto pocetak = reinterpret_cast<std::uintptr_t>(blok);
-    std::uintptr_t od = (pocetak + Stranica - 1) & ~(Stranica - 1);
-    const std::uintptr_t kraj = (pocetak + bajtova) & ~(Stranica - 1);
-    for (; od + Komad <= kraj; od += Komad) (void)madvise(reinterpret_cast<void*>(od), Komad, MADV_DONTNEED);
-    std::free(blok);
-  };
   try {
-    std::thread(oslobodi).detach();
+    std::thread([blok, bajtova] {
+      VratiStranice(blok, bajtova);
+      std::free(blok);
+    }).detach();
   } catch (const std::system_error&) {
     std::free(blok);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 // Large blocks come from the heap rather than each from a mapping of its own, and freed
 // memory is kept for the next allocation rather than given back to the system at once.
@@ -13,9 +14,14 @@
 // before any thread.
 void ZadrziOslobodjenuMemoriju();
 
-// Frees a block from malloc of `bajtova` bytes on a helper thread, or here when no
-// thread can be started. Giving a large mapping back takes the system a while for its
-// pages (0.4 s for 6.4 GB), which a load stopped with Cancel should not keep the window
-// waiting for; the helper gives the pages back a few at a time, as one unmapping of them
-// all would hold every other thread's unmapping and growth of memory until it ended.
+// Gives the whole pages inside a block from malloc of `bajtova` bytes back to the
+// system, 64 MB at a time, and calls `izmedju` (which may raise) after each piece; the
+// block stays the caller's to free. Given back at once, as free gives a large mapping
+// back, 6.4 GB take the system 0.4 s, and hold every other thread's unmapping and growth
+// of memory meanwhile; a piece at a time they leave the others' page faults free.
+void VratiStranice(void* blok, std::size_t bajtova, const std::function<void()>& izmedju = {});
+
+// Frees a block from malloc of `bajtova` bytes on a helper thread, its pages a piece at
+// a time (VratiStranice), or here when no thread can be started: a load stopped with
+// Cancel does not keep the window waiting for its memory.
 void OslobodiUPozadini(void* blok, std::size_t bajtova);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,14 @@ class TRastuciNiz {
   const T& back() const { return p_[broj_ - 1]; }
 
   void clear() { broj_ = 0; }
+  // Empties it and gives its memory back, a large block a piece at a time with
+  // `izmedju` (which may raise) called between the pieces.
+  void Oslobodi(const std::function<void()>& izmedju) {
+    VratiStranice(p_, mjesta_ * sizeof(T), izmedju);
+    std::free(std::exchange(p_, nullptr));
+    broj_ = 0;
+    mjesta_ = 0;
+  }
   void reserve(std::size_t mjesta) {
     if (mjesta > mjesta_) Premjesti(mjesta);
   }

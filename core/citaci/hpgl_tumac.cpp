@@ -1431,7 +1431,11 @@ void TTumacHpgl::Izvrsi(TMnemonik m) {
   if (JeKomandaHpgl(m)) Komande[static_cast<std::size_t>(m)](*p_);
 }
 
-void TTumacHpgl::ZavrsiCrtez() { SpremiZatrazeniPoligon(*p_); }
+void TTumacHpgl::ZavrsiCrtez() {
+  SpremiZatrazeniPoligon(*p_);
+  // A buffer of a hundred million points takes the system 0.4 s to give back at once.
+  for (TPodpoligon& podpoligon : p_->bafer) podpoligon.Oslobodi([this] { p_->lekser.PitajNapredak(); });
+}
 
 bool TTumacHpgl::Greska() const { return p_->greska; }
 
