@@ -72,6 +72,10 @@ inline constexpr int DuziBloka = 32;
 // double: a block of the kernel costs more than a few terms' wait for each other.
 // bench_ucitavanje: mjerenje/mnogo_linija/200001.
 inline constexpr int TjemenaKratkeDuzine = 32;
+// Fewer vertices than this take the extent, and fewer terms the area's sum, in a plain
+// loop: the kernel's call costs more than a short line's few, which its vectors would
+// not take. bench_ucitavanje: mjerenje/mnogo_linija/200001.
+inline constexpr int NajmanjeZaJezgru = 8;
 // Shoelace terms summed at once while the sum stays far below 2^40.
 // bench_ucitavanje: mjerenje/1000x4096.
 inline constexpr int ClanovaPovrsineUBloku = 32;

@@ -57,8 +57,8 @@ struct TSrednjaLinija {
   void Pocni(const TOkvir& okvir, std::int32_t y0);
   // The edges that end in the vertices j .. kraj - 1.
   void Presijeci(const std::int32_t* x, const std::int32_t* y, int j, int kraj);
-  // The 20 points into the line.
-  void Zapisi(TLinija& linija) const;
+  // The 20 points into the line; returns the length of the mean line.
+  double Zapisi(TLinija& linija, TVektori vektori) const;
   void PostaviProcjep();
 
   std::int64_t visinaTacke[BrojTacakaSrednje];
@@ -168,7 +168,8 @@ void TZbirPovrsine::Dodaj(const std::int32_t* x, const std::int32_t* y, int j, i
   while (!prosireni && j < kraj) {
     const int m = std::min(ClanovaPovrsineUBloku, kraj - j);
     std::int64_t blok;
-    if (maleKoordinate && SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
+    if (maleKoordinate && m >= NajmanjeZaJezgru &&
+        SaberiTacanBlok(x + j - 1, y + j - 1, m, cijeli, vektori, blok)) {
       cijeli += blok;
       j += m;
       continue;
@@ -368,12 +369,22 @@ void TSrednjaLinija::Presijeci(const std::int32_t* x, const std::int32_t* y, int
 
 // A height outside the 32-bit range raises the range error as it is written; the
 // points before it are complete by then.
-void TSrednjaLinija::Zapisi(TLinija& linija) const {
-  for (int k = 1; k <= BrojTacakaSrednje; ++k) {
-    linija.SrY[k] = SuziNa32(visinaTacke[k - 1]);
-    const TTetiva& tetiva = tetive[tetivaTacke[k - 1]];
-    linija.SrX[k] = SuziNa32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
+double TSrednjaLinija::Zapisi(TLinija& linija, TVektori vektori) const {
+  // The points in turn without those equal to the one before them (the same height,
+  // so the same chord): a segment of length 0 leaves a Real48 sum as it was.
+  std::int32_t x[BrojTacakaSrednje], y[BrojTacakaSrednje];
+  int razlicitih = 0;
+  for (int k = 0; k < BrojTacakaSrednje; ++k) {
+    linija.SrY.Podaci()[k] = SuziNa32(visinaTacke[k]);
+    const TTetiva& tetiva = tetive[tetivaTacke[k]];
+    linija.SrX.Podaci()[k] = SuziNa32((std::int64_t{tetiva.lo} + tetiva.hi) / 2);
+    if (k == 0 || tetivaTacke[k] != tetivaTacke[k - 1]) {
+      x[razlicitih] = linija.SrX.Podaci()[k];
+      y[razlicitih++] = linija.SrY.Podaci()[k];
+    }
   }
+  // Length of the mean line's 19 segments, rounded to 40 bits after each.
+  return SaberiDuzinu(x, y, razlicitih, vektori);
 }
 
 TMjeracLinije::TMjeracLinije(TLinija& linija, TVektori vektori)
@@ -409,7 +420,11 @@ bool TMjeracLinije::Nastavi(std::int64_t tjemena) {
         break;
       case TKorak::Okvir: {
         const int kraj = Kraj(j_);
-        okvir_.Prosiri(x_ + j_, y_ + j_, static_cast<std::size_t>(kraj - j_), vektori_);
+        if (kraj - j_ < NajmanjeZaJezgru) {
+          for (int i = j_; i < kraj; ++i) okvir_.Prosiri(x_[i], y_[i]);
+        } else {
+          okvir_.Prosiri(x_ + j_, y_ + j_, static_cast<std::size_t>(kraj - j_), vektori_);
+        }
         j_ = kraj;
         if (j_ < n_) return false;
         korak_ = TKorak::Povrsina;
@@ -436,10 +451,7 @@ bool TMjeracLinije::Nastavi(std::int64_t tjemena) {
         srednja_.Presijeci(x_, y_, j_, kraj);
         j_ = kraj;
         if (j_ < n_) return false;
-        srednja_.Zapisi(linija_);
-        // Length of the mean line's 19 segments, rounded to 40 bits after each.
-        linija_.DuzinaSrednje = SpremiReal48IzDouble(
-            SaberiDuzinu(linija_.SrX.Podaci(), linija_.SrY.Podaci(), BrojTacakaSrednje, vektori_));
+        linija_.DuzinaSrednje = SpremiReal48IzDouble(srednja_.Zapisi(linija_, vektori_));
         linija_.Povrsina = SpremiReal48IzDouble(std::fabs(povrsina_.Vrijednost()) / 2.0);
         return true;
       }
