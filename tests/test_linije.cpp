@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 #include <unistd.h>
@@ -179,6 +180,45 @@ TEST(Skladiste, LinijaBezGranicaRasteIzaKomada) {
   EXPECT_EQ(l.X[broj + 1], 7);
   EXPECT_EQ(s.Linija(1).X[1], 1);
   OcekujGreskuOpsega([&] { s.Linija(3); });
+}
+
+// Room taken for vertices written later (as the HP-GL reader's helpers write them):
+// the line moves on out of its pieces meanwhile, and the vertices written into its old
+// places come along when the writes are done, a part at a time with a question between
+// the parts; a question that stops it leaves a store that empties as any other.
+TEST(Skladiste, PremjestenaLinijaNosiKasnijaTjemenaPoDijelovima) {
+  for (const bool prekini : {false, true}) {
+    TSkladiste s;
+    s.DodajLinijuBezGranica(0, 0);
+    constexpr int Tjemena = 1 << 20;  // of each part taken
+    constexpr int Dijelova = 12;  // past three pieces: more than TjemenaPoPitanju moved
+    std::vector<std::pair<std::int32_t*, std::int32_t*>> mjesta;
+    for (int k = 0; k < Dijelova; ++k) mjesta.push_back(s.UzmiMjesta(Tjemena));
+    for (int k = 0; k < Dijelova; ++k)
+      for (int j = 0; j < Tjemena; ++j) {
+        mjesta[static_cast<std::size_t>(k)].first[j] = k * Tjemena + j + 1;
+        mjesta[static_cast<std::size_t>(k)].second[j] = -(k * Tjemena + j + 1);
+      }
+    int pitanja = 0;
+    const auto pitaj = [&] {
+      ++pitanja;
+      if (prekini) throw std::runtime_error("prekid");
+    };
+    if (prekini) {
+      EXPECT_THROW(s.DovrsiPremjestanja(pitaj), std::runtime_error);
+      s.Isprazni();
+      EXPECT_EQ(s.BrojLinija, 0);
+      continue;
+    }
+    s.DovrsiPremjestanja(pitaj);
+    EXPECT_GE(pitanja, 2);
+    const TLinija& l = s.Linija(1);
+    ASSERT_EQ(l.BrojTjemena, Dijelova * Tjemena + 1);
+    for (int j = 1; j <= l.BrojTjemena; ++j) {
+      ASSERT_EQ(l.X[j], j - 1) << j;
+      ASSERT_EQ(l.Y[j], 1 - j) << j;
+    }
+  }
 }
 
 // A store takes the lines of other stores after its own, across its blocks of records,

@@ -198,7 +198,10 @@ bool ProcitajHpglFajl(TSkladiste& s, TPoruke& poruke, const TUlazniFajl& fajl, T
       TLekserHpgl lekser(fajl, napredak);
       procitaj(lekser);
     }
-    if (!drugiRed) pisac.Zavrsi();
+    if (!drugiRed)
+      pisac.Zavrsi([&] {
+        if (napredak && !napredak->Nastavi(fajl.Velicina(), fajl.Velicina())) throw TPrekidUcitavanja{};
+      });
   } catch (...) {
     s.Isprazni();
     if (oznake) oznake->clear();

@@ -264,9 +264,9 @@ void TPisacLinija::Pripoji(TPisacLinija& dio, int prvaLinija) {
   dio.oznake_->clear();
 }
 
-void TPisacLinija::Zavrsi() {
+void TPisacLinija::Zavrsi(const std::function<void()>& pitajNapredak) {
   // The helpers have copied every run: lines that moved meanwhile take theirs along.
-  s_.DovrsiPremjestanja();
+  s_.DovrsiPremjestanja(pitajNapredak);
   s_.MaxX = 0;
   s_.MaxY = 0;
   // Labels belong to a drawing: a plot without lines keeps none.

@@ -77,8 +77,9 @@ class TPisacLinija {
   void DodajOznaku(TOznaka oznaka);
   // Lays the pages side by side, bottoms aligned, and shifts the drawing so that its
   // smallest x and y become 0; sets MaxX and MaxY. A drawing wider or taller than
-  // 32 bits is "Range check error".
-  void Zavrsi();
+  // 32 bits is "Range check error". The load's progress is asked with `pitajNapredak`
+  // while long lines take their vertices into the pieces they moved to.
+  void Zavrsi(const std::function<void()>& pitajNapredak = {});
 
   // ---- A plot read in parts: each part's writer fills a store of its own.
   // No line is being drawn and no shapes are remembered: what a part's writer starts with.

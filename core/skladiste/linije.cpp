@@ -215,11 +215,21 @@ std::pair<std::int32_t*, std::int32_t*> TSkladiste::ZauzmiMjesta(int broj) {
   return {linija.X.p_ + n, linija.Y.p_ + n};
 }
 
-void TSkladiste::DovrsiPremjestanja() {
+void TSkladiste::DovrsiPremjestanja(const std::function<void()>& pitaj) {
   // In the order they came: a line moved twice takes along what its second place got.
+  std::size_t doPitanja = TjemenaPoPitanju;
   for (const TPremjestanje& p : premjestanja_) {
-    std::copy_n(p.odX, p.broj, p.x);
-    std::copy_n(p.odY, p.broj, p.y);
+    for (std::size_t od = 0; od < p.broj;) {
+      if (doPitanja == 0) {
+        if (pitaj) pitaj();
+        doPitanja = TjemenaPoPitanju;
+      }
+      const std::size_t broj = std::min(p.broj - od, doPitanja);
+      std::copy_n(p.odX + od, broj, p.x + od);
+      std::copy_n(p.odY + od, broj, p.y + od);
+      od += broj;
+      doPitanja -= broj;
+    }
   }
   premjestanja_.clear();
   odlozeno_ = false;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -143,8 +144,12 @@ struct TSkladiste {
   // DovrsiPremjestanja. Its rules are those of DodajTjemena.
   std::pair<std::int32_t*, std::int32_t*> UzmiMjesta(int broj);
   // After the last write into room taken with UzmiMjesta: a line that grew out of its
-  // piece meanwhile takes the vertices written into its old place along.
-  void DovrsiPremjestanja();
+  // piece meanwhile takes the vertices written into its old place along, a part of
+  // TjemenaPoPitanju at a time with `pitaj` called before each part after the first (a
+  // line of 188 million vertices copies 123 million at its last move, 0.4 to 0.9 s).
+  // When `pitaj` raises, the store is to be emptied, as a stopped load leaves it.
+  static constexpr std::size_t TjemenaPoPitanju = std::size_t{1} << 22;
+  void DovrsiPremjestanja(const std::function<void()>& pitaj = {});
   // A shift of the lines from prvaLinija on, up to the next shift's first line.
   struct TPomak {
     int prvaLinija;
