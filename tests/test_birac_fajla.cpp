@@ -225,26 +225,34 @@ void TestBiracFajla::NazivZaSpremanje() {
 }
 
 // A name keeps its bytes through the window's text, two names that differ only in bytes
-// that are no UTF-8 stay two, and the eye sees U+FFFD for each such byte.
+// that are no UTF-8 stay two, and the eye sees U+FFFD for each such byte, or its code.
 void TestBiracFajla::ImeKaoBajtovi_data() {
   QTest::addColumn<QByteArray>("bajtovi");
   QTest::addColumn<QString>("citljivo");
-  QTest::newRow("ascii") << QByteArray("/tmp/crtez.plt") << QStringLiteral("/tmp/crtez.plt");
-  QTest::newRow("utf-8") << QByteArray("/tmp/\xc5\xa1" "ema.plt") << QStringLiteral("/tmp/\u0161ema.plt");
-  QTest::newRow("ff fe") << QByteArray("a\xff\xfe" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt");
-  QTest::newRow("preduga c0 af") << QByteArray("a\xc0\xaf" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt");
-  QTest::newRow("surogat u utf-8") << QByteArray("\xed\xb2\x80.plt") << QStringLiteral("\ufffd\ufffd\ufffd.plt");
-  QTest::newRow("odsjecen kraj") << QByteArray("x\xe2\x82") << QStringLiteral("x\ufffd\ufffd");
+  QTest::addColumn<QByteArray>("kodovi");
+  QTest::newRow("ascii") << QByteArray("/tmp/crtez.plt") << QStringLiteral("/tmp/crtez.plt") << QByteArray();
+  QTest::newRow("utf-8") << QByteArray("/tmp/\xc5\xa1" "ema.plt") << QStringLiteral("/tmp/\u0161ema.plt") << QByteArray();
+  QTest::newRow("ff fe") << QByteArray("a\xff\xfe" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt")
+                         << QByteArray("a\\xff\\xfeb.plt");
+  QTest::newRow("preduga c0 af") << QByteArray("a\xc0\xaf" "b.plt") << QStringLiteral("a\ufffd\ufffdb.plt")
+                                 << QByteArray("a\\xc0\\xafb.plt");
+  QTest::newRow("surogat u utf-8") << QByteArray("\xed\xb2\x80.plt") << QStringLiteral("\ufffd\ufffd\ufffd.plt")
+                                   << QByteArray("\\xed\\xb2\\x80.plt");
+  QTest::newRow("odsjecen kraj") << QByteArray("x\xe2\x82") << QStringLiteral("x\ufffd\ufffd") << QByteArray("x\\xe2\\x82");
 }
 
 void TestBiracFajla::ImeKaoBajtovi() {
   QFETCH(QByteArray, bajtovi);
   QFETCH(QString, citljivo);
+  QFETCH(QByteArray, kodovi);
   const QString ime = ImeIzBajtova(bajtovi);
   QCOMPARE(BajtoviImena(ime), bajtovi);
   QCOMPARE(CitljivoIme(ime), citljivo);
   // Typed or chosen text is UTF-8 on the way out.
   QCOMPARE(BajtoviImena(citljivo), citljivo.toUtf8());
+  // The bytes as the batch command writes them: UTF-8 as it is, the others as \xHH.
+  QCOMPARE(ImeSKodovimaBajtova(ime).toUtf8(),
+           QByteArray(ime == citljivo ? bajtovi : kodovi));
   QCOMPARE(ImeIzBajtova(QByteArray("a\xff\xfe" "b")) == ImeIzBajtova(QByteArray("a\xc0\xaf" "b")), false);
 }
 
@@ -306,6 +314,9 @@ void TestBiracFajla::FajlIzvanUtf8SeVidiIOtvara() {
     dijalog->selectNameFilter(dijalog->nameFilters()[filter]);
     QVERIFY(okno->isVisible());
     for (int i = 0; i < popis->count(); ++i) vidjeni.append(popis->item(i)->text());
+    // The two that read alike show their bytes apart.
+    QCOMPARE(popis->item(0)->toolTip(), QStringLiteral("a\\xc0\\xafb.plt"));
+    QCOMPARE(popis->item(1)->toolTip(), QStringLiteral("a\\xff\\xfeb.plt"));
     auto* polje = dijalog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QApplication::setActiveWindow(dijalog);
     if (tipkama) {

@@ -68,6 +68,7 @@ void TFajloviIzvanUtf8::PrikaziFolder(const QString& folder, const QStringList& 
     if (!QDir::match(uzorci, citljivo)) continue;
     auto* stavka = new QListWidgetItem(ikona, citljivo, Popis);
     stavka->setData(Qt::UserRole, pocetak + ime);
+    stavka->setToolTip(ImeSKodovimaBajtova(ime));
   }
   setVisible(Popis->count() > 0);
 }

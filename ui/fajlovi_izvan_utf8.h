@@ -18,7 +18,8 @@ class QListWidget;
 QStringList NadjiFajloveIzvanUtf8(const QString& folder);
 
 // The pane: the files of NadjiFajloveIzvanUtf8 that match the dialog's filter, each
-// shown readably and holding its full name (Qt::UserRole) for the load.
+// shown readably, its bytes in its tooltip (ImeSKodovimaBajtova), and holding its full
+// name (Qt::UserRole) for the load.
 class TFajloviIzvanUtf8 final : public QWidget {
  public:
   explicit TFajloviIzvanUtf8(QWidget* vlasnik);

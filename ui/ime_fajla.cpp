@@ -49,3 +49,15 @@ QString CitljivoIme(const QString& ime) {
     if (JeBajtIzvanUtf8(znak)) znak = QChar::ReplacementCharacter;
   return citljivo;
 }
+
+QString ImeSKodovimaBajtova(const QString& ime) {
+  QString sKodovima;
+  sKodovima.reserve(ime.size());
+  for (const QChar znak : ime) {
+    if (JeBajtIzvanUtf8(znak))
+      sKodovima.append(QStringLiteral("\\x%1").arg(znak.unicode() - PrviBajtIzvanUtf8 + 0x80, 2, 16, QChar(u'0')));
+    else
+      sKodovima.append(znak);
+  }
+  return sKodovima;
+}

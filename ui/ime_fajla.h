@@ -17,3 +17,7 @@ QByteArray BajtoviImena(const QString& ime);
 
 // The name for the eye: every byte that is no UTF-8 as U+FFFD.
 QString CitljivoIme(const QString& ime);
+
+// The name with every byte that is no UTF-8 as the four characters \xHH (two lowercase
+// hex digits), as the batch command writes it: names that read alike with U+FFFD differ.
+QString ImeSKodovimaBajtova(const QString& ime);
