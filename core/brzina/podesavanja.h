@@ -96,10 +96,11 @@ inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
 // ---- The store (linije.cpp) ------------------------------------------------------
 
 // Moving a vertex costs next to nothing: a thread must get many of them. A line costs
-// as much as this many vertices, its record read and its vertices found. Lines are
-// moved a run at a time. bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+// as much as this many vertices, its record read (from memory: a plot of many lines
+// holds far more records than a cache) and its vertices found. Lines are moved a run at
+// a time. bench_ucitavanje: ucitavanje/mnogo_linija/200001.
 inline constexpr long TjemenaPomakaPoNiti = 1 << 20;
-inline constexpr long TjemenaZaLiniju = 16;
+inline constexpr long TjemenaZaLiniju = 64;
 inline constexpr int LinijaPomakaPoPoslu = 64;
 // The pages of the vertices are made present in one call, which costs less than their
 // faults, only where the processors are few: with more, the reading thread waits for
