@@ -323,20 +323,27 @@ void TSrednjaLinija::Pocni(const TOkvir& okvir, std::int32_t y0) {
   auto stajeU32 = [](std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
   };
-  int ispravnih = 0;
-  while (ispravnih < BrojTacakaSrednje && stajeU32(visinaTacke[ispravnih])) ++ispravnih;
+  // The heights follow k in one direction (below), so that all of them fit when the
+  // first and the last do.
+  int ispravnih = BrojTacakaSrednje;
+  if (!stajeU32(visinaTacke[0]) || !stajeU32(visinaTacke[BrojTacakaSrednje - 1])) {
+    ispravnih = 0;
+    while (ispravnih < BrojTacakaSrednje && stajeU32(visinaTacke[ispravnih])) ++ispravnih;
+  }
 
   // The heights follow k in one direction, as the rounding keeps the order of q times
   // the range: rising, or falling where the range is below 0. Each point's chord is
-  // the distinct height it lies on.
+  // the distinct height it lies on; without a branch, as small lines' heights coincide
+  // as often as not.
   const bool padaju = ispravnih > 1 && visinaTacke[0] > visinaTacke[ispravnih - 1];
   visine.broj = 0;
+  visine.h[0] = std::numeric_limits<std::int64_t>::min();
   for (int i = 0; i < ispravnih; ++i) {
     const int k = padaju ? ispravnih - 1 - i : i;
-    if (visine.broj == 0 || visine.h[visine.broj] != visinaTacke[k]) visine.h[++visine.broj] = visinaTacke[k];
+    visine.broj += visine.h[visine.broj] != visinaTacke[k];
+    visine.h[visine.broj] = visinaTacke[k];
     tetivaTacke[k] = static_cast<std::int8_t>(visine.broj - 1);
   }
-  visine.h[0] = std::numeric_limits<std::int64_t>::min();
   visine.h[visine.broj + 1] = std::numeric_limits<std::int64_t>::max();
 
   // Empty intervals that the first crossing replaces at both ends.
