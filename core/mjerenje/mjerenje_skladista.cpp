@@ -69,7 +69,7 @@ class TTureMjerenja {
   void Pomazi();
   void RadiPoslove(bool pitaj);
   void IzmjeriPosao(int posao);
-  void ZavrsiPosao();
+  void ZavrsiPosao(int poslova);
   void ZabiljeziNeuspjeh(int linija);
   void DovrsiTuru();
 
@@ -268,7 +268,8 @@ void TTureMjerenja::RadiPoslove(bool pitaj) {
   for (;;) {
     const std::uint64_t uzeto = sljedeci_.fetch_add(1);
     const auto posao = static_cast<int>(uzeto & 0xFFFF'FFFFu);
-    if (posao >= static_cast<int>(uzeto >> 32)) return;
+    const auto poslova = static_cast<int>(uzeto >> 32);
+    if (posao >= poslova) return;
     const TPlan& plan = *plan_;
     if (pitaj && neuspjela_.load() == std::numeric_limits<int>::max()) {
       std::uint64_t posla = 0;
@@ -285,18 +286,19 @@ void TTureMjerenja::RadiPoslove(bool pitaj) {
           ZabiljeziNeuspjeh(plan.poslovi[static_cast<std::size_t>(posao)]);
         }
         dotaknutih_[static_cast<std::size_t>(posao)] = 0;
-        ZavrsiPosao();
+        ZavrsiPosao(poslova);
         continue;
       }
     }
     IzmjeriPosao(posao);
-    ZavrsiPosao();
+    ZavrsiPosao(poslova);
   }
 }
 
-// The last job of the batch wakes the calling thread, should it wait for it.
-void TTureMjerenja::ZavrsiPosao() {
-  if (gotovih_.fetch_add(1) + 1 == static_cast<int>(plan_->poslovi.size()) - 1) gotovih_.notify_one();
+// The last job of the batch wakes the calling thread, should it wait for it. The count
+// comes with the job taken: once the batch is done, the plan may be the next one's.
+void TTureMjerenja::ZavrsiPosao(int poslova) {
+  if (gotovih_.fetch_add(1) + 1 == poslova) gotovih_.notify_one();
 }
 
 // The job's lines up to the lowest failing one: those before it must be measured.
