@@ -62,7 +62,7 @@ inline constexpr std::uint64_t NajviseBajtovaPoMjestuDijela = 256;
 // together. bench_hpgl: citanje_hpgl/mnogo_linija.
 inline constexpr std::size_t BajtovaBlokaDijelaHpgl = 32 * 1024;
 
-// ---- Measuring (duzina.cpp, mjerenje.cpp) ----------------------------------------
+// ---- Measuring (duzina.cpp, mjerenje.cpp, mjerenje_skladista.cpp) ---------------
 
 // Segment lengths rounded together before the sum takes them: enough that the sum's
 // test is rare, few enough that a block ending in a new binade wastes little.
@@ -83,15 +83,16 @@ inline constexpr int ClanovaPovrsineUBloku = 32;
 // bench_ucitavanje: mjerenje/1000x4096, ucitavanje/mnogo_linija/200001.
 inline constexpr long TjemenaMjerenjaPoNiti = 64 * 1024;
 // The lines measured a batch at a time, so that what is kept for a failure stays
-// small, and a job a run of lines, so that many small ones do not pay for a job each.
-// bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+// small, and a job a run of lines, so that many small ones do not pay for a job each;
+// a job of long lines ends after so many vertices, so that a few of them are shared.
+// bench_ucitavanje: ucitavanje/mnogo_linija/200001, mjerenje/mnogo_linija/200001.
 inline constexpr int LinijaMjerenjaPoPoslu = 32;
+inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
 inline constexpr std::uint64_t TjemenaMjerenjaPoPoslu = 1 << 16;
 // Pauses a thread spins through, waiting for the next batch or for a batch's last job,
 // before it sleeps: a batch follows the one before within microseconds, and a thread
 // put to sleep takes longer to wake. bench_ucitavanje: mjerenje/mnogo_linija/200001.
-inline constexpr int NajviseCekanjaVrteci = 16384;
-inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
+inline constexpr int NajviseCekanjaVrteci = 1 << 14;
 
 // ---- The store (linije.cpp) ------------------------------------------------------
 

@@ -4,22 +4,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <exception>
 #include <limits>
-#include <new>
-#include <utility>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "core/brzina/jezgre.h"
-#include "core/brzina/niti.h"
 #include "core/brzina/podesavanja.h"
 #include "core/mjerenje/duzina.h"
-#include "core/osnova/napredak.h"
 #include "core/skladiste/okvir.h"
 
 namespace {
