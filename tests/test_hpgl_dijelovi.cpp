@@ -212,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TNapravljeniCrtez{"greska_opsega_u_labeli",
                                       Spoji({NapraviCrtez(9, 300, false), "LB;PU1,1;PD99999999999,1;\x03",
                                              NapraviCrtez(10, 100, false)})},
-                    TNapravljeniCrtez{"sve_relativno", Spoji({"IN;PR;", NapraviCrtez(11, 300, false)})}),
+                    TNapravljeniCrtez{"sve_relativno", Spoji({"IN;PR;", NapraviCrtez(11, 300, false)})},
+                    // A part that stands reads on past the next part, which began otherwise, and
+                    // begins a page before a line of its own on a page that holds none.
+                    TNapravljeniCrtez{"strana_u_nastavku_dijela", "IN;PG;PU1,1;PU2,2;PR;PU3,3;PA;PG;PU5,5;PD6,6;"}),
     ImeReda());
 
 // ---------------------------------------------------------------- the progress

@@ -360,6 +360,7 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
           (!sljedeci->Pisac().PretpostavioStranu() || strana)) {
         tekuci->Pisac().ZavrsiPosljednjuLiniju();
         tekuci->Procitan();
+        sljedeci->Pisac().ZnajStranu(strana);
         stranaImaLinija = strana;
         lanac.push_back(sljedeci);
         tekuci = sljedeci;

@@ -176,8 +176,14 @@ void TPisacLinija::PonoviTjeme(std::size_t broj) {
 
 void TPisacLinija::NovaStrana() {
   otvorena_ = false;
-  if (strane_.back().prvaLinija == 0 && s_.BrojLinija == 0) pretpostavljenaStrana_ = true;
-  if (s_.BrojLinija >= strane_.back().prvaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
+  bool imaLinija = s_.BrojLinija >= strane_.back().prvaLinija;
+  if (strane_.back().prvaLinija == 0 && s_.BrojLinija == 0) {
+    if (stranaPrije_)
+      imaLinija = *stranaPrije_;
+    else
+      pretpostavljenaStrana_ = true;
+  }
+  if (imaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
 }
 
 void TPisacLinija::NovaLinija(TTackaI a) {

@@ -92,6 +92,9 @@ class TPisacLinija {
   // A part began a page before it drew a line on the page it went on with, as if that
   // page held lines: right only where it did.
   bool PretpostavioStranu() const { return pretpostavljenaStrana_; }
+  // Whether the page a part went on with held lines when the part began, once that is
+  // known: a page the part begins later, before a line of its own, follows it.
+  void ZnajStranu(bool imaLinija) { stranaPrije_ = imaLinija; }
   // The last line is done with: nothing more comes to it.
   void ZavrsiPosljednjuLiniju() { ZavrsiLiniju(); }
   // Takes the pages and labels of the part `dio`, whose lines the store has taken after
@@ -123,6 +126,7 @@ class TPisacLinija {
   std::vector<std::vector<TTackaI>> posljednjiOblici_;  // while they are the last lines stored
   std::uint64_t stanjeOblika_ = 0;                      // StanjeOblika
   bool pretpostavljenaStrana_ = false;                  // PretpostavioStranu
+  std::optional<bool> stranaPrije_;                     // ZnajStranu
   TOznake* oznake_ = nullptr;
   std::vector<std::size_t> straneOznaka_;  // the page of each label, an index of strane_
 };
