@@ -240,6 +240,8 @@ class alignas(64) TDio {
 
   TKraj Kraj() const { return kraj_; }
   std::size_t Pogodak() const { return pogodak_; }
+  // The next place the part watches for: those before it are behind it.
+  std::size_t Sljedeca() const { return sljedeca_; }
   const std::exception_ptr& Greska() const { return greska_; }
   // The state after the part's first command; nothing where the part stands nowhere.
   const TTumacHpgl::TStanje* Pocetak() const { return pocetak_.get(); }
@@ -313,15 +315,15 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   const std::vector<std::uint64_t>& mjesta = granice.mjesta;
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
 
-  // A round: while the part at hand reads on from the place it stands at, every later
-  // part is read from the state it stands in there.
+  // A round: while the part at hand reads on from the place it stands at, the next
+  // `broj` parts are read from the state it stands in there.
   std::vector<std::unique_ptr<TDio>> dijelovi(mjesta.size());
   const bool oznake = pisac.PrimaOznake();
-  const auto Krug = [&](TDio& tekuci) {
+  const auto Krug = [&](TDio& tekuci, std::size_t broj) {
     const std::shared_ptr<const TTumacHpgl::TStanje> pocetak = tekuci.Stanje();
     const std::size_t od = tekuci.Pogodak() + 1;
     IzvrsiDijelove(
-        niti, static_cast<int>(mjesta.size() - od) + 1,
+        niti, static_cast<int>(std::min(broj, mjesta.size() - od)) + 1,
         [&](int posao) {
           if (posao == 0) return tekuci.Dalje(mjesta);
           const auto k = od + static_cast<std::size_t>(posao) - 1;
@@ -338,16 +340,24 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   };
 
   // The parts that began where the one before ended, in file order. Where the next began
-  // otherwise, or not at a place at all, the part at hand reads on here; where two in a
-  // row began otherwise, the plot has left the state they began in, and a new round
-  // starts from where it stands. A plot whose state changes from part to part is read on
-  // here once two rounds in a row took fewer than two parts each.
+  // otherwise, or not at a place at all, the part at hand reads on here. The first round
+  // reads as many parts as there are threads, to see whether the plot keeps its state
+  // from part to part; a round that made two parts stand at least is followed, where
+  // the chain comes to a part no round read or two parts in a row began otherwise, by a
+  // round of every part after it; after one that made fewer, the rest is read here, so
+  // that a plot whose state changes from part to part (a shape before every pen-up move)
+  // costs little more than one plotter's reading. The parts the chain passes go at once.
   TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
   std::vector<TDio*> lanac{&prvi};
   bool stranaImaLinija = true;  // the chain's page at hand, for a part that began a page at once
-  int drukcijih = 1;  // parts in a row that began otherwise: the first place the first part comes to starts a round
-  int slabihKrugova = 0;
+  std::size_t uKrugu = static_cast<std::size_t>(std::max(niti, 2));
+  bool krugovi = true;
   std::size_t lanacKruga = 0;  // the chain's length when the last round began
+  int drukcijih = 0;           // parts in a row that began otherwise
+  std::size_t oslobodjeno = 0;  // the parts before it are in the chain or gone
+  const auto Oslobodi = [&](std::size_t doDijela) {
+    for (; oslobodjeno < std::min(doDijela, dijelovi.size()); ++oslobodjeno) dijelovi[oslobodjeno].reset();
+  };
   prvi.Dalje(mjesta);
   for (TDio* tekuci = &prvi;;) {
     if (tekuci->Kraj() == TDio::TKraj::Neuspjeh) std::rethrow_exception(tekuci->Greska());
@@ -362,19 +372,26 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
         tekuci->Procitan();
         sljedeci->Pisac().ZnajStranu(strana);
         stranaImaLinija = strana;
+        Oslobodi(tekuci->Pogodak());
+        oslobodjeno = tekuci->Pogodak() + 1;
         lanac.push_back(sljedeci);
         tekuci = sljedeci;
         drukcijih = 0;
         continue;
       }
-      if (++drukcijih >= 2 && slabihKrugova < 2) {
-        slabihKrugova = lanacKruga != 0 && lanac.size() < lanacKruga + 2 ? slabihKrugova + 1 : 0;
-        lanacKruga = lanac.size();
-        Krug(*tekuci);
-        drukcijih = 0;
-        continue;
+      if (krugovi && (sljedeci == nullptr || ++drukcijih >= 2)) {
+        krugovi = lanacKruga == 0 || lanac.size() >= lanacKruga + 2;
+        if (krugovi) {
+          Oslobodi(tekuci->Pogodak() + 1);
+          lanacKruga = lanac.size();
+          Krug(*tekuci, uKrugu);
+          uKrugu = mjesta.size();
+          drukcijih = 0;
+          continue;
+        }
       }
     }
+    Oslobodi(tekuci->Sljedeca());
     tekuci->Dalje(mjesta);
   }
   lanac.back()->Pisac().ZavrsiPosljednjuLiniju();
