@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <thread>
 #include <vector>
 
@@ -18,8 +17,6 @@
 #include "core/citaci/hpgl_lekser.h"
 #include "core/citaci/hpgl_tumac.h"
 #include "core/citaci/hpgl_znakovi.h"
-#include "core/osnova/greske.h"
-#include "core/osnova/tekstovi.h"
 #include "core/skladiste/oznake.h"
 #include "core/ulaz/tekst_fajl.h"
 
