@@ -551,9 +551,10 @@ TSkladiste SkladisteKontura(const std::vector<TTjemena>& konture) {
   return s;
 }
 
-void OcekujIsteMjere(const TSkladiste& a, const TSkladiste& b) {
+// The same bytes in every field of lines od .. doUkljucivo (all lines by default).
+void OcekujIsteMjere(const TSkladiste& a, const TSkladiste& b, int od = 1, int doUkljucivo = -1) {
   ASSERT_EQ(a.BrojLinija, b.BrojLinija);
-  for (int i = 1; i <= a.BrojLinija; ++i) {
+  for (int i = od; i <= (doUkljucivo < 0 ? a.BrojLinija : doUkljucivo); ++i) {
     SCOPED_TRACE("line " + std::to_string(i));
     ASSERT_EQ(b.Linija(i).Duzina, a.Linija(i).Duzina);
     ASSERT_EQ(b.Linija(i).Povrsina, a.Linija(i).Povrsina);
@@ -686,7 +687,14 @@ TEST_P(NapredakDugeLinije, PitaPrijeSvakogDijelaSvakogProlaza) {
   EXPECT_GE(pitanja, 4 * (TjemenaDugeLinije / static_cast<int>(TjemenaPoNapretku)));
 }
 
-TEST_P(NapredakDugeLinije, PrekidUnutarLinijeOstavljaJeNetaknutom) {
+// Stopped, the store is as a pass in index order stopped before some line leaves it:
+// the lines before it measured, it and those after it untouched. On one thread that
+// line is the long one; on several, a helper measuring it leaves it at its next piece,
+// or has finished it already.
+TEST_P(NapredakDugeLinije, PrekidOstavljaLinijeKaoProlazRedom) {
+  TSkladiste izmjereno = SkladisteJedneDugeLinije();
+  IzmjeriLinije(izmjereno, 1);
+  const TSkladiste netaknuto = SkladisteJedneDugeLinije();
   // Each pass takes four pieces: the first question comes before the line, the 3rd
   // within its length, the 7th its extent, the 11th its area, the 15th its crossings.
   for (const int zaustavi : {1, 3, 7, 11, 15}) {
@@ -698,15 +706,14 @@ TEST_P(NapredakDugeLinije, PrekidUnutarLinijeOstavljaJeNetaknutom) {
                                  if (++pitanja == zaustavi) throw TPrekidUcitavanja{};
                                }),
                  TPrekidUcitavanja);
-    for (int i = 1; i <= KvadrataOkoDuge; ++i) ASSERT_EQ(UcitajReal48(s.Linija(i).Povrsina), 10000.0L) << i;
-    for (int i = KvadrataOkoDuge + 1; i <= s.BrojLinija; ++i) {
-      const TLinija& l = s.Linija(i);
-      ASSERT_EQ(UcitajReal48(l.Duzina), -1.0L) << i;
-      ASSERT_EQ(UcitajReal48(l.Povrsina), -1.0L) << i;
-      ASSERT_EQ(UcitajReal48(l.DuzinaSrednje), -1.0L) << i;
-      ASSERT_EQ(SrX(l), Svih(Nepisano)) << i;
-      ASSERT_EQ(SrY(l), Svih(Nepisano)) << i;
+    int stala = 1;
+    while (stala <= s.BrojLinija && UcitajReal48(s.Linija(stala).Duzina) != -1.0L) ++stala;
+    if (GetParam() == 1) {
+      EXPECT_EQ(stala, KvadrataOkoDuge + 1);
     }
+    EXPECT_GT(stala, KvadrataOkoDuge);
+    ASSERT_NO_FATAL_FAILURE(OcekujIsteMjere(izmjereno, s, 1, stala - 1));
+    ASSERT_NO_FATAL_FAILURE(OcekujIsteMjere(netaknuto, s, stala, s.BrojLinija));
   }
 }
 

@@ -12,10 +12,11 @@
 // bit for bit; a failure leaves the store as a pass in index order leaves it: the
 // lines before the failing one measured, the ones after it untouched.
 // `pitajNapredak`, when given, is called on the calling thread every TjemenaPoNapretku
-// vertices it measures, before the lines or the piece of a line it counts: a line of
-// more vertices than that is measured on the calling thread a piece at a time, with
-// the question before each piece. What it raises passes to the caller as a failure
-// does, before the line or piece it was asked for, and leaves a line it stopped within
+// vertices measured, before the lines or the piece of a line it counts: a line of more
+// vertices than that is measured a piece at a time, the questions counting the pieces
+// other threads measure too, also while the calling thread waits for them. What it
+// raises passes to the caller as a failure does, before the line or piece it was
+// asked for (or after the lines measured by then), and a line stopped within is left
 // untouched too.
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak = {});
 

@@ -40,10 +40,13 @@ void VratiMjere(TLinija& linija, const TMjere& mjere);
 void IzmjeriDuguLiniju(TLinija& linija, TBrojacNapretka& napredak);
 void IzmjeriNaJednojNiti(TSkladiste& s, TBrojacNapretka& napredak);
 
-// A batch of lines measured on several threads: the runs of short lines are jobs that
-// any thread takes, in increasing order, and the long ones the calling thread measures
-// a piece at a time first. The threads stay with the pass from batch to batch and wait
-// for the next one spinning a while, so that a batch does not wait for threads to wake.
+// A batch of lines measured on several threads: its long lines, then its runs of short
+// lines are jobs that any thread takes, in increasing order; a long line is measured a
+// piece at a time, and the calling thread asks the progress before each of its pieces
+// and jobs, the pieces of the helpers' long lines counted in, also while it waits for
+// them; once it is stopped, the helpers leave their long lines between two pieces. The
+// threads stay with the pass from batch to batch and wait for the next one spinning a
+// while, so that a batch does not wait for threads to wake.
 class TTureMjerenja {
  public:
   TTureMjerenja(TSkladiste& s, int brojNiti, TBrojacNapretka& napredak);
@@ -68,9 +71,12 @@ class TTureMjerenja {
   void PokreniTuru(const TPlan& plan);
   void Pomazi();
   void RadiPoslove(bool pitaj);
+  void IzmjeriDugu(int duga, bool pitaj);
   void IzmjeriPosao(int posao);
   void ZavrsiPosao(int poslova);
-  void ZabiljeziNeuspjeh(int linija);
+  void Pitaj(std::uint64_t posla);
+  void Odustani();
+  void ZabiljeziNeuspjeh(int linija, std::exception_ptr greska);
   void DovrsiTuru();
 
   TSkladiste& s_;
@@ -94,8 +100,15 @@ class TTureMjerenja {
   alignas(64) std::atomic<std::uint64_t> sljedeci_{0};
   alignas(64) std::atomic<int> gotovih_{0};  // jobs taken and done
   alignas(64) std::atomic<int> neuspjela_{std::numeric_limits<int>::max()};  // the lowest failing line
+  alignas(64) std::atomic<bool> odustani_{false};  // the progress stopped the pass
+  // The vertices of the pieces of long lines the helpers measured, and a count of what
+  // the calling thread may wait for: such a piece, the batch's last job.
+  alignas(64) std::atomic<std::uint64_t> tjemenaDugih_{0};
+  alignas(64) std::atomic<unsigned> znak_{0};
+  std::uint64_t prijavljeno_ = 0;  // of tjemenaDugih_, what the progress was told
   alignas(64) std::mutex zastita_;
   std::exception_ptr greska_;      // its failure
+  std::exception_ptr prekid_;      // what the progress raised
 
   std::function<void(int)> pomozi_;
   TGrupaPomocnih grupa_;
@@ -183,18 +196,6 @@ void TTureMjerenja::Izmjeri() {
     PokreniTuru(plan);
     TPlan& sljedeci = planovi_[(t + 1) % 2];
     Planiraj(sljedeci, plan.prva + plan.broj);
-    for (std::size_t i = 0; i < plan.duge.size() && plan.duge[i] < neuspjela_.load(); ++i) {
-      const int d = plan.duge[i];
-      TLinija& linija = s_.Linija(plan.prva + d + 1);
-      izmjerenaDuga_[i] = 1;
-      try {
-        IzmjeriDuguLiniju(linija, napredak_);
-      } catch (...) {
-        const std::lock_guard zakljucano(zastita_);
-        ZabiljeziNeuspjeh(d);
-        break;
-      }
-    }
     RadiPoslove(true);
     DovrsiTuru();
   }
@@ -236,7 +237,7 @@ void TTureMjerenja::PokreniTuru(const TPlan& plan) {
   plan_ = &plan;
   std::fill(izmjerenaDuga_.begin(), izmjerenaDuga_.end(), 0);
   gotovih_.store(0);
-  sljedeci_.store(static_cast<std::uint64_t>(plan.poslovi.size() - 1) << 32);
+  sljedeci_.store(static_cast<std::uint64_t>(plan.duge.size() + plan.poslovi.size() - 1) << 32);
   tura_.fetch_add(1);
   tura_.notify_all();
 }
@@ -261,9 +262,10 @@ void TTureMjerenja::Pomazi() {
   }
 }
 
-// Takes jobs until none is left; the calling thread asks the progress before each,
-// until a line fails. A job taken late may be of the next batch already: it is
-// measured as that batch's, whose plan stands while a job of it is not done.
+// Takes jobs until none is left, the long lines first; the calling thread asks the
+// progress before each, until a line fails or it is stopped. A job taken late may be of
+// the next batch already: it is measured as that batch's, whose plan stands while a job
+// of it is not done.
 void TTureMjerenja::RadiPoslove(bool pitaj) {
   for (;;) {
     const std::uint64_t uzeto = sljedeci_.fetch_add(1);
@@ -271,34 +273,103 @@ void TTureMjerenja::RadiPoslove(bool pitaj) {
     const auto poslova = static_cast<int>(uzeto >> 32);
     if (posao >= poslova) return;
     const TPlan& plan = *plan_;
-    if (pitaj && neuspjela_.load() == std::numeric_limits<int>::max()) {
+    const auto dugih = static_cast<int>(plan.duge.size());
+    if (posao < dugih) {
+      IzmjeriDugu(posao, pitaj);
+      ZavrsiPosao(poslova);
+      continue;
+    }
+    const int kratki = posao - dugih;
+    if (pitaj && neuspjela_.load() == std::numeric_limits<int>::max() && !odustani_.load()) {
       std::uint64_t posla = 0;
-      for (int j = plan.poslovi[static_cast<std::size_t>(posao)]; j < plan.poslovi[static_cast<std::size_t>(posao) + 1];
+      for (int j = plan.poslovi[static_cast<std::size_t>(kratki)]; j < plan.poslovi[static_cast<std::size_t>(kratki) + 1];
            ++j) {
         const TLinija& linija = s_.Linija(plan.prva + j + 1);
         if (!JeDuga(linija)) posla += Posao(linija);  // a long one asks for its pieces
       }
       try {
-        napredak_.Broji(posla);
+        Pitaj(posla);
       } catch (...) {
         {
           const std::lock_guard zakljucano(zastita_);
-          ZabiljeziNeuspjeh(plan.poslovi[static_cast<std::size_t>(posao)]);
+          Odustani();
+          ZabiljeziNeuspjeh(plan.poslovi[static_cast<std::size_t>(kratki)], prekid_);
         }
-        dotaknutih_[static_cast<std::size_t>(posao)] = 0;
+        dotaknutih_[static_cast<std::size_t>(kratki)] = 0;
         ZavrsiPosao(poslova);
         continue;
       }
     }
-    IzmjeriPosao(posao);
+    IzmjeriPosao(kratki);
     ZavrsiPosao(poslova);
   }
+}
+
+// Long line `duga` of the batch, a piece at a time. Stopped within, it is left
+// untouched; a failure of its measuring leaves it as IzmjeriLiniju does. One taken once
+// the pass is stopped is the place of the stop, if nothing before it stopped.
+void TTureMjerenja::IzmjeriDugu(int duga, bool pitaj) {
+  const int d = plan_->duge[static_cast<std::size_t>(duga)];
+  if (d >= neuspjela_.load()) return;
+  if (odustani_.load()) {
+    const std::lock_guard zakljucano(zastita_);
+    ZabiljeziNeuspjeh(d, prekid_);
+    return;
+  }
+  TLinija& linija = s_.Linija(plan_->prva + d + 1);
+  prije_[static_cast<std::size_t>(d)] = SacuvajMjere(linija);
+  struct TOdustajanje {};
+  bool zaustavljena = false;
+  try {
+    IzmjeriLinijuPoDijelovima(linija, static_cast<int>(TjemenaPoNapretku), [&](int tjemena) {
+      zaustavljena = true;
+      if (pitaj) {
+        Pitaj(static_cast<std::uint64_t>(tjemena));
+      } else {
+        if (odustani_.load()) throw TOdustajanje{};
+        tjemenaDugih_.fetch_add(static_cast<std::uint64_t>(tjemena));
+        znak_.fetch_add(1);
+        znak_.notify_one();
+      }
+      zaustavljena = false;
+    });
+  } catch (...) {
+    const std::lock_guard zakljucano(zastita_);
+    if (zaustavljena) {
+      VratiMjere(linija, prije_[static_cast<std::size_t>(d)]);
+      if (pitaj) Odustani();
+      ZabiljeziNeuspjeh(d, prekid_);
+      return;
+    }
+    ZabiljeziNeuspjeh(d, std::current_exception());
+  }
+  izmjerenaDuga_[static_cast<std::size_t>(duga)] = 1;
+}
+
+// On the calling thread: the progress told `posla` vertices of its own and those of the
+// helpers' long lines since it was told last, a step at a time, as it counts no more
+// than one step at once.
+void TTureMjerenja::Pitaj(std::uint64_t posla) {
+  const std::uint64_t dugih = tjemenaDugih_.load();
+  posla += dugih - prijavljeno_;
+  prijavljeno_ = dugih;
+  for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak_.Broji(TjemenaPoNapretku);
+  napredak_.Broji(posla);
+}
+
+// Under the lock, on the calling thread, with what the progress raised: the helpers
+// leave their long lines.
+void TTureMjerenja::Odustani() {
+  if (!prekid_) prekid_ = std::current_exception();
+  odustani_.store(true);
 }
 
 // The last job of the batch wakes the calling thread, should it wait for it. The count
 // comes with the job taken: once the batch is done, the plan may be the next one's.
 void TTureMjerenja::ZavrsiPosao(int poslova) {
-  if (gotovih_.fetch_add(1) + 1 == poslova) gotovih_.notify_one();
+  if (gotovih_.fetch_add(1) + 1 < poslova) return;
+  znak_.fetch_add(1);
+  znak_.notify_one();
 }
 
 // The job's lines up to the lowest failing one: those before it must be measured.
@@ -309,41 +380,57 @@ void TTureMjerenja::IzmjeriPosao(int posao) {
   int j = prva;
   for (; j < kraj && j < neuspjela_.load(); ++j) {
     TLinija& linija = s_.Linija(plan.prva + j + 1);
-    if (JeDuga(linija)) continue;  // the calling thread's
+    if (JeDuga(linija)) continue;  // a job of its own
     prije_[static_cast<std::size_t>(j)] = SacuvajMjere(linija);
     try {
       IzmjeriLiniju(linija);
     } catch (...) {
       const std::lock_guard zakljucano(zastita_);
-      ZabiljeziNeuspjeh(j++);
+      ZabiljeziNeuspjeh(j++, std::current_exception());
       break;
     }
   }
   dotaknutih_[static_cast<std::size_t>(posao)] = j - prva;
 }
 
-// Under the lock: the failure of line `linija` of the batch, with the current
-// exception, unless a line before it failed already.
-void TTureMjerenja::ZabiljeziNeuspjeh(int linija) {
+// Under the lock: the failure of line `linija` of the batch, unless a line before it
+// failed already.
+void TTureMjerenja::ZabiljeziNeuspjeh(int linija, std::exception_ptr greska) {
   if (linija >= neuspjela_.load()) return;
   neuspjela_.store(linija);
-  greska_ = std::current_exception();
+  greska_ = std::move(greska);
 }
 
-// Waits for the batch's jobs; after a failure gives back what was measured past the
-// failing line, and raises its failure.
+// Waits for the batch's jobs, asking the progress for the helpers' long lines
+// meanwhile; after a failure gives back what was measured past the failing line, and
+// raises its failure. Stopped where no line was left, the stop comes after the batch.
 void TTureMjerenja::DovrsiTuru() {
-  const int poslova = static_cast<int>(plan_->poslovi.size()) - 1;
-  for (int i = 0, gotovo = gotovih_.load(); gotovo < poslova; gotovo = gotovih_.load()) {
-    if (++i < NajviseCekanjaVrteci) {
+  const TPlan& plan = *plan_;
+  const int poslova = static_cast<int>(plan.poslovi.size()) - 1;
+  const int ukupno = poslova + static_cast<int>(plan.duge.size());
+  for (int i = 0;; ++i) {
+    const unsigned znak = znak_.load();
+    if (gotovih_.load() == ukupno) break;
+    if (neuspjela_.load() == std::numeric_limits<int>::max() && !odustani_.load() &&
+        tjemenaDugih_.load() != prijavljeno_) {
+      try {
+        Pitaj(0);
+      } catch (...) {
+        const std::lock_guard zakljucano(zastita_);
+        Odustani();
+      }
+    }
+    if (i < NajviseCekanjaVrteci) {
       _mm_pause();
     } else {
-      gotovih_.wait(gotovo);
+      znak_.wait(znak);
     }
   }
   const int neuspjela = neuspjela_.load();
-  if (neuspjela == std::numeric_limits<int>::max()) return;
-  const TPlan& plan = *plan_;
+  if (neuspjela == std::numeric_limits<int>::max()) {
+    if (prekid_) std::rethrow_exception(prekid_);
+    return;
+  }
   const auto Vrati = [&](int j) {
     if (j > neuspjela) VratiMjere(s_.Linija(plan.prva + j + 1), prije_[static_cast<std::size_t>(j)]);
   };
