@@ -142,6 +142,10 @@ constexpr const char* Komadi[] = {
     "SI0.3,0.4;DI1,1;LBrot\x03SR;DR0,1;LBsr\x03DI;SI;",
     "CT1;PU%x,%y;CI3,0.5;CT0;",
     "PU;PD;PU;",
+    "PA%x,%y;PM0;PD;PA%x,%y,%x,%y;PU;PM2;EP;",   // a plotting library's path, left in the buffer
+    "PU;PA%x,%y;PD;PA%x,%y,%x,%y;PU;",            // another's moves
+    "PA%x,%y;PM0;PD;PA%x,%y;PU;PM2;EP;PA%x,%y;FP;PU%x,%y;",  // the buffer filled after a part's start
+    "PA%x,%y;PM0;PD;PA%x,%y;PM1;PA%x,%y;PM2;PA%x,%y;EP;PA%x,%y;FP;",
 };
 // Pieces that leave the plotter otherwise, until a piece of them gives it back.
 constexpr const char* KomadiKojiMijenjaju[] = {
@@ -215,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TNapravljeniCrtez{"sve_relativno", Spoji({"IN;PR;", NapraviCrtez(11, 300, false)})},
                     // A part that stands reads on past the next part, which began otherwise, and
                     // begins a page before a line of its own on a page that holds none.
-                    TNapravljeniCrtez{"strana_u_nastavku_dijela", "IN;PG;PU1,1;PU2,2;PR;PU3,3;PA;PG;PU5,5;PD6,6;"}),
+                    TNapravljeniCrtez{"strana_u_nastavku_dijela", "IN;PG;PU1,1;PU2,2;PR;PU3,3;PA;PG;PU5,5;PD6,6;"},
+                    // The same part fills the polygon buffer it began without knowing.
+                    TNapravljeniCrtez{"bafer_u_nastavku_dijela",
+                                      "IN;PU0,0;PA1,1;PM0;PD;PA5,1,5,5;PU;PM2;EP;PU2,2;PU3,3;PR;PU4,4;PA;FP;PU9,9;PD9,10;"}),
     ImeReda());
 
 // ---------------------------------------------------------------- the progress

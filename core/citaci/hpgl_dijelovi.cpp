@@ -44,8 +44,11 @@ struct TGranice {
 };
 
 // ";PU" and a digit, sign or point: a pen-up move to a place the move names, which is
-// where the pen is after it, whatever came before, when the plot is absolute. t[-1]
-// and t[0..2] are readable.
+// where the pen is after it, whatever came before, when the plot is absolute. (The
+// moves plotting libraries make to a new path in polygon mode, "EP;PA" and a place,
+// are no place: their parts allocate the buffers' memory all the time, and on the one
+// heap all threads share they read 2.5 times slower than one plotter.) t[-1] and
+// t[0..2] are readable.
 bool JePocetakDijela(const char* t) {
   const char c = t[2];
   return t[-1] == ';' && t[0] == 'P' && t[1] == 'U' && ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.');
@@ -72,9 +75,9 @@ TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int 
          blok += BajtovaBlokaDijelaHpgl) {
       const std::size_t duzina = static_cast<std::size_t>(std::min<std::uint64_t>(BajtovaBlokaDijelaHpgl, kraj - blok));
       const std::size_t prije = blok == 0 ? 0 : 1;
-      const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), duzina + prije + 2, blok - prije);
-      std::fill(bajtovi.get() + procitano, bajtovi.get() + duzina + prije + 2, '\0');
-      const char* const pocetak = bajtovi.get() + prije;
+      char* const pocetak = bajtovi.get() + 1;
+      const std::size_t procitano = fajl.ProcitajNa(pocetak - prije, duzina + prije + 2, blok - prije);
+      std::fill(pocetak - prije + procitano, pocetak + duzina + 2, '\0');
       for (std::size_t i = blok == 0 ? 1 : 0; mjesto == Nema && i < duzina; ++i)
         if (JePocetakDijela(pocetak + i)) mjesto = blok + i;
       if (paziNaCR && prviKraj == 0)
@@ -92,11 +95,11 @@ TGranice NadjiGranice(const TUlazniFajl& fajl, std::uint64_t bajtovaDijela, int 
 
 // Whether the file's first block holds a place at least every `bajtovaPoMjestu` bytes.
 bool GustaMjesta(const TUlazniFajl& fajl, std::uint64_t bajtovaPoMjestu) {
-  std::unique_ptr<char[]> bajtovi(new char[BajtovaBlokaDijelaHpgl + 2]);
-  const std::size_t procitano = fajl.ProcitajNa(bajtovi.get(), BajtovaBlokaDijelaHpgl, 0);
-  std::fill(bajtovi.get() + procitano, bajtovi.get() + procitano + 2, '\0');
+  std::unique_ptr<char[]> bajtovi(new char[BajtovaBlokaDijelaHpgl + 3]());
+  char* const pocetak = bajtovi.get() + 1;
+  const std::size_t procitano = fajl.ProcitajNa(pocetak, BajtovaBlokaDijelaHpgl, 0);
   std::uint64_t mjesta = 0;
-  for (std::size_t i = 1; i < procitano; ++i) mjesta += JePocetakDijela(bajtovi.get() + i) ? 1 : 0;
+  for (std::size_t i = 1; i < procitano; ++i) mjesta += JePocetakDijela(pocetak + i) ? 1 : 0;
   return mjesta * bajtovaPoMjestu >= procitano;
 }
 
@@ -244,6 +247,7 @@ class alignas(64) TDio {
   const TTumacHpgl::TStanje* Pocetak() const { return pocetak_.get(); }
   std::shared_ptr<const TTumacHpgl::TStanje> Stanje() const { return tumac_->Stanje(); }
   TPisacLinija& Pisac() { return *pisac_; }
+  TTumacHpgl& Tumac() { return *tumac_; }
   TSkladiste* Skladiste() { return skladiste_ ? &*skladiste_ : nullptr; }
   // The part is read to its end: its lexer's memory goes.
   void Procitan() {
@@ -362,12 +366,13 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
     if (tekuci->Kraj() == TDio::TKraj::Granica) {
       TDio* sljedeci = dijelovi[tekuci->Pogodak()].get();
       const bool strana = tekuci->Pisac().StranaImaLinija().value_or(stranaImaLinija);
-      if (sljedeci != nullptr && sljedeci->Pocetak() != nullptr &&
-          TTumacHpgl::Isto(*tekuci->Stanje(), *sljedeci->Pocetak()) &&
-          (!sljedeci->Pisac().PretpostavioStranu() || strana)) {
+      const std::shared_ptr<const TTumacHpgl::TStanje> stanje = tekuci->Stanje();
+      if (sljedeci != nullptr && sljedeci->Pocetak() != nullptr && TTumacHpgl::Isto(*stanje, *sljedeci->Pocetak()) &&
+          (!sljedeci->Pisac().PretpostavioStranu() || strana) && !sljedeci->Tumac().SpremioNepoznatBafer()) {
         tekuci->Pisac().ZavrsiPosljednjuLiniju();
         tekuci->Procitan();
         sljedeci->Pisac().ZnajStranu(strana);
+        sljedeci->Tumac().ZnajBafer(*stanje);
         stranaImaLinija = strana;
         Oslobodi(tekuci->Pogodak());
         oslobodjeno = tekuci->Pogodak() + 1;

@@ -144,6 +144,10 @@ struct TStanjePlotera {
   // same again makes the same shape, which the writer would not store.
   TOpisOblika posljednjiOblik{};
   std::uint64_t stanjePoslijeOblika = 0;
+  // A part's plotter knows nothing of the polygon buffer the plot holds where the part
+  // begins, until IN, DF or PM0 empties it; EP or FP storing it meanwhile is noted.
+  bool baferNepoznat = false;
+  bool nepoznatiBaferSpremljen = false;
   TPosljednjiLukovi posljednjiLukovi;
 };
 
@@ -394,6 +398,7 @@ inline void SpremiZatrazeniPoligon(TPloter& p) {
 }
 
 void SpremiPoligon(TPloter& p) {
+  if (p.baferNepoznat) p.nepoznatiBaferSpremljen = true;
   const TIscrtavanje trazeno = std::exchange(p.trazeno, TIscrtavanje::Nista);
   if (trazeno <= p.spremljeno) return;
   p.spremljeno = trazeno;
@@ -497,6 +502,7 @@ std::vector<std::vector<TTacka>> Obrub(const TPodpoligon& podpoligon) {
 
 // IN and DF: polygon mode is left and the buffer emptied.
 void IsprazniBafer(TPloter& p) {
+  p.baferNepoznat = false;
   p.poligon = false;
   p.bafer.clear();
   p.krugoviUBaferu.clear();
@@ -1388,8 +1394,16 @@ bool IstiBafer(const std::vector<TPodpoligon>& a, const std::vector<TPodpoligon>
   return true;
 }
 
-// Two plotters that draw the same from here on, given the same bytes. Circles and arcs
-// waiting in the polygon buffer are not compared: plotters that hold any differ.
+// The polygon buffers of two plotters, the same. Circles and arcs waiting in it are not
+// compared: buffers that hold any differ.
+bool IstiPoligon(const TStanjePlotera& a, const TStanjePlotera& b) {
+  return IstiBafer(a.bafer, b.bafer) && a.krugoviUBaferu.empty() && b.krugoviUBaferu.empty() &&
+         a.tetiveUBaferu.empty() && b.tetiveUBaferu.empty() && a.noviPodpoligon == b.noviPodpoligon &&
+         a.spremljeno == b.spremljeno;
+}
+
+// Two plotters that draw the same from here on, given the same bytes; a buffer one of
+// them does not know is left to be told once it is known.
 bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
   return a.spusteno == b.spusteno && a.apsolutno == b.apsolutno && IstiBitovi(a.pozicija, b.pozicija) &&
          a.rotacija == b.rotacija && IstiBitovi(a.okvir, b.okvir) && IstiBitovi(a.P1, b.P1) &&
@@ -1397,9 +1411,8 @@ bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
          IstiBitovi(a.dolje, b.dolje) && IstiBitovi(a.kx, b.kx) && IstiBitovi(a.ky, b.ky) &&
          IstiBitovi(a.ox, b.ox) && IstiBitovi(a.oy, b.oy) && a.odstupanjeTetive == b.odstupanjeTetive &&
          IstiBitovi(a.crticaGore, b.crticaGore) && IstiBitovi(a.crticaDolje, b.crticaDolje) &&
-         a.poligon == b.poligon && IstiBafer(a.bafer, b.bafer) && a.krugoviUBaferu.empty() &&
-         b.krugoviUBaferu.empty() && a.tetiveUBaferu.empty() && b.tetiveUBaferu.empty() &&
-         a.noviPodpoligon == b.noviPodpoligon && a.trazeno == b.trazeno && a.spremljeno == b.spremljeno &&
+         a.poligon == b.poligon && (a.baferNepoznat || b.baferNepoznat || IstiPoligon(a, b)) &&
+         a.trazeno == b.trazeno &&
          a.terminator == b.terminator && IstiBitovi(a.smjerX, b.smjerX) && IstiBitovi(a.smjerY, b.smjerY) &&
          a.smjerRelativan == b.smjerRelativan && IstiBitovi(a.sirinaZnaka, b.sirinaZnaka) &&
          IstiBitovi(a.visinaZnaka, b.visinaZnaka) && a.velicinaRelativna == b.velicinaRelativna &&
@@ -1423,6 +1436,22 @@ TTumacHpgl::TTumacHpgl(const TStanje& pocetak, TLekserHpgl& lekser, TPisacLinija
     : p_(std::make_unique<TPloter>(pocetak.ploter, lekser, pisac)) {
   p_->greska = false;
   p_->stanjePoslijeOblika = pisac.StanjeOblika();
+  if (p_->poligon) return;
+  IsprazniBafer(*p_);
+  p_->baferNepoznat = true;
+}
+
+bool TTumacHpgl::SpremioNepoznatBafer() const { return p_->nepoznatiBaferSpremljen; }
+
+void TTumacHpgl::ZnajBafer(const TStanje& istina) {
+  if (!p_->baferNepoznat) return;
+  const TStanjePlotera& t = istina.ploter;
+  p_->bafer = t.bafer;
+  p_->krugoviUBaferu = t.krugoviUBaferu;
+  p_->tetiveUBaferu = t.tetiveUBaferu;
+  p_->noviPodpoligon = t.noviPodpoligon;
+  p_->spremljeno = t.spremljeno;
+  p_->baferNepoznat = false;
 }
 
 TTumacHpgl::~TTumacHpgl() = default;

@@ -45,6 +45,11 @@ class TTumacHpgl {
   bool Greska() const;
 
   std::shared_ptr<const TStanje> Stanje() const;
+  // A plotter started in a state knows nothing of the polygon buffer (when not in
+  // polygon mode) until IN, DF or PM0 empties it: whether EP or FP stored it meanwhile,
+  // and the buffer it is, once known.
+  bool SpremioNepoznatBafer() const;
+  void ZnajBafer(const TStanje& istina);
   // Whether two states draw the same from here on: equal plotters, lexers at the same
   // place in the same mode, and both writers Slobodan.
   static bool Isto(const TStanje& a, const TStanje& b);
