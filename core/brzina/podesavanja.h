@@ -50,7 +50,7 @@ inline constexpr int BlokovaPoPomocnoj = 2;
 // processor, so that a part held up on a busy processor holds the others up little, and
 // none so small that its plotter's start costs much beside its work.
 // bench_hpgl: citanje_hpgl/mnogo_linija; bench_ucitavanje: ucitavanje/mnogo_linija/200001.
-inline constexpr std::uint64_t BajtovaHpglZaDijelove = 4 * 1024 * 1024;
+inline constexpr std::uint64_t BajtovaHpglZaDijelove = 2 * 1024 * 1024;
 inline constexpr int DijelovaHpglPoNiti = 4;
 inline constexpr std::uint64_t NajmanjeBajtovaDijelaHpgl = 64 * 1024;
 // A plot of long lines is read faster by the helpers that read ahead, which take its
