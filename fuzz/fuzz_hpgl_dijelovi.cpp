@@ -35,7 +35,8 @@ class TZapisPoruka final : public TPoruke {
   std::string zapis;
 };
 
-// What a read leaves, with the bits of every number, as one text.
+// What a read leaves, with the bits of every number, as one text; the labels are kept
+// in a read of any text lines and passed over in one of a text line.
 std::string Procitaj(const std::string& ime, TRedoviHpgl redovi, std::optional<TDijeloviHpgl> dijelovi) {
   TSkladiste s;
   TZapisPoruka poruke;
@@ -43,7 +44,8 @@ std::string Procitaj(const std::string& ime, TRedoviHpgl redovi, std::optional<T
   std::string ishod;
   try {
     const TUlazniFajl fajl(ime);
-    ishod = ProcitajHpglFajl(s, poruke, fajl, nullptr, redovi, &oznake, dijelovi) ? "procitano\n" : "drugi red\n";
+    TOznake* const kamo = redovi == TRedoviHpgl::BiloKoliko ? &oznake : nullptr;
+    ishod = ProcitajHpglFajl(s, poruke, fajl, nullptr, redovi, kamo, dijelovi) ? "procitano\n" : "drugi red\n";
   } catch (const TGreska& g) {
     Dodaj(ishod, {g.what(), "\n"});
   }

@@ -45,14 +45,17 @@ std::string ZapisOznake(const TOznaka& o) {
   return zapis;
 }
 
-TIshod Procitaj(const std::filesystem::path& ime, TRedoviHpgl redovi, std::optional<TDijeloviHpgl> dijelovi) {
+TIshod Procitaj(const std::filesystem::path& ime, TRedoviHpgl redovi, bool saOznakama,
+               std::optional<TDijeloviHpgl> dijelovi) {
   TIshod ishod;
   TSkladiste s;
   TSnimacPoruka poruke;
   TOznake oznake;
   try {
     const TUlazniFajl fajl(ime);
-    ishod.kraj = ProcitajHpglFajl(s, poruke, fajl, nullptr, redovi, &oznake, dijelovi) ? "procitano" : "drugi red";
+    ishod.kraj = ProcitajHpglFajl(s, poruke, fajl, nullptr, redovi, saOznakama ? &oznake : nullptr, dijelovi)
+                     ? "procitano"
+                     : "drugi red";
   } catch (const TGreska& g) {
     ishod.kraj = g.what();
   }
@@ -67,20 +70,24 @@ TIshod Procitaj(const std::filesystem::path& ime, TRedoviHpgl redovi, std::optio
 // Parts from a few bytes to a few hundred, on one thread and on several.
 constexpr TDijeloviHpgl Dijelovi[] = {{1, 1}, {7, 3}, {64, 4}, {300, 2}};
 
+// Read with the labels kept and passed over, as one text line and as any.
 void OcekujIstoUDijelovima(const std::filesystem::path& ime) {
-  for (const TRedoviHpgl redovi : {TRedoviHpgl::BiloKoliko, TRedoviHpgl::Jedan}) {
-    const TIshod cijelo = Procitaj(ime, redovi, std::nullopt);
-    for (const TDijeloviHpgl& dijelovi : Dijelovi) {
-      SCOPED_TRACE(testing::Message() << "parts of " << dijelovi.bajtova << " bytes on " << dijelovi.niti
-                                      << " threads, " << (redovi == TRedoviHpgl::Jedan ? "one text line" : "any"));
-      const TIshod uDijelovima = Procitaj(ime, redovi, dijelovi);
-      EXPECT_EQ(uDijelovima.kraj, cijelo.kraj);
-      EXPECT_EQ(uDijelovima.poruke, cijelo.poruke);
-      EXPECT_EQ(uDijelovima.linije.size(), cijelo.linije.size());
-      EXPECT_TRUE(uDijelovima.linije == cijelo.linije);
-      EXPECT_EQ(uDijelovima.maxX, cijelo.maxX);
-      EXPECT_EQ(uDijelovima.maxY, cijelo.maxY);
-      EXPECT_EQ(uDijelovima.oznake, cijelo.oznake);
+  for (const bool saOznakama : {true, false}) {
+    for (const TRedoviHpgl redovi : {TRedoviHpgl::BiloKoliko, TRedoviHpgl::Jedan}) {
+      const TIshod cijelo = Procitaj(ime, redovi, saOznakama, std::nullopt);
+      for (const TDijeloviHpgl& dijelovi : Dijelovi) {
+        SCOPED_TRACE(testing::Message() << "parts of " << dijelovi.bajtova << " bytes on " << dijelovi.niti
+                                        << " threads, " << (redovi == TRedoviHpgl::Jedan ? "one text line" : "any")
+                                        << (saOznakama ? ", labels kept" : ""));
+        const TIshod uDijelovima = Procitaj(ime, redovi, saOznakama, dijelovi);
+        EXPECT_EQ(uDijelovima.kraj, cijelo.kraj);
+        EXPECT_EQ(uDijelovima.poruke, cijelo.poruke);
+        EXPECT_EQ(uDijelovima.linije.size(), cijelo.linije.size());
+        EXPECT_TRUE(uDijelovima.linije == cijelo.linije);
+        EXPECT_EQ(uDijelovima.maxX, cijelo.maxX);
+        EXPECT_EQ(uDijelovima.maxY, cijelo.maxY);
+        EXPECT_EQ(uDijelovima.oznake, cijelo.oznake);
+      }
     }
   }
 }
