@@ -73,7 +73,9 @@ std::string Procitaj(const std::string& ime, TRedoviHpgl redovi, std::optional<T
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t velicina) {
-  TMemorijskiFajl fajl;
+  // One file for every input, as the other targets have it: a descriptor each would run
+  // out.
+  static const TMemorijskiFajl fajl;
   fajl.Upisi(podaci, velicina);
   // Parts of seven bytes on two threads, fewer than the shortest pen-up move with its
   // place and the command after it take, and of a size the input chooses on three.
@@ -82,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* podaci, std::size_t ve
     const std::string cijelo = Procitaj(fajl.Ime(), redovi, std::nullopt);
     for (const TDijeloviHpgl& d : dijelovi) PROVJERI(Procitaj(fajl.Ime(), redovi, d) == cijelo);
   }
+  PROVJERI(fajl.BrojOtvorenih() == 1);  // every read closed the file
   return 0;
 }
