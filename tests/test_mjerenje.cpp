@@ -602,20 +602,30 @@ TEST(MjerenjePoPravilima, BezMjestaZaPoljaMjeriNaJednojNiti) {
 class NapredakMjerenja : public testing::TestWithParam<int> {};
 
 // Lines as an HP-GL plot stores them, unmeasured, their lengths marked.
+// The square as a line of its own.
+void DodajKvadrat(TSkladiste& s) {
+  const TTjemena kvadrat = Kvadrat().tjemena;
+  s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
+  for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+}
+
+// A closed zig-zag from (0, 0) through (i, 37 i mod 1000) for i = 1 .. doI - 1, back to (0, 0).
+void DodajDuguLiniju(TSkladiste& s, int doI) {
+  s.DodajLinijuBezGranica(0, 0);
+  for (int i = 1; i < doI; ++i) s.DodajTjeme(i, i * 37 % 1000);
+  s.DodajTjeme(0, 0);
+}
+
 TSkladiste SkladisteDugihLinija() {
   constexpr int Tjemena = 300'000;  // more than TjemenaPoNapretku
   TSkladiste s;
   const auto Oznaci = [&] { s.Linija(s.BrojLinija).Duzina = SpremiReal48(-1.0L); };
   for (int linija = 0; linija < 3; ++linija) {
     for (int i = 0; i < 100; ++i) {
-      const TTjemena kvadrat = Kvadrat().tjemena;
-      s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
-      for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+      DodajKvadrat(s);
       Oznaci();
     }
-    s.DodajLinijuBezGranica(0, 0);
-    for (int i = 1; i < Tjemena; ++i) s.DodajTjeme(i, i * 37 % 1000);
-    s.DodajTjeme(0, 0);
+    DodajDuguLiniju(s, Tjemena);
     Oznaci();
   }
   return s;
@@ -662,16 +672,12 @@ TSkladiste SkladisteJedneDugeLinije() {
   };
   const auto DodajKvadrate = [&] {
     for (int i = 0; i < KvadrataOkoDuge; ++i) {
-      const TTjemena kvadrat = Kvadrat().tjemena;
-      s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
-      for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+      DodajKvadrat(s);
       Oznaci();
     }
   };
   DodajKvadrate();
-  s.DodajLinijuBezGranica(0, 0);
-  for (int i = 1; i < TjemenaDugeLinije - 1; ++i) s.DodajTjeme(i, i * 37 % 1000);
-  s.DodajTjeme(0, 0);
+  DodajDuguLiniju(s, TjemenaDugeLinije - 1);
   Oznaci();
   DodajKvadrate();
   return s;
