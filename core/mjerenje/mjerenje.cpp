@@ -420,11 +420,7 @@ bool TMjeracLinije::Nastavi(std::int64_t tjemena) {
         break;
       case TKorak::Okvir: {
         const int kraj = Kraj(j_);
-        if (kraj - j_ < NajmanjeZaJezgru) {
-          for (int i = j_; i < kraj; ++i) okvir_.Prosiri(x_[i], y_[i]);
-        } else {
-          okvir_.Prosiri(x_ + j_, y_ + j_, static_cast<std::size_t>(kraj - j_), vektori_);
-        }
+        okvir_.Prosiri(x_ + j_, y_ + j_, static_cast<std::size_t>(kraj - j_), vektori_);
         j_ = kraj;
         if (j_ < n_) return false;
         korak_ = TKorak::Povrsina;
