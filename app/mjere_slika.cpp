@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QGuiApplication>
 
@@ -37,8 +35,6 @@ std::optional<std::string> NacrtajSliku(TSkladiste& s, const TOznake& oznake, co
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
   ZanemariSignalVelicineFajla();
-  static TIzlazRedova baferIzlaza(STDOUT_FILENO);
-  std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);
   // The labels' font needs the toolkit, on no display: its own options are not the
   // command's, so it gets none of them.
@@ -51,5 +47,5 @@ int main(int argc, char* argv[]) {
     if (vrsta == QtCriticalMsg || vrsta == QtFatalMsg) std::cerr << poruka.toStdString() << '\n';
   });
   const QGuiApplication alat(argcAlata, argvAlata);
-  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), izlaz, std::cerr, NacrtajSliku);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), StandardniIzlaz(), std::cerr, NacrtajSliku);
 }

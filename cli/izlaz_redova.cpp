@@ -83,3 +83,9 @@ bool TIzlazRedova::Napisi(const char* od, const char* doBajta) {
   }
   return true;
 }
+
+std::ostream& StandardniIzlaz() {
+  static TIzlazRedova bafer(STDOUT_FILENO);
+  static std::ostream izlaz(&bafer);
+  return izlaz;
+}

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <streambuf>
 
 #include <sys/types.h>
@@ -37,3 +38,6 @@ class TIzlazRedova final : public std::streambuf {
   // Held before the first row, so that writing the results allocates nothing.
   char bafer_[1 << 16];
 };
+
+// The batch commands' standard output through a TIzlazRedova, made at the first call.
+std::ostream& StandardniIzlaz();

@@ -35,10 +35,8 @@ int PredajCrtacuSlike(char* argv[]) {
 int main(int argc, char* argv[]) {
   ZadrziOslobodjenuMemoriju();
   ZanemariSignalVelicineFajla();
-  static TIzlazRedova baferIzlaza(STDOUT_FILENO);
-  std::ostream izlaz(&baferIzlaza);
   const std::vector<std::string> argumenti(argv + 1, argv + argc);
   const TArgumenti a = RaspoznajArgumente(argumenti);
   if (a.Zahtjev == TZahtjev::Mjerenje && a.Opcije.Slika) return PredajCrtacuSlike(argv);
-  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), izlaz, std::cerr);
+  return IzvrsiMjere(argumenti, RegionalniDecimalniZnak(), StandardniIzlaz(), std::cerr);
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 #include "core/osnova/tekstovi.h"
 #include "ui/prevod.h"
 #include "ui/u_qstring.h"
@@ -20,10 +22,6 @@ constexpr char MaksLinija[] =
 constexpr char MaksTjemena[] =
     QT_TRANSLATE_NOOP("tekst", "Maksimalan broj tjemena po liniji moze biti %1. Visak tjemena ce biti ignorisan.");
 
-static_assert(tekst::GreskaPltFajla == GreskaPltFajla && tekst::NaslovUcitavanja == NaslovUcitavanja &&
-              tekst::HpglBezLinija == HpglBezLinija && tekst::BezCrteza == BezCrteza &&
-              tekst::NijeObicanFajl == NijeObicanFajl);
-
 struct TCijeliTekst {
   std::string_view jezgre;
   const char* izvor;
@@ -34,6 +32,7 @@ constexpr TCijeliTekst CijeliTekstovi[] = {
     {tekst::HpglBezLinija, HpglBezLinija},   {tekst::BezCrteza, BezCrteza},
     {tekst::NijeObicanFajl, NijeObicanFajl},
 };
+static_assert(std::ranges::all_of(CijeliTekstovi, [](const TCijeliTekst& t) { return t.jezgre == t.izvor; }));
 
 // A warning: its opening, the limit, its end.
 struct TUpozorenje {
