@@ -63,6 +63,7 @@ class TTureMjerenja {
   struct TPlan {
     int prva = 0, broj = 0;      // lines prva + 1 .. prva + broj
     std::vector<int> poslovi;    // the jobs' first lines in the batch, and its end
+    std::vector<std::uint64_t> tjemenaPoslova;  // each job's work, as Posao counts it
     std::vector<int> duge;       // the long lines in the batch
   };
   static constexpr unsigned Kraj = std::numeric_limits<unsigned>::max();
@@ -178,6 +179,7 @@ TTureMjerenja::TTureMjerenja(TSkladiste& s, int brojNiti, TBrojacNapretka& napre
   // A batch holds a long line for each thread's share of it at most, and one more.
   for (TPlan& plan : planovi_) {
     plan.poslovi.reserve(prije_.size() + 1);
+    plan.tjemenaPoslova.reserve(prije_.size());
     plan.duge.reserve(static_cast<std::size_t>(brojNiti) + 1);
   }
 }
@@ -208,9 +210,10 @@ void TTureMjerenja::Izmjeri() {
 void TTureMjerenja::Planiraj(TPlan& plan, int prva) {
   plan.prva = prva;
   plan.poslovi.clear();
+  plan.tjemenaPoslova.clear();
   plan.duge.clear();
   const int najvise = std::min(s_.BrojLinija - prva, LinijaMjerenjaUTuri);
-  std::uint64_t uradjeno = 0, uPoslu = 0;
+  std::uint64_t uradjeno = 0;
   int broj = 0, linijaPosla = LinijaMjerenjaPoPoslu;
   for (; broj < najvise && uradjeno < najviseUTuri_; ++broj) {
     const TLinija& linija = s_.Linija(prva + broj + 1);
@@ -220,13 +223,13 @@ void TTureMjerenja::Planiraj(TPlan& plan, int prva) {
       linijaPosla = LinijaMjerenjaPoPoslu;  // the job before it ends there
       continue;
     }
-    if (linijaPosla == LinijaMjerenjaPoPoslu || uPoslu >= TjemenaMjerenjaPoPoslu) {
+    if (linijaPosla == LinijaMjerenjaPoPoslu || plan.tjemenaPoslova.back() >= TjemenaMjerenjaPoPoslu) {
       plan.poslovi.push_back(broj);
+      plan.tjemenaPoslova.push_back(0);
       linijaPosla = 0;
-      uPoslu = 0;
     }
     ++linijaPosla;
-    uPoslu += Posao(linija);
+    plan.tjemenaPoslova.back() += Posao(linija);
   }
   plan.poslovi.push_back(broj);
   plan.broj = broj;
@@ -281,14 +284,8 @@ void TTureMjerenja::RadiPoslove(bool pitaj) {
     }
     const int kratki = posao - dugih;
     if (pitaj && neuspjela_.load() == std::numeric_limits<int>::max() && !odustani_.load()) {
-      std::uint64_t posla = 0;
-      for (int j = plan.poslovi[static_cast<std::size_t>(kratki)]; j < plan.poslovi[static_cast<std::size_t>(kratki) + 1];
-           ++j) {
-        const TLinija& linija = s_.Linija(plan.prva + j + 1);
-        if (!JeDuga(linija)) posla += Posao(linija);  // a long one asks for its pieces
-      }
       try {
-        Pitaj(posla);
+        Pitaj(plan.tjemenaPoslova[static_cast<std::size_t>(kratki)]);  // a long line asks for its pieces
       } catch (...) {
         {
           const std::lock_guard zakljucano(zastita_);
