@@ -366,8 +366,10 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
     if (tekuci->Kraj() == TDio::TKraj::Granica) {
       TDio* sljedeci = dijelovi[tekuci->Pogodak()].get();
       const bool strana = tekuci->Pisac().StranaImaLinija().value_or(stranaImaLinija);
-      const std::shared_ptr<const TTumacHpgl::TStanje> stanje = tekuci->Stanje();
-      if (sljedeci != nullptr && sljedeci->Pocetak() != nullptr && TTumacHpgl::Isto(*stanje, *sljedeci->Pocetak()) &&
+      // The state is copied only where a part waits to be held against it.
+      const std::shared_ptr<const TTumacHpgl::TStanje> stanje =
+          sljedeci != nullptr && sljedeci->Pocetak() != nullptr ? tekuci->Stanje() : nullptr;
+      if (stanje && TTumacHpgl::Isto(*stanje, *sljedeci->Pocetak()) &&
           (!sljedeci->Pisac().PretpostavioStranu() || strana) && !sljedeci->Tumac().SpremioNepoznatBafer()) {
         tekuci->Pisac().ZavrsiPosljednjuLiniju();
         tekuci->Procitan();
