@@ -72,14 +72,6 @@ long CijeliNaGore(long double v) {
   return n;
 }
 
-// Whether a and b have the same bits, those of the value only: an 80-bit long double
-// leaves the rest of its room unset. Bits tell -0 from 0. Compared where they are kept,
-// not loaded into the x87 unit, whose status a sign's test would have to wait for.
-bool IstiBitovi(const long double& a, const long double& b) {
-  constexpr std::size_t Bajtova = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-  return std::memcmp(&a, &b, Bajtova) == 0;
-}
-
 // An arc of radius r and `ugao` degrees has chords.
 bool ImaTetiva(long double r, long double ugao) { return r > 0 && std::isfinite(r) && std::isfinite(ugao); }
 
@@ -112,6 +104,10 @@ TTacka KrajLuka(const TLuk& luk, std::optional<TSmjerKraja>& posljednji) {
 }
 
 }  // namespace
+
+// Compared where they are kept, not loaded into the x87 unit, whose status a sign's test
+// would have to wait for. The 80 bits of the value fill 10 bytes of its room.
+bool IstiBitovi(const long double& a, const long double& b) { return std::memcmp(&a, &b, 10) == 0; }
 
 TTacka TackaKruga(TTacka centar, long double r, long double ugao) {
   return TackaUSmjeru(centar, r, Smjer(ugao));

@@ -14,6 +14,11 @@ struct TTacka {
   long double y = 0;
 };
 
+// Whether a and b have the same bits, those of the value only: an 80-bit long double
+// leaves the rest of its room unset. Bits tell -0 from 0, as the arithmetic that
+// follows may.
+bool IstiBitovi(const long double& a, const long double& b);
+
 inline bool operator==(const TTacka& a, const TTacka& b) { return a.x == b.x && a.y == b.y; }
 
 // A direction: the cosine and sine of its angle.

@@ -176,14 +176,15 @@ void TPisacLinija::PonoviTjeme(std::size_t broj) {
 
 void TPisacLinija::NovaStrana() {
   otvorena_ = false;
-  bool imaLinija = s_.BrojLinija >= strane_.back().prvaLinija;
-  if (strane_.back().prvaLinija == 0 && s_.BrojLinija == 0) {
-    if (stranaPrije_)
-      imaLinija = *stranaPrije_;
-    else
-      pretpostavljenaStrana_ = true;
+  // A part's first page that it drew nothing on yet holds what the page it goes on with
+  // held: told, or taken to have lines until it is told.
+  std::optional<bool> imaLinija = StranaImaLinija();
+  if (!imaLinija) imaLinija = stranaPrije_;
+  if (!imaLinija) {
+    pretpostavljenaStrana_ = true;
+    imaLinija = true;
   }
-  if (imaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
+  if (*imaLinija) strane_.push_back(TStrana{s_.BrojLinija + 1, {0, 0, 0, 0}});
 }
 
 void TPisacLinija::NovaLinija(TTackaI a) {

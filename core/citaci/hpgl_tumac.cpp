@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -1371,11 +1370,7 @@ bool ProtumaciHpgl(TLekserHpgl& lekser, TPisacLinija& pisac) {
 
 namespace {
 
-// The bits of a value only: an 80-bit long double leaves the rest of its room unset.
-// Bits tell -0 from 0, as the arithmetic that follows may.
-constexpr std::size_t BajtovaBroja = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-
-bool IstiBitovi(long double a, long double b) { return std::memcmp(&a, &b, BajtovaBroja) == 0; }
+using ::IstiBitovi;  // of one value, beside the points' and the arrays' below
 bool IstiBitovi(TTacka a, TTacka b) { return IstiBitovi(a.x, b.x) && IstiBitovi(a.y, b.y); }
 template <std::size_t N>
 bool IstiBitovi(const std::array<long double, N>& a, const std::array<long double, N>& b) {
