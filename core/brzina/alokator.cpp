@@ -17,6 +17,11 @@ void ZadrziOslobodjenuMemoriju() {
   // heap is kept up to more than the largest drawing's load takes.
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+  // The heap grows 64 MB at a time. Each growth holds every thread's page faults until
+  // it is done: grown by what each allocation lacked, a plot read in parts on 15
+  // processors grew it some 240 times and read 13 ms slower in a fresh process. What
+  // is reserved so is address space only; its pages are taken as they are written.
+  mallopt(M_TOP_PAD, 64 * 1024 * 1024);
 #endif
 #if defined(M_ARENA_MAX)
   // One heap for every thread: each helper's heap of its own reserved 64 MB of address
