@@ -255,8 +255,13 @@ void TSkladiste::UkloniZadnjuLiniju() {
 }
 
 void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
-  long tjemena = TjemenaZaLiniju * BrojLinija;
-  for (int i = 1; i <= BrojLinija; ++i) tjemena += Linija(i).BrojTjemena;
+  // The threads as the work of the first lines, taken for all, asks: summing every line
+  // walked the 200,000 records of a large plot on one thread, 2 ms, longer than the
+  // move itself.
+  const int uzorak = std::min(BrojLinija, LinijaUzorkaPomaka);
+  long tjemena = 0;
+  for (int i = 1; i <= uzorak; ++i) tjemena += TjemenaZaLiniju + Linija(i).BrojTjemena;
+  if (uzorak > 0) tjemena = tjemena / uzorak * BrojLinija;
   const int poslova = BrojLinija / LinijaPomakaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
     const int od = posao * LinijaPomakaPoPoslu + 1;
