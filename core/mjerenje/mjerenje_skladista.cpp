@@ -444,10 +444,8 @@ void TTureMjerenja::DovrsiTuru() {
 }  // namespace
 
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
-  // As many threads as the store's vertices need, found without summing every line.
-  const long dovoljno = static_cast<long>(BrojProcesora()) * TjemenaMjerenjaPoNiti;
-  long tjemena = 0;
-  for (int i = 1; i <= s.BrojLinija && tjemena < dovoljno; ++i) tjemena += s.Linija(i).BrojTjemena;
+  // As many threads as the store's vertices need.
+  const long tjemena = s.Posao(0, static_cast<long>(BrojProcesora()) * TjemenaMjerenjaPoNiti);
   IzmjeriLinije(s, BrojNitiZa(tjemena, TjemenaMjerenjaPoNiti), std::move(pitajNapredak));
 }
 

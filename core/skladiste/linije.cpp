@@ -254,14 +254,27 @@ void TSkladiste::UkloniZadnjuLiniju() {
   if (komad_ != prije) pripremljeno_ = 0;
 }
 
+long TSkladiste::Posao(long zaLiniju, long dovoljno) const {
+  const auto Zbroj = [&](int od, int doUkljucivo) {
+    long zbroj = 0;
+    for (int i = od; i <= doUkljucivo && zbroj < dovoljno; ++i) zbroj += zaLiniju + MjestoZapisa(i)->BrojTjemena;
+    return zbroj;
+  };
+  if (BrojLinija <= LinijaBrojanjaNaJednojNiti) return Zbroj(1, BrojLinija);
+  const int poslova = (BrojLinija - 1) / LinijaBrojanjaNaJednojNiti + 1;
+  std::vector<long> zbrojevi(static_cast<std::size_t>(poslova));
+  const auto neuspjeh = IzvrsiPoslove(std::min(poslova, BrojProcesora()), poslova, [&](int posao) {
+    const int od = posao * LinijaBrojanjaNaJednojNiti + 1;
+    zbrojevi[static_cast<std::size_t>(posao)] = Zbroj(od, std::min(BrojLinija, od + LinijaBrojanjaNaJednojNiti - 1));
+  });
+  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  long zbroj = 0;
+  for (const long z : zbrojevi) zbroj = std::min(dovoljno, zbroj + z);
+  return zbroj;
+}
+
 void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
-  // The threads as the work of the first lines, taken for all, asks: summing every line
-  // walked the 200,000 records of a large plot on one thread, 2 ms, longer than the
-  // move itself.
-  const int uzorak = std::min(BrojLinija, LinijaUzorkaPomaka);
-  long tjemena = 0;
-  for (int i = 1; i <= uzorak; ++i) tjemena += TjemenaZaLiniju + Linija(i).BrojTjemena;
-  if (uzorak > 0) tjemena = tjemena / uzorak * BrojLinija;
+  const long tjemena = Posao(TjemenaZaLiniju, TjemenaPomakaPoNiti * BrojProcesora());
   const int poslova = BrojLinija / LinijaPomakaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
     const int od = posao * LinijaPomakaPoPoslu + 1;
