@@ -54,20 +54,22 @@ void BM_Mjerenje(benchmark::State& stanje) {
   TSkladiste s;
   TTihePoruke poruke;
   ProcitajPltFajl(s, poruke, NajveciFajl().ime);
-  MjeriPremaCitanju(stanje, [&] { IzmjeriLinije(s); });
+  MjeriPremaCitanju(stanje, [&] { IzmjeriNoveLinije(s); });
   OznaciProtok(stanje, false);
 }
 
 // The plot of many small closed lines and one long wave, measured alone on one thread
-// and on every processor: what a short line's own measuring costs, its sums, heights
-// and crossings, and how well many of them share the processors.
+// and on every processor, as a load measures them: what a short line's own measuring
+// costs, its sums, heights and crossings, and how well many of them share the
+// processors.
 void BM_MjerenjeMnogih(benchmark::State& stanje) {
   const auto& fajl = MnogoLinijaFajl();
   TSkladiste s;
   TTihePoruke poruke;
   UcitajCrtez(s, poruke, fajl.ime);
   const int brojNiti = stanje.range(0) == 0 ? BrojProcesora() : static_cast<int>(stanje.range(0));
-  MjeriPremaCitanju(stanje, [&] { IzmjeriLinije(s, brojNiti); }, fajl);
+  MjeriPremaCitanju(
+      stanje, [&] { brojNiti == 1 ? IzmjeriLinije(s, 1) : IzmjeriNoveLinije(s); }, fajl);
   stanje.counters["niti"] = brojNiti;
   stanje.counters["s/liniji"] = benchmark::Counter(
       s.BrojLinija, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

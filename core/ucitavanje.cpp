@@ -145,9 +145,9 @@ class TPosljednjiNapredak final : public TNapredak {
 // Measures the lines read; stopped, it leaves the store and the labels empty, as a
 // stopped read does.
 void IzmjeriProcitano(TSkladiste& s, TPosljednjiNapredak* napredak, TOznake* oznake) {
-  if (napredak == nullptr) return IzmjeriLinije(s);
+  if (napredak == nullptr) return IzmjeriNoveLinije(s);
   try {
-    IzmjeriLinije(s, [napredak] {
+    IzmjeriNoveLinije(s, [napredak] {
       if (!napredak->Nastavi()) throw TPrekidUcitavanja{};
     });
   } catch (const TPrekidUcitavanja&) {

@@ -748,4 +748,64 @@ TEST_P(NapredakDugeLinije, NeuspjehDugeLinijeJeKaoSame) {
 INSTANTIATE_TEST_SUITE_P(, NapredakDugeLinije, testing::Values(1, 2, 7),
                          [](const auto& broj) { return std::to_string(broj.param) + "_niti"; });
 
+// Lines just read, as a load measures them: enough short ones for a run of jobs on
+// every thread. Squares among contours of every kind; line `neuspjela` (when not 0) flat
+// at the top of the range and a later one flat at the bottom, both failing.
+TSkladiste SkladisteNovihLinija(int neuspjela = 0) {
+  constexpr int Linija = 60'000;
+  constexpr std::int32_t vrh = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t dno = std::numeric_limits<std::int32_t>::min();
+  const std::vector<TTjemena> konture = RazneKonture();
+  TSkladiste s;
+  for (int i = 1; i <= Linija; ++i) {
+    const TTjemena tjemena = i == neuspjela             ? TTjemena{{0, vrh}, {10, vrh}, {0, vrh}}
+                             : neuspjela != 0 && i == neuspjela + 9000 ? TTjemena{{0, dno}, {10, dno}, {0, dno}}
+                             : i % 2 == 1               ? Kvadrat().tjemena
+                                                        : konture[static_cast<std::size_t>(i) % konture.size()];
+    s.DodajLinijuBezGranica(tjemena.front().first, tjemena.front().second);
+    for (std::size_t k = 1; k < tjemena.size(); ++k) s.DodajTjeme(tjemena[k].first, tjemena[k].second);
+    TLinija& l = s.Linija(i);
+    for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+  }
+  return s;
+}
+
+// The same bytes as one thread's pass in index order: of every line, and where a line
+// fails, of the lines up to it, with its failure and not the later one's.
+TEST(MjerenjeNovihLinija, KaoProlazRedom) {
+  for (const int neuspjela : {0, 30'000}) {
+    SCOPED_TRACE("failing line " + std::to_string(neuspjela));
+    TSkladiste redom = SkladisteNovihLinija(neuspjela);
+    TSkladiste nove = SkladisteNovihLinija(neuspjela);
+    if (neuspjela == 0) {
+      IzmjeriLinije(redom, 1);
+      IzmjeriNoveLinije(nove);
+      OcekujIsteMjere(redom, nove);
+      continue;
+    }
+    OcekujGreskuOpsega([&] { IzmjeriLinije(redom, 1); });
+    OcekujGreskuOpsega([&] { IzmjeriNoveLinije(nove); });
+    OcekujIsteMjere(redom, nove, 1, neuspjela);
+  }
+}
+
+// The progress is asked on the calling thread, more than once for this store; what it
+// raises ends the pass, the lines of the first jobs measured.
+TEST(MjerenjeNovihLinija, PitaNaPozivajucojNitiIStaje) {
+  TSkladiste s = SkladisteNovihLinija();
+  std::vector<std::thread::id> niti;
+  IzmjeriNoveLinije(s, [&] { niti.push_back(std::this_thread::get_id()); });
+  EXPECT_GE(niti.size(), 2u);
+  for (const std::thread::id nit : niti) EXPECT_EQ(nit, std::this_thread::get_id());
+
+  TSkladiste stani = SkladisteNovihLinija();
+  int pitanja = 0;
+  EXPECT_THROW(IzmjeriNoveLinije(stani,
+                                 [&] {
+                                   if (++pitanja == 2) throw TPrekidUcitavanja{};
+                                 }),
+               TPrekidUcitavanja);
+  EXPECT_EQ(UcitajReal48(stani.Linija(1).Povrsina), 10000.0L);
+}
+
 }  // namespace

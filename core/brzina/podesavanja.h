@@ -89,6 +89,9 @@ inline constexpr long TjemenaMjerenjaPoNiti = 64 * 1024;
 inline constexpr int LinijaMjerenjaPoPoslu = 32;
 inline constexpr int LinijaMjerenjaUTuri = 256 * LinijaMjerenjaPoPoslu;
 inline constexpr std::uint64_t TjemenaMjerenjaPoPoslu = 1 << 16;
+// Lines just read are measured at most so many to a job. bench_ucitavanje:
+// mjerenje/mnogo_linija/200001.
+inline constexpr int LinijaNovihPoPoslu = 256;
 // Pauses a thread spins through, waiting for the next batch or for a batch's last job,
 // before it sleeps: a batch follows the one before within microseconds, and a thread
 // put to sleep takes longer to wake. bench_ucitavanje: mjerenje/mnogo_linija/200001.

@@ -20,6 +20,12 @@
 // untouched too.
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak = {});
 
+// IzmjeriLinije for lines just read, whose fields hold nothing yet: a failure leaves
+// the lines before the failing one measured and that one as IzmjeriLiniju leaves it,
+// and nothing is kept to give the lines after it what they held. A large store of
+// short lines is then measured in one run of jobs on every thread, without batches.
+void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak = {});
+
 // The same on `brojNiti` threads, whatever the size of the store.
 void IzmjeriLinije(TSkladiste& s, int brojNiti, std::function<void()> pitajNapredak = {});
 

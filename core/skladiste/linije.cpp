@@ -254,27 +254,35 @@ void TSkladiste::UkloniZadnjuLiniju() {
   if (komad_ != prije) pripremljeno_ = 0;
 }
 
-long TSkladiste::Posao(long zaLiniju, long dovoljno) const {
+TSkladiste::TObimPosla TSkladiste::Posao(long zaLiniju) const {
   const auto Zbroj = [&](int od, int doUkljucivo) {
-    long zbroj = 0;
-    for (int i = od; i <= doUkljucivo && zbroj < dovoljno; ++i) zbroj += zaLiniju + MjestoZapisa(i)->BrojTjemena;
-    return zbroj;
+    TObimPosla obim;
+    for (int i = od; i <= doUkljucivo; ++i) {
+      const std::int32_t tjemena = MjestoZapisa(i)->BrojTjemena;
+      obim.tjemena += zaLiniju + tjemena;
+      obim.najduza = std::max(obim.najduza, tjemena);
+    }
+    return obim;
   };
   if (BrojLinija <= LinijaBrojanjaNaJednojNiti) return Zbroj(1, BrojLinija);
   const int poslova = (BrojLinija - 1) / LinijaBrojanjaNaJednojNiti + 1;
-  std::vector<long> zbrojevi(static_cast<std::size_t>(poslova));
+  std::vector<TObimPosla> dijelovi(static_cast<std::size_t>(poslova));
   const auto neuspjeh = IzvrsiPoslove(std::min(poslova, BrojProcesora()), poslova, [&](int posao) {
     const int od = posao * LinijaBrojanjaNaJednojNiti + 1;
-    zbrojevi[static_cast<std::size_t>(posao)] = Zbroj(od, std::min(BrojLinija, od + LinijaBrojanjaNaJednojNiti - 1));
+    dijelovi[static_cast<std::size_t>(posao)] =
+        Zbroj(od, std::min(BrojLinija, od + LinijaBrojanjaNaJednojNiti - 1));
   });
   if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
-  long zbroj = 0;
-  for (const long z : zbrojevi) zbroj = std::min(dovoljno, zbroj + z);
-  return zbroj;
+  TObimPosla obim;
+  for (const TObimPosla& dio : dijelovi) {
+    obim.tjemena += dio.tjemena;
+    obim.najduza = std::max(obim.najduza, dio.najduza);
+  }
+  return obim;
 }
 
 void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
-  const long tjemena = Posao(TjemenaZaLiniju, TjemenaPomakaPoNiti * BrojProcesora());
+  const long tjemena = Posao(TjemenaZaLiniju).tjemena;
   const int poslova = BrojLinija / LinijaPomakaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
     const int od = posao * LinijaPomakaPoPoslu + 1;

@@ -150,11 +150,15 @@ struct TSkladiste {
   // When `pitaj` raises, the store is to be emptied, as a stopped load leaves it.
   static constexpr std::size_t TjemenaPoPitanju = std::size_t{1} << 22;
   void DovrsiPremjestanja(const std::function<void()>& pitaj = {});
-  // The vertices of every line, each line counted as `zaLiniju` more, or a count of at
-  // least `dovoljno` once that many are found: enough to choose the threads of a pass.
-  // Many lines are counted on several threads, as one thread walking 200,000 records
-  // took 2 ms, as long as the pass itself.
-  long Posao(long zaLiniju, long dovoljno) const;
+  // What a pass over the lines has to do: the vertices of every line, each line counted
+  // as `zaLiniju` more, and the vertices of the longest line. Many lines are counted on
+  // several threads, as one thread walking 200,000 records took 2 ms, as long as the
+  // pass itself.
+  struct TObimPosla {
+    long tjemena = 0;
+    std::int32_t najduza = 0;
+  };
+  TObimPosla Posao(long zaLiniju) const;
   // A shift of the lines from prvaLinija on, up to the next shift's first line.
   struct TPomak {
     int prvaLinija;
