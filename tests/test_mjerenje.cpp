@@ -789,8 +789,9 @@ TEST(MjerenjeNovihLinija, KaoProlazRedom) {
   }
 }
 
-// The progress is asked on the calling thread, more than once for this store; what it
-// raises ends the pass, the lines of the first jobs measured.
+// The progress is asked on the calling thread, once for each step of the store's work
+// however the jobs fell; what it raises ends the pass, the lines of the first jobs
+// measured.
 TEST(MjerenjeNovihLinija, PitaNaPozivajucojNitiIStaje) {
   TSkladiste s = SkladisteNovihLinija();
   std::vector<std::thread::id> niti;

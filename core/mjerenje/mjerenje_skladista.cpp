@@ -450,7 +450,7 @@ void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
 }
 
 // The jobs are runs of lines taken in order; the calling thread tells the progress the
-// work every thread has done before each job it takes. With nothing to give back, the
+// work every thread has done before each job it takes, and at the end. With nothing to give back, the
 // batches that keep what lines held are not needed: 200,000 lines took 5 ms in them,
 // 3 ms so.
 void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
@@ -463,19 +463,20 @@ void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   const std::thread::id pozivalac = std::this_thread::get_id();
   std::atomic<std::uint64_t> uradjeno{0};  // the work of the jobs done, as Posao counts it
   std::uint64_t prijavljeno = 0;           // of it, what the progress was told
+  // A step at a time, as the progress counts no more than one at once.
+  const auto Prijavi = [&] {
+    std::uint64_t posla = uradjeno.load(std::memory_order_relaxed) - prijavljeno;
+    prijavljeno += posla;
+    for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak.Broji(TjemenaPoNapretku);
+    napredak.Broji(posla);
+  };
   // Runs of about TjemenaMjerenjaPoPoslu vertices, as the lines go on average, so that
   // a store of few long lines is shared too.
   const long uProsjeku = static_cast<long>(TjemenaMjerenjaPoPoslu) * s.BrojLinija / std::max(obim.tjemena, 1L);
   const int linijaPosla = static_cast<int>(std::clamp<long>(uProsjeku, 1, LinijaNovihPoPoslu));
   const int poslova = (s.BrojLinija - 1) / linijaPosla + 1;
   const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
-    if (std::this_thread::get_id() == pozivalac) {
-      // A step at a time, as the progress counts no more than one at once.
-      std::uint64_t posla = uradjeno.load(std::memory_order_relaxed) - prijavljeno;
-      prijavljeno += posla;
-      for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak.Broji(TjemenaPoNapretku);
-      napredak.Broji(posla);
-    }
+    if (std::this_thread::get_id() == pozivalac) Prijavi();
     const int od = posao * linijaPosla + 1;
     const int kraj = std::min(s.BrojLinija, od + linijaPosla - 1);
     std::uint64_t posla = 0;
@@ -487,6 +488,9 @@ void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
     uradjeno.fetch_add(posla, std::memory_order_relaxed);
   });
   if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
+  // The work the helpers did last, so that the questions come as often however the
+  // jobs fell.
+  Prijavi();
 }
 
 void IzmjeriLinije(TSkladiste& s, int brojNiti, std::function<void()> pitajNapredak) {
