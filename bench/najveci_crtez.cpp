@@ -13,6 +13,16 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "core/brzina/alokator.h"
+
+namespace {
+
+// The benchmarks take memory as the programs do, which set the allocator up before
+// their first thread.
+const bool AlokatorKaoUProgramu = (ZadrziOslobodjenuMemoriju(), true);
+
+}  // namespace
+
 TTjemeCrteza TjemeNajvecegCrteza(int i, int j) {
   constexpr int Kolona = 40;
   // Centres on a 40 x 25 grid; five-digit coordinates give the typical 16-byte record.
