@@ -1,6 +1,7 @@
 #include "core/skladiste/linije.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -47,6 +48,8 @@ void TSkladiste::OslobodiLinije() {
   pripremljeno_ = 0;
   premjestanja_.clear();
   odlozeno_ = false;
+  zapisi_.clear();
+  preuzetiZapisi_.clear();
   preuzeto_.clear();
 }
 
@@ -71,10 +74,18 @@ void TSkladiste::NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno) 
   const int i = BrojLinija + 1;
   const auto k = static_cast<std::uint32_t>(i - 1);
   const auto blok = static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
+  const std::uint32_t pocetakBloka = blok == 0 ? 0 : (LinijaUBloku / 2u) << blok;
   if (!blokovi_[blok]) {
     const std::size_t zapisa = blok == 0 ? LinijaUBloku : (std::size_t{LinijaUBloku} / 2) << blok;
     blokovi_[blok].reset(new (std::nothrow) TMjestoLinije[zapisa]);
     if (!blokovi_[blok]) BaciNemaMemorije();
+  }
+  if (zapisi_.size() == zapisi_.capacity()) {
+    try {
+      zapisi_.reserve(std::max<std::size_t>(LinijaUBloku, 2 * zapisi_.size()));
+    } catch (const std::bad_alloc&) {
+      BaciNemaMemorije();
+    }
   }
   // The new line starts where the last one ends, or at the next piece when fewer than
   // MaksTjemena vertices fit after it.
@@ -97,7 +108,8 @@ void TSkladiste::NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno) 
   PripremiDo(vrh + MaksTjemena);
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
-  TLinija* nova = new (MjestoZapisa(i)) TLinija;
+  TLinija* nova = new (&blokovi_[blok][k - pocetakBloka]) TLinija;
+  zapisi_.push_back(nova);
   const auto mjesta = ograniceno ? MaksTjemena
                                  : static_cast<std::int32_t>(std::min<std::size_t>(
                                        mjesto.mjesta - vrh, std::numeric_limits<std::int32_t>::max()));
@@ -245,6 +257,7 @@ void TSkladiste::ZadrziTjemena(int i, int od, int doUkljucivo) {
 
 void TSkladiste::UkloniZadnjuLiniju() {
   --BrojLinija;
+  zapisi_.pop_back();
   zadnja_ = BrojLinija > 0 ? MjestoZapisa(BrojLinija) : nullptr;
   if (zadnja_ == nullptr) return;
   // The pieces after the one the new last line lies in hold no line now.
@@ -310,68 +323,37 @@ void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
 }
 
 void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
-  std::int64_t ukupno = BrojLinija;
-  std::size_t komada = 0;
-  for (TSkladiste* izvor : izvori) {
-    ukupno += izvor->BrojLinija;
+  std::size_t ukupno = zapisi_.size();
+  std::size_t komada = preuzeto_.size();
+  std::size_t blokova = preuzetiZapisi_.size();
+  for (const TSkladiste* izvor : izvori) {
+    ukupno += izvor->zapisi_.size();
+    komada += izvor->preuzeto_.size();
+    blokova += izvor->preuzetiZapisi_.size();
     for (const TKomad& komad : izvor->komadi_) komada += komad.tjemena ? 1 : 0;
+    for (const auto& blok : izvor->blokovi_) blokova += blok ? 1 : 0;
   }
-  if (ukupno > std::numeric_limits<std::int32_t>::max()) BaciNemaMemorije();
+  if (ukupno > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) BaciNemaMemorije();
   // Everything is taken first: no memory leaves the stores as they were.
   try {
-    preuzeto_.reserve(preuzeto_.size() + komada);
-  } catch (const std::bad_alloc&) {
-    BaciNemaMemorije();
-  }
-  const auto BlokZapisa = [](std::int64_t i) {
-    const auto k = static_cast<std::uint32_t>(i - 1);
-    return static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
-  };
-  for (std::size_t blok = BlokZapisa(BrojLinija + 1); ukupno > BrojLinija && blok <= BlokZapisa(ukupno); ++blok) {
-    if (blokovi_[blok]) continue;
-    const std::size_t zapisa = blok == 0 ? LinijaUBloku : (std::size_t{LinijaUBloku} / 2) << blok;
-    blokovi_[blok].reset(new (std::nothrow) TMjestoLinije[zapisa]);
-    if (!blokovi_[blok]) BaciNemaMemorije();
-  }
-  // Runs of lines, each within one source, made side by side.
-  struct TNiz {
-    const TSkladiste* izvor;
-    int od;     // its first line in the source
-    int broj;
-    int ovdje;  // the first line's index here
-  };
-  constexpr int LinijaNiza = 4096;
-  std::vector<TNiz> nizovi;
-  try {
-    int ovdje = BrojLinija + 1;
-    for (TSkladiste* izvor : izvori)
-      for (int od = 1; od <= izvor->BrojLinija; od += LinijaNiza) {
-        const int broj = std::min(LinijaNiza, izvor->BrojLinija - od + 1);
-        nizovi.push_back({izvor, od, broj, ovdje});
-        ovdje += broj;
-      }
+    zapisi_.reserve(ukupno);
+    preuzeto_.reserve(komada);
+    preuzetiZapisi_.reserve(blokova);
   } catch (const std::bad_alloc&) {
     BaciNemaMemorije();
   }
   if (priprema_) priprema_->Sacekaj();
-  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(static_cast<long>(ukupno - BrojLinija), LinijaNiza),
-                                      static_cast<int>(nizovi.size()), [&](int posao) {
-                                        const TNiz& niz = nizovi[static_cast<std::size_t>(posao)];
-                                        for (int j = 0; j < niz.broj; ++j) {
-                                          const TLinija& izvorna = *niz.izvor->MjestoZapisa(niz.od + j);
-                                          TLinija* nova = new (MjestoZapisa(niz.ovdje + j)) TLinija;
-                                          nova->BrojTjemena = izvorna.BrojTjemena;
-                                          nova->X = izvorna.X;
-                                          nova->Y = izvorna.Y;
-                                        }
-                                      });
-  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   for (TSkladiste* izvor : izvori) {
     if (izvor->priprema_) izvor->priprema_->Sacekaj();
+    zapisi_.insert(zapisi_.end(), izvor->zapisi_.begin(), izvor->zapisi_.end());
+    for (auto& blok : izvor->blokovi_)
+      if (blok) preuzetiZapisi_.push_back(std::move(blok));
+    for (auto& blok : izvor->preuzetiZapisi_) preuzetiZapisi_.push_back(std::move(blok));
     for (TKomad& komad : izvor->komadi_) {
       if (komad.tjemena) preuzeto_.push_back(std::move(komad.tjemena));
       komad.mjesta = 0;
     }
+    for (auto& tjemena : izvor->preuzeto_) preuzeto_.push_back(std::move(tjemena));
     izvor->Isprazni();
   }
   BrojLinija = static_cast<std::int32_t>(ukupno);

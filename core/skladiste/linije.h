@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -174,10 +173,10 @@ struct TSkladiste {
   // Releases the last line. Precondition: BrojLinija >= 1.
   void UkloniZadnjuLiniju();
   // Appends the lines of `izvori`, store after store, and takes over the memory of their
-  // vertices, which stay where they are; each of `izvori` is left empty. The lines' records
-  // are made on several threads. No line or vertex can be added after them until the store
-  // is emptied: its last line takes no vertices. No memory for the records is "Out of
-  // memory", and the store and `izvori` are as they were.
+  // records and vertices, which stay where they are; each of `izvori` is left empty. No
+  // line or vertex can be added after them until the store is emptied: its last line
+  // takes no vertices. No memory to note them is "Out of memory", and the store and
+  // `izvori` are as they were.
   void PreuzmiLinije(std::span<TSkladiste* const> izvori);
 
  private:
@@ -188,8 +187,10 @@ struct TSkladiste {
     std::int32_t* X() const { return tjemena.get(); }
     std::int32_t* Y() const { return tjemena.get() + mjesta; }
   };
-  // The lines' records lie in blocks that are never moved: block 0 and block 1 hold
-  // LinijaUBloku each, every block after them twice the one before.
+  // The store's own lines' records lie in blocks that are never moved: block 0 and
+  // block 1 hold LinijaUBloku each, every block after them twice the one before. Each
+  // line is found through its record's place, so that the records of lines taken over
+  // stay in the blocks they were made in.
   static constexpr int BrojBlokova = 27;
   static constexpr int NajviseKomada = 48;
   // A line moved out of its piece while vertices were still to be written into it.
@@ -201,12 +202,7 @@ struct TSkladiste {
     std::size_t broj;
   };
 
-  TLinija* MjestoZapisa(int i) const {
-    const auto k = static_cast<std::uint32_t>(i - 1);
-    const int blok = k < LinijaUBloku ? 0 : static_cast<int>(std::bit_width(k)) - 6;
-    const std::uint32_t pocetak = blok == 0 ? 0 : (LinijaUBloku / 2u) << blok;
-    return reinterpret_cast<TLinija*>(&blokovi_[static_cast<std::size_t>(blok)][k - pocetak]);
-  }
+  TLinija* MjestoZapisa(int i) const { return zapisi_[static_cast<std::size_t>(i - 1)]; }
   void NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno);
   TKomad& UzmiKomad(int indeks, std::size_t najmanje);
   // Room for `jos` more vertices of the last line, or the error its rules give.
@@ -222,6 +218,8 @@ struct TSkladiste {
   // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
   std::array<std::unique_ptr<TMjestoLinije[]>, BrojBlokova> blokovi_;
+  std::vector<TLinija*> zapisi_;  // of each line, its record
+  std::vector<std::unique_ptr<TMjestoLinije[]>> preuzetiZapisi_;  // the blocks of lines taken over
   std::array<TKomad, NajviseKomada> komadi_;
   std::vector<TPremjestanje> premjestanja_;
   std::vector<std::unique_ptr<std::int32_t[]>> preuzeto_;  // the vertices of lines taken over
