@@ -61,6 +61,11 @@ inline constexpr std::uint64_t NajviseBajtovaPoMjestuDijela = 256;
 // A part's lexer reads smaller blocks: every part keeps its own until the parts are put
 // together. bench_hpgl: citanje_hpgl/mnogo_linija.
 inline constexpr std::size_t BajtovaBlokaDijelaHpgl = 32 * 1024;
+// A part's store has room for the records of a line every so many bytes of the part at
+// once (short closed lines take 40 to 70): each record block taken from the heap the
+// threads share held them up, and room not filled costs address space only.
+// bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+inline constexpr std::uint64_t BajtovaDijelaPoZapisu = 32;
 
 // ---- Measuring (duzina.cpp, mjerenje.cpp, mjerenje_skladista.cpp) ---------------
 

@@ -14,6 +14,7 @@
 
 #include "core/brzina/bazen_niti.h"
 #include "core/brzina/niti.h"
+#include "core/brzina/podesavanja.h"
 #include "core/citaci/hpgl_lekser.h"
 #include "core/citaci/hpgl_tumac.h"
 #include "core/citaci/hpgl_znakovi.h"
@@ -152,6 +153,8 @@ class TNapredakDijela final : public TNapredak {
     }
     return zajednicki_.Pitaj();
   }
+  // The bytes of the part's own range.
+  std::uint64_t Bajtova() const { return do_ - od_; }
 
  private:
   TZajednickiNapredak& zajednicki_;
@@ -185,7 +188,8 @@ class alignas(64) TDio {
       : napredak_(napredak, granice.mjesta[k],
                   k + 1 < granice.mjesta.size() ? granice.mjesta[k + 1] : fajl.Velicina()),
         sljedeca_(k) {
-    skladiste_.emplace();
+    skladiste_.emplace(static_cast<std::int32_t>(
+        std::min<std::uint64_t>(napredak_.Bajtova() / BajtovaDijelaPoZapisu + 1, std::numeric_limits<std::int32_t>::max())));
     vlastitiPisac_.emplace(*skladiste_, TPocetakPisanja::Nastavak);
     pisac_ = &*vlastitiPisac_;
     if (oznake) pisac_->PostaviOznake(&oznake_);

@@ -1,7 +1,6 @@
 #include "core/skladiste/linije.h"
 
 #include <algorithm>
-#include <bit>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -33,6 +32,7 @@ std::size_t MjestaKomada(int indeks) {
 static_assert(std::is_trivially_destructible_v<TLinija>);
 
 TSkladiste::TSkladiste() = default;
+TSkladiste::TSkladiste(std::int32_t zapisaPrvogBloka) : zapisaPrvogBloka_(std::max(zapisaPrvogBloka, 1)) {}
 TSkladiste::TSkladiste(TSkladiste&&) noexcept = default;
 TSkladiste& TSkladiste::operator=(TSkladiste&&) noexcept = default;
 
@@ -48,6 +48,8 @@ void TSkladiste::OslobodiLinije() {
   pripremljeno_ = 0;
   premjestanja_.clear();
   odlozeno_ = false;
+  blokZapisa_ = 0;
+  zapisaUBloku_ = 0;
   zapisi_.clear();
   preuzetiZapisi_.clear();
   preuzeto_.clear();
@@ -72,17 +74,24 @@ void TSkladiste::DodajLinijuBezGranica(std::int32_t x, std::int32_t y) {
 // Everything the line needs is taken first: no memory leaves the store as it was.
 void TSkladiste::NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno) {
   const int i = BrojLinija + 1;
-  const auto k = static_cast<std::uint32_t>(i - 1);
-  const auto blok = static_cast<std::size_t>(k < LinijaUBloku ? 0 : std::bit_width(k) - 6);
-  const std::uint32_t pocetakBloka = blok == 0 ? 0 : (LinijaUBloku / 2u) << blok;
-  if (!blokovi_[blok]) {
-    const std::size_t zapisa = blok == 0 ? LinijaUBloku : (std::size_t{LinijaUBloku} / 2) << blok;
-    blokovi_[blok].reset(new (std::nothrow) TMjestoLinije[zapisa]);
-    if (!blokovi_[blok]) BaciNemaMemorije();
+  const auto Zapisa = [&](int b) { return static_cast<std::size_t>(zapisaPrvogBloka_) << b; };
+  // The record's place: the next in the last line's block, or the next block's first.
+  int blok = blokZapisa_;
+  std::size_t mjestoZapisa = zapisaUBloku_;
+  if (mjestoZapisa == Zapisa(blok)) {
+    ++blok;
+    mjestoZapisa = 0;
   }
+  if (blok >= BrojBlokova) BaciNemaMemorije();
+  const auto b = static_cast<std::size_t>(blok);
+  if (!blokovi_[b]) {
+    blokovi_[b].reset(new (std::nothrow) TMjestoLinije[Zapisa(blok)]);
+    if (!blokovi_[b]) BaciNemaMemorije();
+  }
+  // The places of the records fill with the blocks: one allocation for each.
   if (zapisi_.size() == zapisi_.capacity()) {
     try {
-      zapisi_.reserve(std::max<std::size_t>(LinijaUBloku, 2 * zapisi_.size()));
+      zapisi_.reserve(zapisi_.size() + Zapisa(blok) - mjestoZapisa);
     } catch (const std::bad_alloc&) {
       BaciNemaMemorije();
     }
@@ -108,8 +117,10 @@ void TSkladiste::NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno) 
   PripremiDo(vrh + MaksTjemena);
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
-  TLinija* nova = new (&blokovi_[blok][k - pocetakBloka]) TLinija;
+  TLinija* nova = new (&blokovi_[b][mjestoZapisa]) TLinija;
   zapisi_.push_back(nova);
+  blokZapisa_ = blok;
+  zapisaUBloku_ = mjestoZapisa + 1;
   const auto mjesta = ograniceno ? MaksTjemena
                                  : static_cast<std::int32_t>(std::min<std::size_t>(
                                        mjesto.mjesta - vrh, std::numeric_limits<std::int32_t>::max()));
@@ -258,6 +269,11 @@ void TSkladiste::ZadrziTjemena(int i, int od, int doUkljucivo) {
 void TSkladiste::UkloniZadnjuLiniju() {
   --BrojLinija;
   zapisi_.pop_back();
+  if (zapisaUBloku_ == 0) {  // the line's record was the last of the block before
+    --blokZapisa_;
+    zapisaUBloku_ = static_cast<std::size_t>(zapisaPrvogBloka_) << blokZapisa_;
+  }
+  --zapisaUBloku_;
   zadnja_ = BrojLinija > 0 ? MjestoZapisa(BrojLinija) : nullptr;
   if (zadnja_ == nullptr) return;
   // The pieces after the one the new last line lies in hold no line now.

@@ -91,6 +91,10 @@ struct TSkladiste {
   long double Mjerilo = 0.0L;  // the plot's scale 1:Mjerilo; 0 when none is set
 
   TSkladiste();
+  // A store whose first block of records holds `zapisaPrvogBloka` (at least 1), for a
+  // reader that knows about how many lines are coming: a block is one allocation, and
+  // the threads reading a plot in parts share one heap.
+  explicit TSkladiste(std::int32_t zapisaPrvogBloka);
   ~TSkladiste();
   TSkladiste(TSkladiste&&) noexcept;
   TSkladiste& operator=(TSkladiste&&) noexcept;
@@ -187,10 +191,9 @@ struct TSkladiste {
     std::int32_t* X() const { return tjemena.get(); }
     std::int32_t* Y() const { return tjemena.get() + mjesta; }
   };
-  // The store's own lines' records lie in blocks that are never moved: block 0 and
-  // block 1 hold LinijaUBloku each, every block after them twice the one before. Each
-  // line is found through its record's place, so that the records of lines taken over
-  // stay in the blocks they were made in.
+  // The store's own lines' records lie in blocks that are never moved, each after the
+  // first twice the one before. Each line is found through its record's place, so that
+  // the records of lines taken over stay in the blocks they were made in.
   static constexpr int BrojBlokova = 27;
   static constexpr int NajviseKomada = 48;
   // A line moved out of its piece while vertices were still to be written into it.
@@ -218,6 +221,9 @@ struct TSkladiste {
   // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
   std::array<std::unique_ptr<TMjestoLinije[]>, BrojBlokova> blokovi_;
+  std::int32_t zapisaPrvogBloka_ = LinijaUBloku;
+  int blokZapisa_ = 0;              // the block the last line's record lies in
+  std::size_t zapisaUBloku_ = 0;    // the records of that block in use
   std::vector<TLinija*> zapisi_;  // of each line, its record
   std::vector<std::unique_ptr<TMjestoLinije[]>> preuzetiZapisi_;  // the blocks of lines taken over
   std::array<TKomad, NajviseKomada> komadi_;
