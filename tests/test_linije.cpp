@@ -275,6 +275,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TPreuzimanje{"mnogo_izvora", 70, std::vector<int>(40, 33)}),
     ImeReda());
 
+// Records in blocks that grow from a first block of a given size: lines removed back
+// across a block's start and made again, and the store emptied and filled anew, keep
+// every line as it was made.
+class BlokoviZapisa : public testing::TestWithParam<int> {};
+
+TEST_P(BlokoviZapisa, LinijeOstajuPrekoGranicaBlokova) {
+  TSkladiste s(GetParam());
+  TLinije ocekivano;
+  const auto Dodaj = [&](std::int32_t x) {
+    s.DodajLinijuBezGranica(x, -x);
+    s.DodajTjeme(x + 1, 0);
+    ocekivano.push_back({{x, -x}, {x + 1, 0}});
+  };
+  for (int i = 1; i <= 10; ++i) Dodaj(i);
+  for (int i = 0; i < 4; ++i) {
+    s.UkloniZadnjuLiniju();
+    ocekivano.pop_back();
+  }
+  for (int i = 1; i <= 5; ++i) Dodaj(100 * i);
+  EXPECT_TRUE(TjemenaSkladista(s) == ocekivano);
+  s.Isprazni();
+  ocekivano.clear();
+  for (int i = 1; i <= 12; ++i) Dodaj(1000 + i);
+  EXPECT_TRUE(TjemenaSkladista(s) == ocekivano);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlokoviZapisa, testing::Values(1, 3, TSkladiste::LinijaUBloku));
+
 // The pages of a group of full lines' vertices are made present when the first line
 // that may reach them is made, before they are written: the x and y of the group's
 // last full line, never written, become resident once line 1 is made. On one processor
