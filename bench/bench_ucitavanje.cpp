@@ -1,16 +1,26 @@
 // The load command's work on the largest drawing: reading the file, measuring the
 // lines, and the whole load as the window and the batch command run it, of the record
-// file and of the same drawing as HP-GL/2. Each is also
+// file and of the same drawing as HP-GL/2, also as a new process makes it. Each is also
 // given as a multiple of a plain read of the file ("x_citanja"); the work runs on
 // several threads, so wall time is what counts.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/brzina/niti.h"
 #include "core/brzina/stranice.h"
@@ -160,6 +170,117 @@ void BM_GoliCitac(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
   stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
 }
 
+// A process started as the batch command is started: no shell, `argumenti[0]` the
+// program's path (never a search of PATH), its standard output read whole through a
+// pipe, or thrown away to /dev/null.
+struct TProces {
+  std::string neuspjeh;  // why it did not run or did not end with status 0; empty when it did
+  std::string izlaz;
+  double sekunde = 0;  // wall time from the start to its exit
+};
+
+TProces IzvrsiProces(std::vector<std::string> argumenti, bool citajIzlaz) {
+  TProces proces;
+  std::vector<char*> argv;
+  for (std::string& a : argumenti) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int cijev[2] = {-1, -1};
+  if (citajIzlaz && pipe2(cijev, O_CLOEXEC) != 0) {
+    proces.neuspjeh = std::string("no pipe: ") + std::strerror(errno);
+    return proces;
+  }
+  posix_spawn_file_actions_t radnje;
+  posix_spawn_file_actions_init(&radnje);
+  if (citajIzlaz)
+    posix_spawn_file_actions_adddup2(&radnje, cijev[1], STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&radnje, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto pocetak = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  const int greska = posix_spawn(&pid, argv[0], &radnje, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&radnje);
+  if (citajIzlaz) close(cijev[1]);
+  if (greska != 0) {
+    if (citajIzlaz) close(cijev[0]);
+    proces.neuspjeh = argumenti[0] + " did not start: " + std::strerror(greska);
+    return proces;
+  }
+  if (citajIzlaz) {
+    char bafer[256];
+    ssize_t procitano;
+    while ((procitano = read(cijev[0], bafer, sizeof bafer)) > 0 || (procitano < 0 && errno == EINTR))
+      if (procitano > 0) proces.izlaz.append(bafer, static_cast<std::size_t>(procitano));
+    close(cijev[0]);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  const std::chrono::duration<double> trajanje = std::chrono::steady_clock::now() - pocetak;
+  proces.sekunde = trajanje.count();
+  if (WIFSIGNALED(status))
+    proces.neuspjeh = argumenti[0] + " ended by signal " + std::to_string(WTERMSIG(status));
+  else if (WEXITSTATUS(status) != 0)
+    proces.neuspjeh = argumenti[0] + " failed with status " + std::to_string(WEXITSTATUS(status));
+  return proces;
+}
+
+// Seconds the whole process `cat FILE >/dev/null` takes: the least of five.
+double VrijemeProcesaCat(const std::filesystem::path& ime, std::string& neuspjeh) {
+  double najkrace = 1e9;
+  for (int i = 0; i < 5 && neuspjeh.empty(); ++i) {
+    const TProces cat = IzvrsiProces({"/bin/cat", ime.string()}, false);
+    neuspjeh = cat.neuspjeh;
+    najkrace = std::min(najkrace, cat.sekunde);
+  }
+  return najkrace;
+}
+
+// The one load of a `plavora-mjere` process: a new process each time (ucitaj_jednom,
+// built beside this benchmark), whose heap grows from nothing, whose thread pool starts
+// and whose every page of the store is faulted in for the first time, none of which
+// a load inside this long-running process meets. The time is the program's own load;
+// "x_cat" is its whole process, start to exit, over the whole process of `cat FILE`.
+void BM_UcitavanjeUNovomProcesu(benchmark::State& stanje, const TNajveciFajl& (*najveci)()) {
+  const auto& fajl = najveci();
+  const std::filesystem::path program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ucitaj_jednom";
+  if (!std::filesystem::exists(program)) {
+    stanje.SkipWithError(("no " + program.string() + ": build it with the benchmarks").c_str());
+    return;
+  }
+  const double obicno = VrijemeObicnogCitanja(fajl.ime);
+  std::string neuspjeh;
+  const double cat = VrijemeProcesaCat(fajl.ime, neuspjeh);
+  double ucitavanja = 0, procesa = 0;
+  for (auto _ : stanje) {
+    if (!neuspjeh.empty()) break;
+    const TProces proces = IzvrsiProces({program.string(), fajl.ime.string()}, true);
+    long long nanosekunde = 0;
+    int linija = 0;
+    if (!proces.neuspjeh.empty())
+      neuspjeh = proces.neuspjeh;
+    else if (std::sscanf(proces.izlaz.c_str(), "%lld %d", &nanosekunde, &linija) != 2)
+      neuspjeh = program.string() + " printed no time and line count";
+    else if (linija != fajl.brojLinija)
+      neuspjeh = "the drawing did not load whole";
+    if (!neuspjeh.empty()) break;
+    const double sekunde = static_cast<double>(nanosekunde) * 1e-9;
+    stanje.SetIterationTime(sekunde);
+    ucitavanja += sekunde;
+    procesa += proces.sekunde;
+  }
+  if (!neuspjeh.empty()) {
+    stanje.SkipWithError(neuspjeh.c_str());
+    return;
+  }
+  const auto iteracije = static_cast<double>(stanje.iterations());
+  stanje.counters["x_citanja"] = ucitavanja / iteracije / obicno;
+  stanje.counters["x_cat"] = procesa / iteracije / cat;
+  stanje.counters["proces_ms"] = procesa / iteracije * 1e3;
+  stanje.counters["cat_ms"] = cat * 1e3;
+  stanje.SetBytesProcessed(static_cast<std::int64_t>(fajl.velicina) * stanje.iterations());
+}
+
 BENCHMARK(BM_ObicnoCitanje)->Name("obicno_citanje_x5")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Citanje)->Name("citanje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mjerenje)->Name("mjerenje/1000x4096")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -199,6 +320,18 @@ BENCHMARK_CAPTURE(BM_GoliCitac, hpgl2, NajveciHpglFajl)
     ->Name("goli_citac/hpgl2/1000x4096")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeUNovomProcesu, zapisi, NajveciFajl)
+    ->Name("ucitavanje_u_novom_procesu/zapisi/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeUNovomProcesu, hpgl2, NajveciHpglFajl)
+    ->Name("ucitavanje_u_novom_procesu/hpgl2/1000x4096")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_UcitavanjeUNovomProcesu, mnogo_linija, MnogoLinijaFajl)
+    ->Name("ucitavanje_u_novom_procesu/mnogo_linija/200001")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_UcitavanjeSvjezeMemorije, zapisi, NajveciFajl)
     ->Name("ucitavanje_svjeza_memorija/zapisi/1000x4096")
     ->Unit(benchmark::kMillisecond)
