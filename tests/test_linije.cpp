@@ -303,6 +303,50 @@ TEST_P(BlokoviZapisa, LinijeOstajuPrekoGranicaBlokova) {
 
 INSTANTIATE_TEST_SUITE_P(, BlokoviZapisa, testing::Values(1, 3, TSkladiste::LinijaUBloku));
 
+// The work a pass is planned by follows every change of the lines: made, grown, an
+// overcut taken off, the last one removed, lines taken over, the store emptied. Its
+// count is the lines' vertices exactly; no line has more than its longest, which is
+// the longest line's until a line is shortened or removed.
+TEST(Skladiste, ObimPoslaPratiLinije) {
+  const auto Ocekuj = [](const TSkladiste& s, bool najduzaTacna) {
+    std::int64_t tjemena = 0;
+    std::int32_t najduza = 0;
+    for (int i = 1; i <= s.BrojLinija; ++i) {
+      tjemena += s.Linija(i).BrojTjemena;
+      najduza = std::max(najduza, s.Linija(i).BrojTjemena);
+    }
+    const TSkladiste::TObimPosla obim = s.Posao(3);
+    EXPECT_EQ(obim.tjemena, tjemena + 3 * s.BrojLinija);
+    EXPECT_GE(obim.najduza, najduza);
+    if (najduzaTacna) {
+      EXPECT_EQ(obim.najduza, najduza);
+    }
+  };
+  const auto Dodaj = [](TSkladiste& s, int tjemena) {
+    s.DodajLinijuBezGranica(0, 0);
+    for (int j = 1; j < tjemena; ++j) s.DodajTjeme(j, j);
+  };
+  TSkladiste s;
+  Ocekuj(s, true);
+  for (const int tjemena : {3, 50, 7}) Dodaj(s, tjemena);
+  const std::int32_t x[] = {1, 2, 3, 4}, y[] = {5, 6, 7, 8};
+  s.DodajTjemena(x, y, 4);
+  Ocekuj(s, true);
+  s.ZadrziTjemena(2, 10, 19);  // 40 of line 2's vertices go
+  Ocekuj(s, false);
+  s.UkloniZadnjuLiniju();
+  s.UkloniZadnjuLiniju();
+  Ocekuj(s, false);
+  TSkladiste izvor;
+  for (const int tjemena : {9, 2}) Dodaj(izvor, tjemena);
+  TSkladiste* izvori[] = {&izvor};
+  s.PreuzmiLinije(izvori);
+  Ocekuj(s, false);
+  EXPECT_EQ(izvor.Posao(1).tjemena, 0);
+  s.Isprazni();
+  Ocekuj(s, true);
+}
+
 // The pages of a group of full lines' vertices are made present when the first line
 // that may reach them is made, before they are written: the x and y of the group's
 // last full line, never written, become resident once line 1 is made. On one processor

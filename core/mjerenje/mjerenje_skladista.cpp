@@ -446,7 +446,8 @@ void TTureMjerenja::DovrsiTuru() {
 
 void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   // As many threads as the store's vertices need.
-  IzmjeriLinije(s, BrojNitiZa(s.Posao(0).tjemena, TjemenaMjerenjaPoNiti), std::move(pitajNapredak));
+  IzmjeriLinije(s, BrojNitiZa(static_cast<long>(s.Posao(0).tjemena), TjemenaMjerenjaPoNiti),
+                std::move(pitajNapredak));
 }
 
 // The jobs are runs of lines taken in order; the calling thread tells the progress the
@@ -455,7 +456,7 @@ void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
 // 3 ms so.
 void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   const TSkladiste::TObimPosla obim = s.Posao(0);
-  const int brojNiti = BrojNitiZa(obim.tjemena, TjemenaMjerenjaPoNiti);
+  const int brojNiti = BrojNitiZa(static_cast<long>(obim.tjemena), TjemenaMjerenjaPoNiti);
   // A long line goes a piece at a time, with questions between, as IzmjeriLinije takes it.
   if (brojNiti <= 1 || obim.najduza > static_cast<std::int64_t>(TjemenaPoNapretku))
     return IzmjeriLinije(s, brojNiti, std::move(pitajNapredak));
@@ -472,7 +473,7 @@ void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   };
   // Runs of about TjemenaMjerenjaPoPoslu vertices, as the lines go on average, so that
   // a store of few long lines is shared too.
-  const long uProsjeku = static_cast<long>(TjemenaMjerenjaPoPoslu) * s.BrojLinija / std::max(obim.tjemena, 1L);
+  const long uProsjeku = static_cast<long>(TjemenaMjerenjaPoPoslu) * s.BrojLinija / std::max<std::int64_t>(obim.tjemena, 1);
   const int linijaPosla = static_cast<int>(std::clamp<long>(uProsjeku, 1, LinijaNovihPoPoslu));
   const int poslova = (s.BrojLinija - 1) / linijaPosla + 1;
   const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {

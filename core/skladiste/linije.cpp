@@ -50,6 +50,8 @@ void TSkladiste::OslobodiLinije() {
   odlozeno_ = false;
   blokZapisa_ = 0;
   zapisaUBloku_ = 0;
+  tjemenaPrije_ = 0;
+  najduzaPrije_ = 0;
   zapisi_.clear();
   preuzetiZapisi_.clear();
   preuzeto_.clear();
@@ -117,6 +119,11 @@ void TSkladiste::NapraviLiniju(std::int32_t x, std::int32_t y, bool ograniceno) 
   PripremiDo(vrh + MaksTjemena);
   // The record's other fields are left unset, as the program never reads them
   // before their writer sets them.
+  if (BrojLinija > 0) {  // no longer the last
+    const std::int32_t prije = MjestoZapisa(BrojLinija)->BrojTjemena;
+    tjemenaPrije_ += prije;
+    najduzaPrije_ = std::max(najduzaPrije_, prije);
+  }
   TLinija* nova = new (&blokovi_[b][mjestoZapisa]) TLinija;
   zapisi_.push_back(nova);
   blokZapisa_ = blok;
@@ -263,12 +270,14 @@ void TSkladiste::ZadrziTjemena(int i, int od, int doUkljucivo) {
   if (od < 0 || doUkljucivo < od || doUkljucivo >= linija.BrojTjemena) BaciGreskuOpsega();
   std::copy(linija.X.p_ + od, linija.X.p_ + doUkljucivo + 1, linija.X.p_);
   std::copy(linija.Y.p_ + od, linija.Y.p_ + doUkljucivo + 1, linija.Y.p_);
+  if (i < BrojLinija) tjemenaPrije_ -= linija.BrojTjemena - (doUkljucivo - od + 1);
   linija.BrojTjemena = doUkljucivo - od + 1;
 }
 
 void TSkladiste::UkloniZadnjuLiniju() {
   --BrojLinija;
   zapisi_.pop_back();
+  if (BrojLinija > 0) tjemenaPrije_ -= MjestoZapisa(BrojLinija)->BrojTjemena;  // the last again
   if (zapisaUBloku_ == 0) {  // the line's record was the last of the block before
     --blokZapisa_;
     zapisaUBloku_ = static_cast<std::size_t>(zapisaPrvogBloka_) << blokZapisa_;
@@ -283,35 +292,13 @@ void TSkladiste::UkloniZadnjuLiniju() {
   if (komad_ != prije) pripremljeno_ = 0;
 }
 
-TSkladiste::TObimPosla TSkladiste::Posao(long zaLiniju) const {
-  const auto Zbroj = [&](int od, int doUkljucivo) {
-    TObimPosla obim;
-    for (int i = od; i <= doUkljucivo; ++i) {
-      const std::int32_t tjemena = MjestoZapisa(i)->BrojTjemena;
-      obim.tjemena += zaLiniju + tjemena;
-      obim.najduza = std::max(obim.najduza, tjemena);
-    }
-    return obim;
-  };
-  if (BrojLinija <= LinijaBrojanjaNaJednojNiti) return Zbroj(1, BrojLinija);
-  const int poslova = (BrojLinija - 1) / LinijaBrojanjaNaJednojNiti + 1;
-  std::vector<TObimPosla> dijelovi(static_cast<std::size_t>(poslova));
-  const auto neuspjeh = IzvrsiPoslove(std::min(poslova, BrojProcesora()), poslova, [&](int posao) {
-    const int od = posao * LinijaBrojanjaNaJednojNiti + 1;
-    dijelovi[static_cast<std::size_t>(posao)] =
-        Zbroj(od, std::min(BrojLinija, od + LinijaBrojanjaNaJednojNiti - 1));
-  });
-  if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
-  TObimPosla obim;
-  for (const TObimPosla& dio : dijelovi) {
-    obim.tjemena += dio.tjemena;
-    obim.najduza = std::max(obim.najduza, dio.najduza);
-  }
-  return obim;
+TSkladiste::TObimPosla TSkladiste::Posao(std::int64_t zaLiniju) const {
+  const std::int32_t zadnja = BrojLinija > 0 ? MjestoZapisa(BrojLinija)->BrojTjemena : 0;
+  return {tjemenaPrije_ + zadnja + zaLiniju * BrojLinija, std::max(najduzaPrije_, zadnja)};
 }
 
 void TSkladiste::PomjeriLinije(std::span<const TPomak> pomaci) {
-  const long tjemena = Posao(TjemenaZaLiniju).tjemena;
+  const long tjemena = static_cast<long>(Posao(TjemenaZaLiniju).tjemena);
   const int poslova = BrojLinija / LinijaPomakaPoPoslu + 1;
   const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(tjemena, TjemenaPomakaPoNiti), poslova, [&](int posao) {
     const int od = posao * LinijaPomakaPoPoslu + 1;
@@ -359,7 +346,11 @@ void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
     BaciNemaMemorije();
   }
   if (priprema_) priprema_->Sacekaj();
+  TObimPosla obim = Posao(0);
   for (TSkladiste* izvor : izvori) {
+    const TObimPosla dio = izvor->Posao(0);
+    obim.tjemena += dio.tjemena;
+    obim.najduza = std::max(obim.najduza, dio.najduza);
     if (izvor->priprema_) izvor->priprema_->Sacekaj();
     zapisi_.insert(zapisi_.end(), izvor->zapisi_.begin(), izvor->zapisi_.end());
     for (auto& blok : izvor->blokovi_)
@@ -374,4 +365,8 @@ void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
   }
   BrojLinija = static_cast<std::int32_t>(ukupno);
   zadnja_ = nullptr;
+  // The last line is counted apart.
+  const std::int32_t zadnja = BrojLinija > 0 ? MjestoZapisa(BrojLinija)->BrojTjemena : 0;
+  tjemenaPrije_ = obim.tjemena - zadnja;
+  najduzaPrije_ = obim.najduza;
 }

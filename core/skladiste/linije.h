@@ -154,14 +154,14 @@ struct TSkladiste {
   static constexpr std::size_t TjemenaPoPitanju = std::size_t{1} << 22;
   void DovrsiPremjestanja(const std::function<void()>& pitaj = {});
   // What a pass over the lines has to do: the vertices of every line, each line counted
-  // as `zaLiniju` more, and the vertices of the longest line. Many lines are counted on
-  // several threads, as one thread walking 200,000 records took 2 ms, as long as the
-  // pass itself.
+  // as `zaLiniju` more, and a count no line's vertices exceed (the longest line's, or
+  // more once an overcut shortened it). Kept as the lines are made: one thread walking
+  // the 200,000 records of a large plot took 2 ms, as long as the pass itself.
   struct TObimPosla {
-    long tjemena = 0;
+    std::int64_t tjemena = 0;
     std::int32_t najduza = 0;
   };
-  TObimPosla Posao(long zaLiniju) const;
+  TObimPosla Posao(std::int64_t zaLiniju) const;
   // A shift of the lines from prvaLinija on, up to the next shift's first line.
   struct TPomak {
     int prvaLinija;
@@ -221,6 +221,8 @@ struct TSkladiste {
   // the memory, so that a move waits for it before it gives the old memory back.
   std::unique_ptr<TPripremaStranica> priprema_;
   std::array<std::unique_ptr<TMjestoLinije[]>, BrojBlokova> blokovi_;
+  std::int64_t tjemenaPrije_ = 0;   // the vertices of the lines before the last
+  std::int32_t najduzaPrije_ = 0;   // no line before the last has more
   std::int32_t zapisaPrvogBloka_ = LinijaUBloku;
   int blokZapisa_ = 0;              // the block the last line's record lies in
   std::size_t zapisaUBloku_ = 0;    // the records of that block in use
