@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/brzina/bazen_niti.h"
@@ -321,23 +322,51 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
 
   // A round: while the part at hand reads on from the place it stands at, the next
-  // `broj` parts are read from the state it stands in there.
+  // `broj` parts are read from the state it stands in there. Its first `probnih` parts
+  // are a probe: once two of them begin otherwise than the one before them ended, the
+  // parts after the probe are no longer guessed at.
   std::vector<std::unique_ptr<TDio>> dijelovi(mjesta.size());
   const bool oznake = pisac.PrimaOznake();
-  const auto Krug = [&](TDio& tekuci, std::size_t broj) {
+  const auto Krug = [&](TDio& tekuci, std::size_t broj, std::size_t probnih) {
     const std::shared_ptr<const TTumacHpgl::TStanje> pocetak = tekuci.Stanje();
     const std::size_t od = tekuci.Pogodak() + 1;
+    const std::size_t uKrugu = std::min(broj, mjesta.size() - od);
+    probnih = std::min(probnih, uKrugu);
+    std::mutex zastitaProbe;
+    std::vector<char> procitanProbni(probnih, 0);
+    int drukcijihUProbi = 0;
+    std::atomic<bool> bezNagadjanja{false};
+    // Under the lock: probe parts j - 1 and j, both read.
+    const auto Provjeri = [&](std::size_t j) {
+      const TDio* prije = dijelovi[od + j - 1].get();
+      const TDio* dio = dijelovi[od + j].get();
+      const bool stoji = prije != nullptr && dio != nullptr && dio->Pocetak() != nullptr &&
+                         prije->Kraj() == TDio::TKraj::Granica && prije->Pogodak() == od + j &&
+                         TTumacHpgl::Isto(*prije->Stanje(), *dio->Pocetak());
+      if (!stoji && ++drukcijihUProbi >= 2) bezNagadjanja.store(true, std::memory_order_relaxed);
+    };
     IzvrsiDijelove(
-        niti, static_cast<int>(std::min(broj, mjesta.size() - od)) + 1,
+        niti, static_cast<int>(uKrugu) + 1,
         [&](int posao) {
           if (posao == 0) return tekuci.Dalje(mjesta);
-          const auto k = od + static_cast<std::size_t>(posao) - 1;
+          const auto j = static_cast<std::size_t>(posao) - 1;
+          if (j >= probnih && bezNagadjanja.load(std::memory_order_relaxed)) return;
+          const std::size_t k = od + j;
           try {
             dijelovi[k] = std::make_unique<TDio>(fajl, granice, k, *pocetak, oznake, zajednicki);
             dijelovi[k]->Zapocni(mjesta);
             if (dijelovi[k]->Pocetak() != nullptr) dijelovi[k]->Dalje(mjesta);
           } catch (...) {
             dijelovi[k].reset();  // no memory for the part: the part before reads on
+          }
+          if (j >= probnih) return;
+          try {
+            const std::lock_guard zakljucano(zastitaProbe);
+            procitanProbni[j] = 1;
+            if (j > 0 && procitanProbni[j - 1]) Provjeri(j);
+            if (j + 1 < probnih && procitanProbni[j + 1]) Provjeri(j + 1);
+          } catch (...) {
+            bezNagadjanja.store(true, std::memory_order_relaxed);  // no memory to compare: guess no more
           }
         },
         zajednicki);
@@ -346,16 +375,19 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
 
   // The parts that began where the one before ended, in file order. Where the next began
   // otherwise, or not at a place at all, the part at hand reads on here. The first round
-  // reads as many parts as there are threads, to see whether the plot keeps its state
-  // from part to part; a round that made two parts stand at least is followed, where
-  // the chain comes to a part no round read or two parts in a row began otherwise, by a
-  // round of every part after it; after one that made fewer, the rest is read here, so
-  // that a plot whose state changes from part to part (a shape before every pen-up move)
-  // costs little more than one plotter's reading. The parts the chain passes go at once.
+  // reads every part, its first as many as there are threads a probe of whether the plot
+  // keeps its state from part to part (waiting for a round of only those left most
+  // threads idle while its slowest part ended); a round that made two parts stand at
+  // least is followed, where the chain comes to a part no round read or two parts in a
+  // row began otherwise, by a round of every part after it; after one that made fewer,
+  // the rest is read here, so that a plot whose state changes from part to part (a shape
+  // before every pen-up move) costs little more than one plotter's reading. The parts
+  // the chain passes go at once.
   TDio prvi(fajl, pisac, zajednicki, fajl.Velicina());
   std::vector<TDio*> lanac{&prvi};
   bool stranaImaLinija = true;  // the chain's page at hand, for a part that began a page at once
-  std::size_t uKrugu = static_cast<std::size_t>(std::max(niti, 2));
+  const auto probnih = static_cast<std::size_t>(std::max(niti, 2));
+  bool prviKrug = true;
   bool krugovi = true;
   std::size_t lanacKruga = 0;  // the chain's length when the last round began
   int drukcijih = 0;           // parts in a row that began otherwise
@@ -392,8 +424,7 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
         if (krugovi) {
           Oslobodi(tekuci->Pogodak() + 1);
           lanacKruga = lanac.size();
-          Krug(*tekuci, uKrugu);
-          uKrugu = mjesta.size();
+          Krug(*tekuci, mjesta.size(), std::exchange(prviKrug, false) ? probnih : 0);
           drukcijih = 0;
           continue;
         }
