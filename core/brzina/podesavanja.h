@@ -111,6 +111,9 @@ inline constexpr int NajviseCekanjaVrteci = 1 << 14;
 inline constexpr long TjemenaPomakaPoNiti = 1 << 20;
 inline constexpr long TjemenaZaLiniju = 64;
 inline constexpr int LinijaPomakaPoPoslu = 64;
+// The places of so many records of lines taken over are copied by a thread at least.
+// bench_ucitavanje: ucitavanje/mnogo_linija/200001.
+inline constexpr long ZapisaPreuzimanjaPoNiti = 16384;
 // The pages of the vertices are made present in one call, which costs less than their
 // faults, only where the processors are few: with more, the reading thread waits for
 // the call block after block, and the faults it would have saved are spread over

@@ -46,6 +46,7 @@ class TRastuciNiz {
   }
 
   std::size_t size() const { return broj_; }
+  std::size_t capacity() const { return mjesta_; }
   bool empty() const { return broj_ == 0; }
   T* begin() { return p_; }
   T* end() { return p_ + broj_; }
@@ -59,6 +60,13 @@ class TRastuciNiz {
   const T& back() const { return p_[broj_ - 1]; }
 
   void clear() { broj_ = 0; }
+  void pop_back() { --broj_; }
+  // `broj` more elements whose bytes are left as they are, for the caller to write: the
+  // pages of a large block are then first touched by whichever threads write them.
+  void Produzi(std::size_t broj) {
+    if (broj_ + broj > mjesta_) Premjesti(std::max(2 * mjesta_, broj_ + broj));
+    broj_ += broj;
+  }
   // Empties it and gives its memory back, a large block a piece at a time with
   // `izmedju` (which may raise) called between the pieces.
   void Oslobodi(const std::function<void()>& izmedju) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/brzina/rastuci_niz.h"
 #include "core/osnova/aritmetika.h"
 #include "core/osnova/real48.h"
 
@@ -226,7 +227,7 @@ struct TSkladiste {
   std::int32_t zapisaPrvogBloka_ = LinijaUBloku;
   int blokZapisa_ = 0;              // the block the last line's record lies in
   std::size_t zapisaUBloku_ = 0;    // the records of that block in use
-  std::vector<TLinija*> zapisi_;  // of each line, its record
+  TRastuciNiz<TLinija*> zapisi_;  // of each line, its record
   std::vector<std::unique_ptr<TMjestoLinije[]>> preuzetiZapisi_;  // the blocks of lines taken over
   std::array<TKomad, NajviseKomada> komadi_;
   std::vector<TPremjestanje> premjestanja_;
