@@ -758,10 +758,9 @@ TSkladiste SkladisteNovihLinija(int neuspjela = 0) {
   const std::vector<TTjemena> konture = RazneKonture();
   TSkladiste s;
   for (int i = 1; i <= Linija; ++i) {
-    const TTjemena tjemena = i == neuspjela             ? TTjemena{{0, vrh}, {10, vrh}, {0, vrh}}
-                             : neuspjela != 0 && i == neuspjela + 9000 ? TTjemena{{0, dno}, {10, dno}, {0, dno}}
-                             : i % 2 == 1               ? Kvadrat().tjemena
-                                                        : konture[static_cast<std::size_t>(i) % konture.size()];
+    TTjemena tjemena = i % 2 == 1 ? Kvadrat().tjemena : konture[static_cast<std::size_t>(i) % konture.size()];
+    if (i == neuspjela) tjemena = {{0, vrh}, {10, vrh}, {0, vrh}};
+    if (neuspjela != 0 && i == neuspjela + 9000) tjemena = {{0, dno}, {10, dno}, {0, dno}};
     s.DodajLinijuBezGranica(tjemena.front().first, tjemena.front().second);
     for (std::size_t k = 1; k < tjemena.size(); ++k) s.DodajTjeme(tjemena[k].first, tjemena[k].second);
     TLinija& l = s.Linija(i);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/osnova/vrijeme_tmp.h"
 #include "core/brzina/bazen_niti.h"
 #include "core/brzina/niti.h"
 #include "core/brzina/podesavanja.h"
@@ -189,8 +190,9 @@ class alignas(64) TDio {
       : napredak_(napredak, granice.mjesta[k],
                   k + 1 < granice.mjesta.size() ? granice.mjesta[k + 1] : fajl.Velicina()),
         sljedeca_(k) {
+    const std::uint64_t zapisa = napredak_.Bajtova() / BajtovaDijelaPoZapisu + 1;
     skladiste_.emplace(static_cast<std::int32_t>(
-        std::min<std::uint64_t>(napredak_.Bajtova() / BajtovaDijelaPoZapisu + 1, std::numeric_limits<std::int32_t>::max())));
+        std::min<std::uint64_t>(zapisa, std::numeric_limits<std::int32_t>::max())));
     vlastitiPisac_.emplace(*skladiste_, TPocetakPisanja::Nastavak);
     pisac_ = &*vlastitiPisac_;
     if (oznake) pisac_->PostaviOznake(&oznake_);
@@ -318,6 +320,7 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   if (nacin.bajtovaPoMjestu != 0 && !GustaMjesta(fajl, nacin.bajtovaPoMjestu)) return std::nullopt;
   const TGranice granice = NadjiGranice(fajl, std::max<std::uint64_t>(nacin.bajtova, 1), niti, paziNaCR);
   if (granice.mjesta.empty() || granice.crPrijeCtrlZ) return std::nullopt;
+  TMPV("granice");
   const std::vector<std::uint64_t>& mjesta = granice.mjesta;
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
 
@@ -436,6 +439,7 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   lanac.back()->Pisac().ZavrsiPosljednjuLiniju();
   lanac.back()->Procitan();
   zajednicki.Zavrsi();
+  TMPV("chain read");
 
   // The parts' lines after the first part's, then their pages and labels.
   std::vector<TSkladiste*> skladista;
@@ -446,7 +450,9 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
     prveLinije.push_back(linija);
     linija += lanac[i]->Skladiste()->BrojLinija;
   }
+  TMPV("  prije preuzimanja");
   if (!skladista.empty()) s.PreuzmiLinije(skladista);
+  TMPV("preuzeto");
   bool greska = prvi.GreskaProcitanog();
   for (std::size_t i = 1; i < lanac.size(); ++i) {
     pisac.Pripoji(lanac[i]->Pisac(), prveLinije[i - 1]);

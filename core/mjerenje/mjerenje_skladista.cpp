@@ -451,9 +451,9 @@ void IzmjeriLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
 }
 
 // The jobs are runs of lines taken in order; the calling thread tells the progress the
-// work every thread has done before each job it takes, and at the end. With nothing to give back, the
-// batches that keep what lines held are not needed: 200,000 lines took 5 ms in them,
-// 3 ms so.
+// work every thread has done before each job it takes, and at the end. With nothing to
+// give back, the batches that keep what lines held are not needed: 200,000 lines took
+// 5.1 ms in them, 3.7 ms so, on 15 processors.
 void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   const TSkladiste::TObimPosla obim = s.Posao(0);
   const int brojNiti = BrojNitiZa(static_cast<long>(obim.tjemena), TjemenaMjerenjaPoNiti);
@@ -473,8 +473,9 @@ void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   };
   // Runs of about TjemenaMjerenjaPoPoslu vertices, as the lines go on average, so that
   // a store of few long lines is shared too.
-  const long uProsjeku = static_cast<long>(TjemenaMjerenjaPoPoslu) * s.BrojLinija / std::max<std::int64_t>(obim.tjemena, 1);
-  const int linijaPosla = static_cast<int>(std::clamp<long>(uProsjeku, 1, LinijaNovihPoPoslu));
+  const std::int64_t uProsjeku =
+      static_cast<std::int64_t>(TjemenaMjerenjaPoPoslu) * s.BrojLinija / std::max<std::int64_t>(obim.tjemena, 1);
+  const int linijaPosla = static_cast<int>(std::clamp<std::int64_t>(uProsjeku, 1, LinijaNovihPoPoslu));
   const int poslova = (s.BrojLinija - 1) / linijaPosla + 1;
   const auto neuspjeh = IzvrsiPoslove(brojNiti, poslova, [&](int posao) {
     if (std::this_thread::get_id() == pozivalac) Prijavi();

@@ -278,11 +278,13 @@ void TSkladiste::UkloniZadnjuLiniju() {
   --BrojLinija;
   zapisi_.pop_back();
   if (BrojLinija > 0) tjemenaPrije_ -= MjestoZapisa(BrojLinija)->BrojTjemena;  // the last again
-  if (zapisaUBloku_ == 0) {  // the line's record was the last of the block before
+  // The store's own blocks give the record's place back (a line taken over leaves
+  // them as they are: none is made after it).
+  if (zapisaUBloku_ == 0 && blokZapisa_ > 0) {  // the record was the last of the block before
     --blokZapisa_;
     zapisaUBloku_ = static_cast<std::size_t>(zapisaPrvogBloka_) << blokZapisa_;
   }
-  --zapisaUBloku_;
+  if (zapisaUBloku_ > 0) --zapisaUBloku_;
   zadnja_ = BrojLinija > 0 ? MjestoZapisa(BrojLinija) : nullptr;
   if (zadnja_ == nullptr) return;
   // The pieces after the one the new last line lies in hold no line now.
@@ -355,12 +357,12 @@ void TSkladiste::PreuzmiLinije(std::span<TSkladiste* const> izvori) {
   // The places of the records, each source's on a thread, which first touches their
   // pages: one thread writing those of 200,000 lines, which the sources' threads had
   // written, took 0.65 ms in a fresh process.
-  const auto neuspjeh = IzvrsiPoslove(BrojNitiZa(static_cast<long>(ukupno - svojih), ZapisaPreuzimanjaPoNiti),
-                                      static_cast<int>(izvori.size()), [&](int k) {
-                                        const auto i = static_cast<std::size_t>(k);
-                                        const auto& izvorni = izvori[i]->zapisi_;
-                                        std::copy(izvorni.begin(), izvorni.end(), zapisi_.begin() + odIzvora[i]);
-                                      });
+  const int niti = BrojNitiZa(static_cast<long>(ukupno - svojih), ZapisaPreuzimanjaPoNiti);
+  const auto neuspjeh = IzvrsiPoslove(niti, static_cast<int>(izvori.size()), [&](int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const auto& izvorni = izvori[i]->zapisi_;
+    std::copy(izvorni.begin(), izvorni.end(), zapisi_.begin() + odIzvora[i]);
+  });
   if (neuspjeh) std::rethrow_exception(neuspjeh->greska);
   if (priprema_) priprema_->Sacekaj();
   TObimPosla obim = Posao(0);
