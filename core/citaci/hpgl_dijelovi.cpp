@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/osnova/vrijeme_tmp.h"
 #include "core/brzina/bazen_niti.h"
 #include "core/brzina/niti.h"
 #include "core/brzina/podesavanja.h"
@@ -320,7 +319,6 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   if (nacin.bajtovaPoMjestu != 0 && !GustaMjesta(fajl, nacin.bajtovaPoMjestu)) return std::nullopt;
   const TGranice granice = NadjiGranice(fajl, std::max<std::uint64_t>(nacin.bajtova, 1), niti, paziNaCR);
   if (granice.mjesta.empty() || granice.crPrijeCtrlZ) return std::nullopt;
-  TMPV("granice");
   const std::vector<std::uint64_t>& mjesta = granice.mjesta;
   TZajednickiNapredak zajednicki(napredak, fajl.Velicina());
 
@@ -439,7 +437,6 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
   lanac.back()->Pisac().ZavrsiPosljednjuLiniju();
   lanac.back()->Procitan();
   zajednicki.Zavrsi();
-  TMPV("chain read");
 
   // The parts' lines after the first part's, then their pages and labels.
   std::vector<TSkladiste*> skladista;
@@ -450,9 +447,7 @@ std::optional<bool> ProcitajHpglUDijelovima(const TUlazniFajl& fajl, TSkladiste&
     prveLinije.push_back(linija);
     linija += lanac[i]->Skladiste()->BrojLinija;
   }
-  TMPV("  prije preuzimanja");
   if (!skladista.empty()) s.PreuzmiLinije(skladista);
-  TMPV("preuzeto");
   bool greska = prvi.GreskaProcitanog();
   for (std::size_t i = 1; i < lanac.size(); ++i) {
     pisac.Pripoji(lanac[i]->Pisac(), prveLinije[i - 1]);
