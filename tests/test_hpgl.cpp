@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OznakeIEscape, CitanjeHpgl,
     testing::Values(
-        TPrimjer{"oznaka_do_ETX", "PU0,0;LBPD9,9;PU\x03PD10,0;", {{{0, 0}, {10, 0}}}},
-        TPrimjer{"DT_mijenja_terminator", "DT#,1;PU0,0;LBPD9,9;\x03#PD10,0;DT;LBa#\x03PD10,10;",
+        TPrimjer{"oznaka_do_ETX", "PU0,0;LBPD9,9;PU\x03PU0,0;PD10,0;", {{{0, 0}, {10, 0}}}},
+        TPrimjer{"DT_mijenja_terminator", "DT#,1;PU0,0;LBPD9,9;\x03#PU0,0;PD10,0;DT;LBa#\x03PU10,0;PD10,10;",
                  {{{0, 0}, {10, 0}, {10, 10}}}},
         TPrimjer{"SM_znak_nije_komanda", "SMP;PU0,0;PD10,0;SM;PD10,10;", {{{0, 0}, {10, 0}, {10, 10}}}},
         TPrimjer{"PCL_omot", "\x1b%-12345X@PJL ENTER LANGUAGE=PCL\r\n\x1b" "E\x1b&l1O\x1b%0BIN;PU0,0;PD10,0;"

@@ -272,15 +272,19 @@ void TLekserHpgl::PreskociNavodnike() {
   }
 }
 
-void TLekserHpgl::PreskociTekst(int terminator) {
+bool TLekserHpgl::PreskociTekst(int terminator, const std::function<void(std::string_view)>& tekst) {
   krajKomande_ = true;
   for (;;) {
-    if (p_ == e_ && Dopuni() == KrajFajla) return;
-    const void* kraj = std::memchr(p_, terminator, static_cast<std::size_t>(e_ - p_));
+    if (p_ == e_ && Dopuni() == KrajFajla) return false;
+    const std::size_t broj = static_cast<std::size_t>(e_ - p_);
+    const void* kraj = std::memchr(p_, terminator, broj);
     if (kraj != nullptr) {
-      p_ = static_cast<const char*>(kraj) + 1;
-      return;
+      const char* iza = static_cast<const char*>(kraj);
+      tekst({p_, static_cast<std::size_t>(iza - p_)});
+      p_ = iza + 1;
+      return true;
     }
+    tekst({p_, broj});
     p_ = e_;
   }
 }

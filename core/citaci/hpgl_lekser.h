@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -66,8 +67,9 @@ class TLekserHpgl {
   // Passes over what is left of the current command: numbers, quoted strings, stray
   // characters, up to ";" (taken), a letter, an escape or the file's end.
   void PreskociParametre();
-  // Passes over label text up to its terminator (taken) or the file's end.
-  void PreskociTekst(int terminator);
+  // Passes over label text up to its terminator (taken) or the file's end, giving
+  // `tekst` the text's bytes a run at a time; true when the terminator came.
+  bool PreskociTekst(int terminator, const std::function<void(std::string_view)>& tekst);
   // Passes over a comment up to ";" (taken), also when the ";" stands in a quoted string.
   void PreskociKomentar();
 

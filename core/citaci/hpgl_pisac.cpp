@@ -46,18 +46,21 @@ TPisacLinija::TPisacLinija(TSkladiste& s, TPocetakPisanja pocetak) : s_(s) {
 // Every pen-down move is a vertex, as every PD record is, also one that stays where it
 // is (a dot); a stroke goes on from where the open line ends.
 void TPisacLinija::Povuci(TTacka od, TTacka doTacke) {
+  PomakniOdlozeno();
   const TTackaI b = UJedinice(doTacke);
   if (!otvorena_) NovaLinija(UJedinice(od));
   DodajTjeme(b);
 }
 
 void TPisacLinija::Povuci(std::int64_t odX, std::int64_t odY, std::int64_t doX, std::int64_t doY) {
+  PomakniOdlozeno();
   const TTackaI b = UJedinice(doX, doY);
   if (!otvorena_) NovaLinija(UJedinice(odX, odY));
   DodajTjeme(b);
 }
 
 void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno) {
+  PomakniOdlozeno();
   const std::int32_t* const xs = tacke.xs;
   const std::int32_t* const ys = tacke.ys;
   const std::size_t broj = tacke.broj;
@@ -128,6 +131,7 @@ void TPisacLinija::PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza&
 }
 
 void TPisacLinija::Pomakni(TTacka doTacke) {
+  odlozen_ = false;
   if (otvorena_ && (!UOpsegu(doTacke.x) || !UOpsegu(doTacke.y) || UJedinice(doTacke) != kraj_))
     otvorena_ = false;
 }
@@ -168,6 +172,7 @@ void TPisacLinija::DodajOblike(const std::vector<std::vector<TTacka>>& oblici, s
 }
 
 void TPisacLinija::PonoviTjeme(std::size_t broj) {
+  PomakniOdlozeno();
   for (; broj > 0; --broj) {
     if (!otvorena_) NovaLinija(kraj_);
     DodajTjeme(kraj_);

@@ -50,6 +50,13 @@ class TPisacLinija {
   void PovuciNiz(std::int64_t& x, std::int64_t& y, const TTackeNiza& tacke, bool relativno);
   // A pen-up move: the line being drawn ends unless the pen stays where it was.
   void Pomakni(TTacka doTacke);
+  // A pen-up move that the line being drawn hears of only when the pen next draws: a
+  // label's, so that a pen-up move right after it decides alone, as it would without the
+  // label, whether the line goes on.
+  void PomakniPriCrtanju(TTacka doTacke) {
+    odlozen_ = otvorena_;
+    odlozeni_ = doTacke;
+  }
   // The pen goes up: a line back at its start is finished, so that the next stroke
   // from there is a line of its own.
   void Podigni();
@@ -114,9 +121,14 @@ class TPisacLinija {
   void SkiniPreklop(int linija);
   void DodajTjeme(TTackaI b);
   void ProsiriStranu(TTackaI t);
+  void PomakniOdlozeno() {
+    if (odlozen_) Pomakni(odlozeni_);
+  }
 
   TSkladiste& s_;
   bool otvorena_ = false;  // the last line goes on with the next pen-down move
+  bool odlozen_ = false;   // PomakniPriCrtanju's move, not yet made
+  TTacka odlozeni_;
   TTackaI prvo_{};         // first and last vertex of that line
   TTackaI kraj_{};
   int nezavrsena_ = 0;         // the last line, while its overcut was not looked for

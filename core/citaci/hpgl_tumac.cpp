@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/brzina/rastuci_niz.h"
+#include "core/citaci/hpgl_natpis.h"
 #include "core/citaci/hpgl_znakovi.h"
 
 // Choices where the plotters leave a reader free:
@@ -37,7 +38,13 @@
 // - Labels (LB, and PB of what BL stored) are only kept when the writer takes them:
 //   their text at the pen, in the direction DI or DR gives (DR and SR as percentages of
 //   P2 - P1), SI's size in cm or SR's; before any, 0.1879 cm wide and 0.269 cm high.
-//   The pen stays where the label began.
+// - A label moves the pen as a plotter's does, the text never a line: a character's
+//   cell is 1.5 times its width wide and a line twice its height (the plotters'
+//   character-space field), ES adding its fractions of a cell and of a line. The move
+//   is one pen-up move to where the text ends: the line being drawn ends when the pen
+//   draws on from there, and goes on where a pen-up move takes the pen back to its
+//   last vertex first; in polygon mode it is a pen-up point of the subpolygon. Bytes
+//   128 to 159 are control codes, and move nothing.
 // - What EP and FP leave in the store: once the buffer has been filled, each
 //   subpolygon is one closed line, however often it is filled and edged; edged only,
 //   its pen-down edges are lines, each as far as the edges join (a move pen up that
@@ -60,6 +67,12 @@ constexpr long double PodrazumijevanaCrtica = 0.5L;
 constexpr long double PodrazumijevanaSirinaZnaka = 0.1879L;
 constexpr long double PodrazumijevanaVisinaZnaka = 0.269L;
 constexpr long double JedinicaPoCm = 400.0L;
+
+// The labels' direction (run, rise) and their characters' width and height.
+struct TOblikNatpisa {
+  TTacka smjer;
+  long double sirina, visina;
+};
 
 // What EP and FP ask of the polygon buffer, in order: a fill stores more than an edge.
 enum class TIscrtavanje { Nista, Obrub, Ispuna };
@@ -132,6 +145,7 @@ struct TStanjePlotera {
   TIscrtavanje trazeno = TIscrtavanje::Nista;
   TIscrtavanje spremljeno = TIscrtavanje::Nista;
   int terminator = TLekserHpgl::ETX;
+  bool terminatorSeIspisuje = false;  // DT's mode 0
   // Labels: the direction (run, rise), relative to P2 - P1 with DR; the size in cm with
   // SI, in percent of P2 - P1 with SR; what BL stored for PB.
   long double smjerX = 1, smjerY = 0;
@@ -139,6 +153,14 @@ struct TStanjePlotera {
   long double sirinaZnaka = PodrazumijevanaSirinaZnaka, visinaZnaka = PodrazumijevanaVisinaZnaka;
   bool velicinaRelativna = false;
   std::string baferNatpisa;
+  // ES in cells and lines, LO's position.
+  long double razmakZnakova = 0, razmakRedova = 0;
+  int ishodiste = 1;
+  // The carriage-return point: wherever the pen is, until a label or CP moves it
+  // (PCL 5 Technical Reference, part II, 23-5 and 23-6: moves, DI, DR, DV, LO, IN and
+  // RO set it at the pen; LB and CP move the pen away from it).
+  bool povratakNaPeru = true;
+  TTacka povratak;
   // What the last circle or wedge was made of, and the writer's shapes after it: the
   // same again makes the same shape, which the writer would not store.
   TOpisOblika posljednjiOblik{};
@@ -227,8 +249,13 @@ void ZatraziPoligon(TPloter& p, TIscrtavanje kako);
 void KomandaEP(TPloter& p);
 void KomandaFP(TPloter& p);
 void PostaviNatpise(TPloter& p);
+TOblikNatpisa OblikNatpisa(const TPloter& p);
+TCelijaNatpisa Celija(const TPloter& p);
+TTacka Povratak(TPloter& p);
+void PomjeriNatpisom(TPloter& p, TTacka cilj);
 std::string ProcitajNatpis(TPloter& p);
 void Natpis(TPloter& p, std::string tekst);
+void ZavrsiNatpis(TPloter& p, const TPeroNatpisa& pero);
 void KomandaLB(TPloter& p);
 void KomandaBL(TPloter& p);
 void KomandaPB(TPloter& p);
@@ -238,6 +265,9 @@ void KomandaDR(TPloter& p);
 void PostaviVelicinu(TPloter& p, bool relativno);
 void KomandaSI(TPloter& p);
 void KomandaSR(TPloter& p);
+void KomandaES(TPloter& p);
+void KomandaLO(TPloter& p);
+void KomandaCP(TPloter& p);
 void KomandaDT(TPloter& p);
 void KomandaSM(TPloter& p);
 void KomandaCO(TPloter& p);
@@ -377,6 +407,7 @@ void Pomjeri(TPloter& p, const TTacka& cilj) {
       p.pisac.Pomakni(NaPapir(p, cilj));
   }
   p.pozicija = cilj;
+  p.povratakNaPeru = true;
 }
 
 // Every move, up or down, is the next point of the subpolygon, or after PM1 the first
@@ -541,7 +572,9 @@ void NacrtajCijeleParove(TPloter& p) {
     // Fewer than asked: the lexer stands where it can take no whole pair.
     if (broj < Serija && p.lekser.NizOvdje() == nullptr) break;
   }
-  if (nacrtano) p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};
+  if (!nacrtano) return;
+  p.pozicija = {static_cast<long double>(px), static_cast<long double>(py)};
+  p.povratakNaPeru = true;
 }
 
 // PA, PR, PU and PD: every pair is a move in the current mode.
@@ -941,6 +974,7 @@ void KomandaRO(TPloter& p) {
   const TTacka naPapiru = NaPapir(p, p.pozicija);
   p.rotacija = static_cast<int>(v);
   p.pozicija = Okreni(naPapiru, (360 - p.rotacija) % 360);
+  p.povratakNaPeru = true;
 }
 
 // CT0 takes the chord parameter of arcs and circles as an angle, CT1 as a distance.
@@ -1190,7 +1224,8 @@ void ZatraziPoligon(TPloter& p, TIscrtavanje kako) {
 void KomandaEP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Obrub); }
 void KomandaFP(TPloter& p) { ZatraziPoligon(p, TIscrtavanje::Ispuna); }
 
-// IN and DF: labels run along x at the first size.
+// IN and DF: labels run along x at the first size from the pen, without extra space,
+// the terminator not printed; the carriage-return point is the pen.
 void PostaviNatpise(TPloter& p) {
   p.smjerX = 1;
   p.smjerY = 0;
@@ -1198,49 +1233,127 @@ void PostaviNatpise(TPloter& p) {
   p.sirinaZnaka = PodrazumijevanaSirinaZnaka;
   p.visinaZnaka = PodrazumijevanaVisinaZnaka;
   p.velicinaRelativna = false;
+  p.razmakZnakova = p.razmakRedova = 0;
+  p.ishodiste = 1;
+  p.terminatorSeIspisuje = false;
+  p.povratakNaPeru = true;
+}
+
+// The labels' direction and their characters' width and height in plotter units, in
+// the orientation RO gives.
+TOblikNatpisa OblikNatpisa(const TPloter& p) {
+  const TTacka raspon = {p.P2.x - p.P1.x, p.P2.y - p.P1.y};
+  const TTacka smjer = p.smjerRelativan ? TTacka{p.smjerX * raspon.x, p.smjerY * raspon.y} : TTacka{p.smjerX, p.smjerY};
+  const long double sirina = p.velicinaRelativna ? p.sirinaZnaka / 100 * raspon.x : p.sirinaZnaka * JedinicaPoCm;
+  const long double visina = p.velicinaRelativna ? p.visinaZnaka / 100 * raspon.y : p.visinaZnaka * JedinicaPoCm;
+  return {smjer, sirina, visina};
+}
+
+// The cell from one character's origin to the next, a line high (PCL 5 Technical
+// Reference, part II, 23-13): 1.5 times the character's width and twice its height, as
+// the plotters' character-space field (HP 7470A Interfacing and Programming Manual,
+// 5-1 and the CP instruction); ES adds its fractions of a cell and of a line (23-51).
+// Down is a quarter turn clockwise from the labels' direction.
+TCelijaNatpisa Celija(const TPloter& p) {
+  const TOblikNatpisa oblik = OblikNatpisa(p);
+  const long double duzina = std::hypot(oblik.smjer.x, oblik.smjer.y);
+  const TTacka smjer{oblik.smjer.x / duzina, oblik.smjer.y / duzina};
+  const long double sirina = 1.5L * oblik.sirina * (1 + p.razmakZnakova);
+  const long double visina = 2 * oblik.visina * (1 + p.razmakRedova);
+  return {{sirina * smjer.x, sirina * smjer.y}, {visina * smjer.y, -visina * smjer.x}, smjer};
+}
+
+// The carriage-return point, fixed where the pen stands before a label or CP moves it.
+TTacka Povratak(TPloter& p) {
+  if (p.povratakNaPeru) {
+    p.povratak = p.pozicija;
+    p.povratakNaPeru = false;
+  }
+  return p.povratak;
+}
+
+// The pen past a label or by CP: a pen-up move that draws nothing and stores nothing of
+// what EP and FP asked for, the carriage-return point left where it was. The line being
+// drawn ends only when the pen draws on from there: a pen-up move back to its last
+// vertex goes on with it, as it did before the label.
+void PomjeriNatpisom(TPloter& p, TTacka cilj) {
+  if (cilj == p.pozicija) return;
+  if (p.poligon) {
+    const bool spusteno = std::exchange(p.spusteno, false);
+    DodajUBafer(p, cilj);
+    p.spusteno = spusteno;
+  } else {
+    p.pisac.PomakniPriCrtanju(NaPapir(p, cilj));
+  }
+  p.pozicija = cilj;
 }
 
 // The label's bytes up to its terminator (taken) or the file's end.
 std::string ProcitajNatpis(TPloter& p) {
   std::string tekst;
-  for (int c = p.lekser.Vidi(); c != TLekserHpgl::KrajFajla; c = p.lekser.Vidi()) {
-    p.lekser.Uzmi();
-    if (c == p.terminator) break;
-    tekst.push_back(static_cast<char>(c));
-  }
-  p.lekser.ZavrsiKomandu();
+  p.lekser.PreskociTekst(p.terminator, [&](std::string_view dio) { tekst.append(dio); });
   return tekst;
 }
 
 // A label at the pen, on the paper as RO turns it.
 void Natpis(TPloter& p, std::string tekst) {
   if (tekst.empty()) return;
-  const TTacka raspon = {p.P2.x - p.P1.x, p.P2.y - p.P1.y};
-  const TTacka smjer = p.smjerRelativan ? TTacka{p.smjerX * raspon.x, p.smjerY * raspon.y} : TTacka{p.smjerX, p.smjerY};
-  const long double sirina = p.velicinaRelativna ? p.sirinaZnaka / 100 * raspon.x : p.sirinaZnaka * JedinicaPoCm;
-  const long double visina = p.velicinaRelativna ? p.visinaZnaka / 100 * raspon.y : p.visinaZnaka * JedinicaPoCm;
+  const TOblikNatpisa oblik = OblikNatpisa(p);
   const TTacka mjesto = NaPapir(p, p.pozicija);
-  const long double ugao = std::atan2(smjer.y, smjer.x) + p.rotacija * std::numbers::pi_v<long double> / 180;
-  p.pisac.DodajOznaku({std::move(tekst), mjesto.x, mjesto.y, ugao, visina, sirina});
+  const long double ugao = std::atan2(oblik.smjer.y, oblik.smjer.x) + p.rotacija * std::numbers::pi_v<long double> / 180;
+  p.pisac.DodajOznaku({std::move(tekst), mjesto.x, mjesto.y, ugao, oblik.visina, oblik.sirina});
+}
+
+// After a label the pen stands at the next character's origin where LO puts labels from
+// the pen on, so that the next label goes on from there; where LO centres labels or
+// sets them to the pen's left it stays where the label began (PCL 5 Technical
+// Reference, part II, 23-65, text path right).
+void ZavrsiNatpis(TPloter& p, const TPeroNatpisa& pero) {
+  switch (p.ishodiste) {
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 12:
+    case 13:
+    case 21:
+      PomjeriNatpisom(p, pero.Pero());
+      return;
+    default:
+      return;
+  }
 }
 
 void KomandaLB(TPloter& p) {
-  if (!p.pisac.PrimaOznake()) return p.lekser.PreskociTekst(p.terminator);
-  Natpis(p, ProcitajNatpis(p));
+  const bool prima = p.pisac.PrimaOznake();
+  TPeroNatpisa pero(Celija(p), p.pozicija, Povratak(p));
+  std::string tekst;
+  const bool zavrsen = p.lekser.PreskociTekst(p.terminator, [&](std::string_view dio) {
+    pero.Prodji(dio);
+    if (prima) tekst.append(dio);
+  });
+  // DT's mode 0: the terminator is printed, or as a control code does what it does (23-45).
+  if (zavrsen && p.terminatorSeIspisuje) {
+    const char terminator = static_cast<char>(p.terminator);
+    pero.Prodji({&terminator, 1});
+  }
+  if (prima) Natpis(p, std::move(tekst));
+  ZavrsiNatpis(p, pero);
 }
 
-// BL stores a label for PB, which writes it.
-void KomandaBL(TPloter& p) {
-  if (!p.pisac.PrimaOznake()) return p.lekser.PreskociTekst(p.terminator);
-  p.baferNatpisa = ProcitajNatpis(p);
-}
+// BL stores a label for PB, which writes it from where the pen then stands.
+void KomandaBL(TPloter& p) { p.baferNatpisa = ProcitajNatpis(p); }
 
 void KomandaPB(TPloter& p) {
   p.lekser.PreskociParametre();
+  TPeroNatpisa pero(Celija(p), p.pozicija, Povratak(p));
+  pero.Prodji(p.baferNatpisa);
   if (p.pisac.PrimaOznake()) Natpis(p, p.baferNatpisa);
+  ZavrsiNatpis(p, pero);
 }
 
-// DI and DR run, rise: the labels' direction; without values, along x.
+// DI and DR run, rise: the labels' direction; without values, along x. Either sets the
+// carriage-return point at the pen.
 void PostaviSmjer(TPloter& p, bool relativno) {
   long double v[2];
   const int n = Parametri(p, v, 2);
@@ -1248,6 +1361,7 @@ void PostaviSmjer(TPloter& p, bool relativno) {
   p.smjerX = n == 2 ? v[0] : 1;
   p.smjerY = n == 2 ? v[1] : 0;
   p.smjerRelativan = relativno;
+  p.povratakNaPeru = true;
 }
 
 void KomandaDI(TPloter& p) { PostaviSmjer(p, false); }
@@ -1268,19 +1382,68 @@ void PostaviVelicinu(TPloter& p, bool relativno) {
 void KomandaSI(TPloter& p) { PostaviVelicinu(p, false); }
 void KomandaSR(TPloter& p) { PostaviVelicinu(p, true); }
 
-// DT t[,mode]: the character right after DT ends labels from now on; "DT;" gives ETX back.
+// ES width[,height]: extra space between characters in cells and between lines in
+// lines; none without values (23-51).
+void KomandaES(TPloter& p) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0) return;
+  p.razmakZnakova = n > 0 ? v[0] : 0;
+  p.razmakRedova = n > 1 ? v[1] : 0;
+}
+
+// LO position: where labels stand around the pen, 1 to 9, 11 to 19 or 21, a clamped
+// integer; without a value 1. It sets the carriage-return point at the pen (23-62, 23-63).
+void KomandaLO(TPloter& p) {
+  long double v = 1;
+  if (Parametri(p, &v, 1) < 0) return;
+  const long double polozaj = std::round(v);
+  if (!((polozaj >= 1 && polozaj <= 9) || (polozaj >= 11 && polozaj <= 19) || polozaj == 21)) {
+    p.greska = true;
+    return;
+  }
+  p.ishodiste = static_cast<int>(polozaj);
+  p.povratakNaPeru = true;
+}
+
+// CP spaces,lines: the pen moved pen up by cells along the labels and by lines up;
+// without values a carriage return and a line feed (23-24).
+void KomandaCP(TPloter& p) {
+  long double v[2];
+  const int n = Parametri(p, v, 2);
+  if (n < 0) return;
+  if (n == 1) {
+    p.greska = true;
+    return;
+  }
+  const TCelijaNatpisa celija = Celija(p);
+  TPeroNatpisa pero(celija, p.pozicija, Povratak(p));
+  if (n == 0) {
+    pero.Prodji("\r\n");
+    PomjeriNatpisom(p, pero.Pero());
+    return;
+  }
+  PomjeriNatpisom(p, {p.pozicija.x + v[0] * celija.korak.x - v[1] * celija.red.x,
+                      p.pozicija.y + v[0] * celija.korak.y - v[1] * celija.red.y});
+}
+
+// DT t[,mode]: the character right after DT ends labels from now on, printed in mode 0
+// (23-44, 23-45); "DT;" gives ETX back, not printed.
 void KomandaDT(TPloter& p) {
   const int c = p.lekser.Vidi();
   if (c == ';') {
     p.lekser.Uzmi();
     p.lekser.ZavrsiKomandu();
   }
+  p.terminatorSeIspisuje = false;
   if (c == ';' || c == TLekserHpgl::KrajFajla || c == ESC || c == 0 || c == '\n') {
     p.terminator = TLekserHpgl::ETX;
     return;
   }
   p.lekser.Uzmi();
   p.terminator = c;
+  long double mod = 1;
+  p.terminatorSeIspisuje = p.lekser.Parametar(mod) == TParametar::Broj && mod == 0;
 }
 
 // SMc marks points with the character c, "SM;" stops it; nothing of it is a line.
@@ -1336,7 +1499,7 @@ constexpr TUnos Unosi[] = {
     {"TR", BezUcinka}, {"MC", BezUcinka}, {"CR", BezUcinka}, {"UL", BezUcinka}, {"RF", BezUcinka},
     {"AC", BezUcinka}, {"SI", KomandaSI}, {"SR", KomandaSR}, {"SL", BezUcinka}, {"DI", KomandaDI},
     {"DR", KomandaDR}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
-    {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", BezUcinka}, {"CP", BezUcinka}, {"ES", BezUcinka},
+    {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", KomandaLO}, {"CP", KomandaCP}, {"ES", KomandaES},
     {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", KomandaPB}, {"BP", BezUcinka}, {"PS", KomandaPS},
     {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
     {"TL", KomandaTL}, {"XT", KomandaXT}, {"YT", KomandaYT}, {"UC", BezUcinka}, {"DL", BezUcinka},
@@ -1397,6 +1560,9 @@ bool IstiPoligon(const TStanjePlotera& a, const TStanjePlotera& b) {
          a.spremljeno == b.spremljeno;
 }
 
+// The carriage-return point of a plotter: a point fixed at the pen is the pen.
+TTacka PovratakStanja(const TStanjePlotera& s) { return s.povratakNaPeru ? s.pozicija : s.povratak; }
+
 // Two plotters that draw the same from here on, given the same bytes; a buffer one of
 // them does not know is left to be told once it is known.
 bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
@@ -1411,7 +1577,10 @@ bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
          a.terminator == b.terminator && IstiBitovi(a.smjerX, b.smjerX) && IstiBitovi(a.smjerY, b.smjerY) &&
          a.smjerRelativan == b.smjerRelativan && IstiBitovi(a.sirinaZnaka, b.sirinaZnaka) &&
          IstiBitovi(a.visinaZnaka, b.visinaZnaka) && a.velicinaRelativna == b.velicinaRelativna &&
-         a.baferNatpisa == b.baferNatpisa && IstiBitovi(a.posljednjiOblik, b.posljednjiOblik);
+         a.baferNatpisa == b.baferNatpisa && IstiBitovi(a.posljednjiOblik, b.posljednjiOblik) &&
+         a.terminatorSeIspisuje == b.terminatorSeIspisuje && IstiBitovi(a.razmakZnakova, b.razmakZnakova) &&
+         IstiBitovi(a.razmakRedova, b.razmakRedova) && a.ishodiste == b.ishodiste &&
+         IstiBitovi(PovratakStanja(a), PovratakStanja(b));
 }
 
 }  // namespace
