@@ -1,5 +1,6 @@
 #include "core/citaci/hpgl_lekser.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -272,11 +273,13 @@ void TLekserHpgl::PreskociNavodnike() {
   }
 }
 
+// The text goes to `tekst` in runs that the cache still holds when it reads them.
 bool TLekserHpgl::PreskociTekst(int terminator, const std::function<void(std::string_view)>& tekst) {
+  constexpr std::size_t Komad = 32 * 1024;
   krajKomande_ = true;
   for (;;) {
     if (p_ == e_ && Dopuni() == KrajFajla) return false;
-    const std::size_t broj = static_cast<std::size_t>(e_ - p_);
+    const std::size_t broj = std::min(static_cast<std::size_t>(e_ - p_), Komad);
     const void* kraj = std::memchr(p_, terminator, broj);
     if (kraj != nullptr) {
       const char* iza = static_cast<const char*>(kraj);
@@ -285,7 +288,7 @@ bool TLekserHpgl::PreskociTekst(int terminator, const std::function<void(std::st
       return true;
     }
     tekst({p_, broj});
-    p_ = e_;
+    p_ += broj;
   }
 }
 

@@ -6,10 +6,6 @@ namespace {
 // and of the upper half past its control codes.
 constexpr bool JeZnak(unsigned char c) { return (c >= 32 && c < 127) || c >= 160; }
 
-// The control codes that move the pen in a label (PCL 5 Technical Reference, part II,
-// 23-6 and 23-7): BS, HT, LF and CR. The others move nothing, SO and SI among them.
-constexpr bool JePomak(unsigned char c) { return c == 8 || c == 9 || c == 10 || c == 13; }
-
 }  // namespace
 
 TPeroNatpisa::TPeroNatpisa(const TCelijaNatpisa& celija, TTacka pero, TTacka povratak)
@@ -19,25 +15,39 @@ TPeroNatpisa::TPeroNatpisa(const TCelijaNatpisa& celija, TTacka pero, TTacka pov
   doMargine_ = {uzLiniju * celija.smjer.x, uzLiniju * celija.smjer.y};
 }
 
-// Text without control codes that move the pen, as labels nearly always are, is counted
-// in one pass that the compiler runs on many bytes at a time.
+// Text without control codes, as labels nearly always are, is counted in blocks whose
+// counts fit a byte, which the compiler takes many bytes at a time: the bytes less those
+// below 32 and those from 127 to 159.
 void TPeroNatpisa::Prodji(std::string_view tekst) {
-  std::size_t znakova = 0;
-  bool pomak = false;
-  for (const char z : tekst) {
-    const auto c = static_cast<unsigned char>(z);
-    znakova += JeZnak(c) ? 1 : 0;
-    pomak |= JePomak(c);
+  constexpr std::size_t Blok = 255;
+  const char* z = tekst.data();
+  std::size_t ostali = 0;
+  bool kontrolni = false;
+  for (std::size_t ostalo = tekst.size(); ostalo > 0;) {
+    const std::size_t broj = ostalo < Blok ? ostalo : Blok;
+    unsigned char uBloku = 0;
+    unsigned char kontrolnihUBloku = 0;
+    for (std::size_t i = 0; i < broj; ++i) {
+      const auto c = static_cast<unsigned char>(z[i]);
+      kontrolnihUBloku |= c < 32 ? 1 : 0;
+      uBloku = static_cast<unsigned char>(uBloku + (c < 32) + (static_cast<unsigned char>(c - 127) < 33));
+    }
+    ostali += uBloku;
+    kontrolni |= kontrolnihUBloku != 0;
+    z += broj;
+    ostalo -= broj;
   }
-  if (!pomak) {
-    znakova_ += static_cast<long double>(znakova);
+  if (!kontrolni) {
+    znakova_ += static_cast<long double>(tekst.size() - ostali);
     return;
   }
-  for (const char z : tekst) ProdjiZnak(static_cast<unsigned char>(z));
+  for (const char c : tekst) ProdjiZnak(static_cast<unsigned char>(c));
 }
 
-// BS goes back a cell and HT half a cell, as the plotters' half backspace; LF goes a
-// line down in the same column; CR goes back to the margin on the same line.
+// The control codes that move the pen in a label (PCL 5 Technical Reference, part II,
+// 23-6 and 23-7): BS back a cell and HT half a cell, as the plotters' half backspace; LF
+// a line down in the same column; CR back to the margin on the same line. The others
+// move nothing, SO and SI among them.
 void TPeroNatpisa::ProdjiZnak(unsigned char c) {
   switch (c) {
     case 8:
