@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajPera{"SR_od_P1_P2", "PU1000,1000;SR1,2;LBAB\x03PD;PR0,500;", {{{1300, 1000}, {1300, 1500}}}},
         TSlucajPera{"LO_s_lijeva_nastavlja", "PU1000,1000;LO3;LBABCD\x03PD;PR0,500;", {{{1480, 1000}, {1480, 1500}}}},
         TSlucajPera{"LO_sredina_vraca_pero", "PU1000,1000;LO5;LBABCD\x03PD;PR0,500;", {{{1000, 1000}, {1000, 1500}}}},
+        // Down DV's text path characters follow a line apart and lines a cell apart; LO 3
+        // goes on along it, LO 1 does not.
+        TSlucajPera{"DV_dolje_LO3_nastavlja", "PU1000,2000;DV1;LO3;LBAB\nC\x03PD;PR500,0;", {{{880, 1280}, {1380, 1280}}}},
+        TSlucajPera{"DV_dolje_LO1_vraca_pero", "PU1000,1000;DV1;LBABCD\x03PD;PR0,500;", {{{1000, 1000}, {1000, 1500}}}},
+        TSlucajPera{"DV_obrnuti_red_gore", "PU1000,1000;DV0,1;LBAB\nC\x03PD;PR0,500;", {{{1360, 1240}, {1360, 1740}}}},
         TSlucajPera{"DT_mod_0_ispisuje_terminator", "PU1000,1000;DT#,0;LBAB#PD;PR0,500;", {{{1360, 1000}, {1360, 1500}}}},
         TSlucajPera{"PB_kao_LB", "BLAB\x03PU1000,1000;PB;PD;PR0,500;", {{{1240, 1000}, {1240, 1500}}}},
         TSlucajPera{"CP_celije_i_redovi", "PU1000,1000;CP2,1;PD;PR0,500;", {{{1240, 1240}, {1240, 1740}}}},

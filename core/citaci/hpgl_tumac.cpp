@@ -153,9 +153,12 @@ struct TStanjePlotera {
   long double sirinaZnaka = PodrazumijevanaSirinaZnaka, visinaZnaka = PodrazumijevanaVisinaZnaka;
   bool velicinaRelativna = false;
   std::string baferNatpisa;
-  // ES in cells and lines, LO's position.
+  // ES in cells and lines, LO's position, DV's text path (0 right, 1 down, 2 left, 3 up
+  // of the labels' direction) and its line feed the other way.
   long double razmakZnakova = 0, razmakRedova = 0;
   int ishodiste = 1;
+  int putanja = 0;
+  bool obrnutiRedovi = false;
   // The carriage-return point: wherever the pen is, until a label or CP moves it
   // (PCL 5 Technical Reference, part II, 23-5 and 23-6: moves, DI, DR, DV, LO, IN and
   // RO set it at the pen; LB and CP move the pen away from it).
@@ -267,6 +270,7 @@ void KomandaSI(TPloter& p);
 void KomandaSR(TPloter& p);
 void KomandaES(TPloter& p);
 void KomandaLO(TPloter& p);
+void KomandaDV(TPloter& p);
 void KomandaCP(TPloter& p);
 void KomandaDT(TPloter& p);
 void KomandaSM(TPloter& p);
@@ -1235,6 +1239,8 @@ void PostaviNatpise(TPloter& p) {
   p.velicinaRelativna = false;
   p.razmakZnakova = p.razmakRedova = 0;
   p.ishodiste = 1;
+  p.putanja = 0;
+  p.obrnutiRedovi = false;
   p.terminatorSeIspisuje = false;
   p.povratakNaPeru = true;
 }
@@ -1253,14 +1259,21 @@ TOblikNatpisa OblikNatpisa(const TPloter& p) {
 // Reference, part II, 23-13): 1.5 times the character's width and twice its height, as
 // the plotters' character-space field (HP 7470A Interfacing and Programming Manual,
 // 5-1 and the CP instruction); ES adds its fractions of a cell and of a line (23-51).
-// Down is a quarter turn clockwise from the labels' direction.
+// DV's text path turns the characters' way by quarter turns clockwise, a line feed a
+// quarter turn clockwise from it, or back with DV's second value (23-46): down a text
+// path the characters follow each other a line apart, and the lines a cell apart.
 TCelijaNatpisa Celija(const TPloter& p) {
   const TOblikNatpisa oblik = OblikNatpisa(p);
   const long double duzina = std::hypot(oblik.smjer.x, oblik.smjer.y);
   const TTacka smjer{oblik.smjer.x / duzina, oblik.smjer.y / duzina};
   const long double sirina = 1.5L * oblik.sirina * (1 + p.razmakZnakova);
   const long double visina = 2 * oblik.visina * (1 + p.razmakRedova);
-  return {{sirina * smjer.x, sirina * smjer.y}, {visina * smjer.y, -visina * smjer.x}, smjer};
+  const bool uspravno = p.putanja % 2 != 0;
+  const TTacka put = Okreni(smjer, (360 - 90 * p.putanja) % 360);
+  const TTacka dolje = Okreni(put, p.obrnutiRedovi ? 90 : 270);
+  const long double korak = uspravno ? visina : sirina;
+  const long double red = uspravno ? sirina : visina;
+  return {{korak * put.x, korak * put.y}, {red * dolje.x, red * dolje.y}, put};
 }
 
 // The carriage-return point, fixed where the pen stands before a label or CP moves it.
@@ -1305,23 +1318,17 @@ void Natpis(TPloter& p, std::string tekst) {
 }
 
 // After a label the pen stands at the next character's origin where LO puts labels from
-// the pen on, so that the next label goes on from there; where LO centres labels or
-// sets them to the pen's left it stays where the label began (PCL 5 Technical
-// Reference, part II, 23-65, text path right).
+// the pen on along the text path, so that the next label goes on from there; else it
+// stays where the label began (PCL 5 Technical Reference, part II, 23-65).
 void ZavrsiNatpis(TPloter& p, const TPeroNatpisa& pero) {
-  switch (p.ishodiste) {
-    case 1:
-    case 2:
-    case 3:
-    case 11:
-    case 12:
-    case 13:
-    case 21:
-      PomjeriNatpisom(p, pero.Pero());
-      return;
-    default:
-      return;
-  }
+  const int o = p.ishodiste;
+  // LO 21 stands as 1 does.
+  const int polozaj = o % 10;
+  const bool nastavlja = p.putanja == 0   ? polozaj <= 3
+                         : p.putanja == 1 ? polozaj % 3 == 0
+                         : p.putanja == 2 ? polozaj >= 7
+                                          : polozaj % 3 == 1;
+  if (nastavlja) PomjeriNatpisom(p, pero.Pero());
 }
 
 void KomandaLB(TPloter& p) {
@@ -1403,6 +1410,23 @@ void KomandaLO(TPloter& p) {
     return;
   }
   p.ishodiste = static_cast<int>(polozaj);
+  p.povratakNaPeru = true;
+}
+
+// DV path[,line]: the text path, 0 to 3, and the line feed, 0 or 1; without values 0, 0.
+// It sets the carriage-return point at the pen (23-46, 23-5).
+void KomandaDV(TPloter& p) {
+  long double v[2] = {0, 0};
+  const int n = Parametri(p, v, 2);
+  if (n < 0) return;
+  const long double put = n > 0 ? std::round(v[0]) : 0;
+  const long double red = n > 1 ? std::round(v[1]) : 0;
+  if (!(put >= 0 && put <= 3) || !(red == 0 || red == 1)) {
+    p.greska = true;
+    return;
+  }
+  p.putanja = static_cast<int>(put);
+  p.obrnutiRedovi = red == 1;
   p.povratakNaPeru = true;
 }
 
@@ -1500,7 +1524,7 @@ constexpr TUnos Unosi[] = {
     {"AC", BezUcinka}, {"SI", KomandaSI}, {"SR", KomandaSR}, {"SL", BezUcinka}, {"DI", KomandaDI},
     {"DR", KomandaDR}, {"CS", BezUcinka}, {"CA", BezUcinka}, {"SS", BezUcinka}, {"SA", BezUcinka},
     {"SD", BezUcinka}, {"AD", BezUcinka}, {"LO", KomandaLO}, {"CP", KomandaCP}, {"ES", KomandaES},
-    {"DV", BezUcinka}, {"LM", BezUcinka}, {"PB", KomandaPB}, {"BP", BezUcinka}, {"PS", KomandaPS},
+    {"DV", KomandaDV}, {"LM", BezUcinka}, {"PB", KomandaPB}, {"BP", BezUcinka}, {"PS", KomandaPS},
     {"IW", BezUcinka}, {"QL", BezUcinka}, {"MG", BezUcinka}, {"NR", BezUcinka},
     {"TL", KomandaTL}, {"XT", KomandaXT}, {"YT", KomandaYT}, {"UC", BezUcinka}, {"DL", BezUcinka},
     {"EC", BezUcinka}, {"OP", BezUcinka}, {"OW", BezUcinka}, {"OI", BezUcinka}, {"OS", BezUcinka},
@@ -1579,7 +1603,8 @@ bool IstiPloter(const TStanjePlotera& a, const TStanjePlotera& b) {
          IstiBitovi(a.visinaZnaka, b.visinaZnaka) && a.velicinaRelativna == b.velicinaRelativna &&
          a.baferNatpisa == b.baferNatpisa && IstiBitovi(a.posljednjiOblik, b.posljednjiOblik) &&
          a.terminatorSeIspisuje == b.terminatorSeIspisuje && IstiBitovi(a.razmakZnakova, b.razmakZnakova) &&
-         IstiBitovi(a.razmakRedova, b.razmakRedova) && a.ishodiste == b.ishodiste &&
+         IstiBitovi(a.razmakRedova, b.razmakRedova) && a.ishodiste == b.ishodiste && a.putanja == b.putanja &&
+         a.obrnutiRedovi == b.obrnutiRedovi &&
          IstiBitovi(PovratakStanja(a), PovratakStanja(b));
 }
 
