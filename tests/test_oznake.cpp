@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajPera{"DV_dolje_LO1_vraca_pero", "PU1000,1000;DV1;LBABCD\x03PD;PR0,500;", {{{1000, 1000}, {1000, 1500}}}},
         TSlucajPera{"DV_obrnuti_red_gore", "PU1000,1000;DV0,1;LBAB\nC\x03PD;PR0,500;", {{{1360, 1240}, {1360, 1740}}}},
         TSlucajPera{"DT_mod_0_ispisuje_terminator", "PU1000,1000;DT#,0;LBAB#PD;PR0,500;", {{{1360, 1000}, {1360, 1500}}}},
+        TSlucajPera{"WD_na_displeju_ne_pomjera", "PU1000,1000;WDAB\x03PD;PR0,500;", {{{1000, 1000}, {1000, 1500}}}},
         TSlucajPera{"PB_kao_LB", "BLAB\x03PU1000,1000;PB;PD;PR0,500;", {{{1240, 1000}, {1240, 1500}}}},
         TSlucajPera{"CP_celije_i_redovi", "PU1000,1000;CP2,1;PD;PR0,500;", {{{1240, 1240}, {1240, 1740}}}},
         TSlucajPera{"CP_bez_vrijednosti_CR_LF", "PU1000,1000;LBAB\x03" "CP;PD;PR0,500;", {{{1000, 760}, {1000, 1260}}}},

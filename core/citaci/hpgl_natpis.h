@@ -8,8 +8,8 @@
 #include "core/citaci/hpgl_geometrija.h"
 
 // The character cell of the labels in plotter units: `korak` from one character's
-// origin to the next, `red` one line down, `smjer` the labels' direction as a unit
-// vector.
+// origin to the next, `red` one line feed, `smjer` the way the characters follow each
+// other as a unit vector.
 struct TCelijaNatpisa {
   TTacka korak;
   TTacka red;

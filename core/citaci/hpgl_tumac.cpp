@@ -260,6 +260,7 @@ std::string ProcitajNatpis(TPloter& p);
 void Natpis(TPloter& p, std::string tekst);
 void ZavrsiNatpis(TPloter& p, const TPeroNatpisa& pero);
 void KomandaLB(TPloter& p);
+void KomandaWD(TPloter& p);
 void KomandaBL(TPloter& p);
 void KomandaPB(TPloter& p);
 void PostaviSmjer(TPloter& p, bool relativno);
@@ -1348,6 +1349,15 @@ void KomandaLB(TPloter& p) {
   ZavrsiNatpis(p, pero);
 }
 
+// WD writes its text on the plotter's front-panel display, not on the paper: the pen
+// stays where it is; the text is kept as a label is.
+void KomandaWD(TPloter& p) {
+  if (p.pisac.PrimaOznake())
+    Natpis(p, ProcitajNatpis(p));
+  else
+    p.lekser.PreskociTekst(p.terminator, [](std::string_view) {});
+}
+
 // BL stores a label for PB, which writes it from where the pen then stands.
 void KomandaBL(TPloter& p) { p.baferNatpisa = ProcitajNatpis(p); }
 
@@ -1516,7 +1526,7 @@ constexpr TUnos Unosi[] = {
     {"SC", KomandaSC}, {"RO", KomandaRO}, {"CI", KomandaCI}, {"AA", KomandaAA}, {"AR", KomandaAR},
     {"AT", KomandaAT}, {"RT", KomandaRT}, {"BZ", KomandaBZ}, {"BR", KomandaBR}, {"EA", KomandaEA}, {"RA", KomandaEA}, {"ER", KomandaER},
     {"RR", KomandaER}, {"EW", KomandaEW}, {"WG", KomandaEW}, {"PM", KomandaPM}, {"EP", KomandaEP},
-    {"FP", KomandaFP}, {"LB", KomandaLB}, {"BL", KomandaBL}, {"WD", KomandaLB}, {"DT", KomandaDT},
+    {"FP", KomandaFP}, {"LB", KomandaLB}, {"BL", KomandaBL}, {"WD", KomandaWD}, {"DT", KomandaDT},
     {"SM", KomandaSM}, {"CO", KomandaCO}, {"PG", KomandaPG}, {"FR", KomandaPG},
     {"LT", BezUcinka}, {"PW", BezUcinka}, {"PC", BezUcinka}, {"NP", BezUcinka}, {"FT", BezUcinka},
     {"LA", BezUcinka}, {"VS", BezUcinka}, {"CT", KomandaCT}, {"WU", BezUcinka}, {"SV", BezUcinka},
