@@ -26,6 +26,12 @@ namespace {
 // SrX and SrY are written only for closed lines: this marks what was not written.
 constexpr std::int32_t Nepisano = -777;
 
+// Marks in every field the measuring writes, so that a test sees what it wrote.
+void OznaciNeizmjerenu(TLinija& linija) {
+  linija.Duzina = linija.Povrsina = linija.DuzinaSrednje = SpremiReal48(-1.0L);
+  for (int k = 1; k <= BrojTacakaSrednje; ++k) linija.SrX[k] = linija.SrY[k] = Nepisano;
+}
+
 // Fields not yet written hold marks, so that a test sees what the measurement wrote.
 // The line lives in a store of its own, which holds its vertices as long as it lives.
 std::shared_ptr<TLinija> NapraviLiniju(const TTjemena& tjemena) {
@@ -33,8 +39,7 @@ std::shared_ptr<TLinija> NapraviLiniju(const TTjemena& tjemena) {
   s->DodajLiniju(tjemena.at(0).first, tjemena.at(0).second);
   for (std::size_t i = 1; i < tjemena.size(); ++i) s->DodajTjeme(tjemena[i].first, tjemena[i].second);
   std::shared_ptr<TLinija> linija(s, &s->Linija(1));
-  for (int k = 1; k <= BrojTacakaSrednje; ++k) linija->SrX[k] = linija->SrY[k] = Nepisano;
-  linija->Duzina = linija->Povrsina = linija->DuzinaSrednje = SpremiReal48(-1.0L);
+  OznaciNeizmjerenu(*linija);
   return linija;
 }
 
@@ -283,9 +288,7 @@ TEST(MjerenjeZaokruzivanja, BrziZbirJednakUpisuPoClanu) {
 // A line added unmeasured, its fields holding marks.
 void DodajLiniju(TSkladiste& s, const TTjemena& tjemena) {
   DodajTjemena(s, tjemena);
-  TLinija& l = s.Linija(s.BrojLinija);
-  l.Duzina = l.Povrsina = l.DuzinaSrednje = SpremiReal48(-1.0L);
-  for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+  OznaciNeizmjerenu(s.Linija(s.BrojLinija));
 }
 
 TEST(MjerenjeSkladista, MjeriSveLinije) {
@@ -602,12 +605,13 @@ TEST(MjerenjePoPravilima, BezMjestaZaPoljaMjeriNaJednojNiti) {
 class NapredakMjerenja : public testing::TestWithParam<int> {};
 
 // Lines as an HP-GL plot stores them, unmeasured, their lengths marked.
-// The square as a line of its own.
-void DodajKvadrat(TSkladiste& s) {
-  const TTjemena kvadrat = Kvadrat().tjemena;
-  s.DodajLinijuBezGranica(kvadrat.front().first, kvadrat.front().second);
-  for (std::size_t k = 1; k < kvadrat.size(); ++k) s.DodajTjeme(kvadrat[k].first, kvadrat[k].second);
+void DodajLinijuPlota(TSkladiste& s, const TTjemena& tjemena) {
+  s.DodajLinijuBezGranica(tjemena.front().first, tjemena.front().second);
+  for (std::size_t k = 1; k < tjemena.size(); ++k) s.DodajTjeme(tjemena[k].first, tjemena[k].second);
 }
+
+// The square as a line of its own.
+void DodajKvadrat(TSkladiste& s) { DodajLinijuPlota(s, Kvadrat().tjemena); }
 
 // A closed zig-zag from (0, 0) through (i, 37 i mod 1000) for i = 1 .. doI - 1, back to (0, 0).
 void DodajDuguLiniju(TSkladiste& s, int doI) {
@@ -665,11 +669,7 @@ constexpr int KvadrataOkoDuge = 50;
 
 TSkladiste SkladisteJedneDugeLinije() {
   TSkladiste s;
-  const auto Oznaci = [&] {
-    TLinija& l = s.Linija(s.BrojLinija);
-    l.Duzina = l.Povrsina = l.DuzinaSrednje = SpremiReal48(-1.0L);
-    for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
-  };
+  const auto Oznaci = [&] { OznaciNeizmjerenu(s.Linija(s.BrojLinija)); };
   const auto DodajKvadrate = [&] {
     for (int i = 0; i < KvadrataOkoDuge; ++i) {
       DodajKvadrat(s);
@@ -761,10 +761,8 @@ TSkladiste SkladisteNovihLinija(int neuspjela = 0) {
     TTjemena tjemena = i % 2 == 1 ? Kvadrat().tjemena : konture[static_cast<std::size_t>(i) % konture.size()];
     if (i == neuspjela) tjemena = {{0, vrh}, {10, vrh}, {0, vrh}};
     if (neuspjela != 0 && i == neuspjela + 9000) tjemena = {{0, dno}, {10, dno}, {0, dno}};
-    s.DodajLinijuBezGranica(tjemena.front().first, tjemena.front().second);
-    for (std::size_t k = 1; k < tjemena.size(); ++k) s.DodajTjeme(tjemena[k].first, tjemena[k].second);
-    TLinija& l = s.Linija(i);
-    for (int k = 1; k <= BrojTacakaSrednje; ++k) l.SrX[k] = l.SrY[k] = Nepisano;
+    DodajLinijuPlota(s, tjemena);
+    OznaciNeizmjerenu(s.Linija(i));
   }
   return s;
 }

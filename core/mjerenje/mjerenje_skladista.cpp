@@ -36,6 +36,9 @@ struct TMjere {
 std::uint64_t Posao(const TLinija& linija);
 // A line measured a piece at a time on the calling thread.
 bool JeDuga(const TLinija& linija);
+// Tells the progress `posla` units of work a step at a time, as it counts no more than
+// one step at once.
+void BrojiPoKoracima(TBrojacNapretka& napredak, std::uint64_t posla);
 TMjere SacuvajMjere(const TLinija& linija);
 void VratiMjere(TLinija& linija, const TMjere& mjere);
 void IzmjeriDuguLiniju(TLinija& linija, TBrojacNapretka& napredak);
@@ -119,6 +122,11 @@ class TTureMjerenja {
 std::uint64_t Posao(const TLinija& linija) { return static_cast<std::uint64_t>(linija.BrojTjemena) + 8; }
 
 bool JeDuga(const TLinija& linija) { return linija.BrojTjemena > static_cast<std::int64_t>(TjemenaPoNapretku); }
+
+void BrojiPoKoracima(TBrojacNapretka& napredak, std::uint64_t posla) {
+  for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak.Broji(TjemenaPoNapretku);
+  napredak.Broji(posla);
+}
 
 TMjere SacuvajMjere(const TLinija& linija) {
   TMjere m;
@@ -345,14 +353,12 @@ void TTureMjerenja::IzmjeriDugu(int duga, bool pitaj) {
 }
 
 // On the calling thread: the progress told `posla` vertices of its own and those of the
-// helpers' long lines since it was told last, a step at a time, as it counts no more
-// than one step at once.
+// helpers' long lines since it was told last.
 void TTureMjerenja::Pitaj(std::uint64_t posla) {
   const std::uint64_t dugih = tjemenaDugih_.load();
   posla += dugih - prijavljeno_;
   prijavljeno_ = dugih;
-  for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak_.Broji(TjemenaPoNapretku);
-  napredak_.Broji(posla);
+  BrojiPoKoracima(napredak_, posla);
 }
 
 // Under the lock, on the calling thread, with what the progress raised: the helpers
@@ -464,12 +470,9 @@ void IzmjeriNoveLinije(TSkladiste& s, std::function<void()> pitajNapredak) {
   const std::thread::id pozivalac = std::this_thread::get_id();
   std::atomic<std::uint64_t> uradjeno{0};  // the work of the jobs done, as Posao counts it
   std::uint64_t prijavljeno = 0;           // of it, what the progress was told
-  // A step at a time, as the progress counts no more than one at once.
   const auto Prijavi = [&] {
-    std::uint64_t posla = uradjeno.load(std::memory_order_relaxed) - prijavljeno;
-    prijavljeno += posla;
-    for (; posla > TjemenaPoNapretku; posla -= TjemenaPoNapretku) napredak.Broji(TjemenaPoNapretku);
-    napredak.Broji(posla);
+    const std::uint64_t dosad = uradjeno.load(std::memory_order_relaxed);
+    BrojiPoKoracima(napredak, dosad - std::exchange(prijavljeno, dosad));
   };
   // Runs of about TjemenaMjerenjaPoPoslu vertices, as the lines go on average, so that
   // a store of few long lines is shared too.

@@ -156,7 +156,7 @@ struct TSkladiste {
   void DovrsiPremjestanja(const std::function<void()>& pitaj = {});
   // What a pass over the lines has to do: the vertices of every line, each line counted
   // as `zaLiniju` more, and a count no line's vertices exceed (the longest line's, or
-  // more once an overcut shortened it). Kept as the lines are made: one thread walking
+  // more once a line was shortened or removed). Kept as the lines are made: one thread walking
   // the 200,000 records of a large plot took 2 ms, as long as the pass itself.
   struct TObimPosla {
     std::int64_t tjemena = 0;
